@@ -1,0 +1,39 @@
+#pragma once
+// Plain log lines, info and error, to standard error; a capture sink lets tests read them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+struct Line {
+  bool error = false;
+  std::string text;
+};
+
+void info(std::string_view text);
+void error(std::string_view text);
+
+// While alive, every line is also recorded here (innermost sink wins); echo to stderr stays on
+// unless quiet is set.
+class CaptureSink {
+ public:
+  explicit CaptureSink(bool quiet = true);
+  ~CaptureSink();
+  CaptureSink(const CaptureSink&) = delete;
+  CaptureSink& operator=(const CaptureSink&) = delete;
+
+  const std::vector<Line>& lines() const { return lines_; }
+  // Hands over the lines recorded so far and starts afresh.
+  std::vector<Line> take();
+  bool contains(std::string_view fragment) const;
+  int errorCount() const;
+
+ private:
+  friend void write(bool isError, std::string_view text);
+  std::vector<Line> lines_;
+  CaptureSink* previous_ = nullptr;
+  bool quiet_ = true;
+};
+
+}  // namespace engine::log
