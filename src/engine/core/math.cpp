@@ -92,8 +92,9 @@ Quat slerp(Quat a, Quat b, float t) {
 }
 
 float angleBetween(Quat a, Quat b) {
-  const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+  // In double: acos is ill-conditioned next to 1, and float would read 0.05 degrees for equal rotations.
+  const double d = std::fabs(double{a.x} * b.x + double{a.y} * b.y + double{a.z} * b.z + double{a.w} * b.w);
+  return static_cast<float>(2.0 * std::acos(std::min(d, 1.0)) * (180.0 / 3.14159265358979323846));
 }
 
 Mat4 Mat4::trs(Vec3 t, Quat r, Vec3 s) {

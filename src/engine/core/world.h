@@ -1,0 +1,190 @@
+#pragma once
+// The running game: scene objects, the scene list, time, the frame loop, random numbers and the
+// systems and services plugged in. One World per process in the game; tests build a fresh one
+// each.
+//
+// Frame order: input (systems' beginFrame), fixed physics steps of 1/120 s game time (FixedUpdate,
+// then the systems' fixedStep with trigger events), Start of new components, Update, deferred
+// calls that fell due, routine resumptions, LateUpdate, systems' endFrame (audio, render),
+// end-of-frame destruction, then a pending scene switch.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_list.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// A template ("prefab"): builds an object tree and returns its root.
+using Template = std::function<SceneObject&(World&)>;
+
+// Progress of an asynchronous scene load.
+struct AsyncLoad {
+  float progress = 0;
+  bool isDone = false;
+  bool allowSceneActivation = true;  // false holds the load at 0.9 until set
+};
+
+class World {
+ public:
+  explicit World(uint64_t seed = 1);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // --- frame loop ---
+  // One frame of the given real duration (seconds). Time is sampled once per frame.
+  void frame(double realDeltaSeconds);
+  const Time& time() const { return time_; }
+  float timeScale() const { return time_.timeScale; }
+  void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  // The global audio pause; the audio system follows it.
+  bool audioPaused() const { return audioPaused_; }
+  void setAudioPaused(bool paused) { audioPaused_ = paused; }
+  Random& random() { return random_; }
+
+  // --- scenes ---
+  void setSceneList(SceneList list) { scenes_ = std::move(list); }
+  const SceneList& sceneList() const { return scenes_; }
+  // Loads take effect at the end of the current frame, replacing every object not kept alive.
+  bool loadScene(std::string_view name);
+  bool loadScene(int buildIndex);
+  std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+  std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex);
+  void reloadActiveScene();
+  const std::string& activeSceneName() const { return activeScene_; }
+  int activeSceneBuildIndex() const { return activeIndex_; }
+  // Performs a pending load now (used at start-up, before the first frame).
+  void flushSceneLoad();
+  bool sceneLoadPending() const { return pendingLoad_ >= 0; }
+
+  // --- objects ---
+  SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject& instantiate(const Template& tmpl, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+  SceneObject& instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+  void destroy(SceneObject& object, float delaySeconds = 0);
+  void destroy(Component& component);
+  void keepAlive(SceneObject& object);  // kept across scene loads (applies to its root)
+
+  // Active objects only, as the game expects; a name may be a path "root/child".
+  SceneObject* find(std::string_view name) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  // Including hidden objects: for tools, tests and scene builders.
+  SceneObject* findIncludingInactive(std::string_view name) const;
+  template <class T>
+  T* findComponent(bool includeInactive = false) const {
+    for (const auto& o : objects_)
+      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
+        if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
+        for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+  }
+  // Every live object in creation order.
+  std::vector<SceneObject*> objects() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // --- trigger contacts (physics, or injected by tests and scripts) ---
+  void sendTriggerEnter(SceneObject& a, SceneObject& b);
+  void sendTriggerExit(SceneObject& a, SceneObject& b);
+
+  // --- systems and services ---
+  System& addSystem(std::unique_ptr<System> system);
+  template <class T>
+  T* system() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  // Shared facilities by type (preference store, audio device, renderer, device services ...).
+  template <class T>
+  void setService(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // --- lifecycle plumbing for SceneObject and Component ---
+  void objectActivationChanged(SceneObject& object, bool wasActiveInHierarchy);
+  void componentAttached(Component& c);
+  void componentEnabledChanged(Component& c);
+  // Scene builders and templates run inside a build scope: Awake waits until it closes, so the
+  // builder can fill a component's fields first.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& world_;
+  };
+
+ private:
+  void awaken(Component& c);
+  void enableIfActive(Component& c);
+  void disable(Component& c);
+  void destroyNow(SceneObject& o);
+  void performSceneLoad();
+  void sweep();
+  void runFixedSteps();
+  void runInvokes();
+  void runRoutines();
+  void advanceAsyncLoad();
+  void markDestroyed(SceneObject& o);
+  std::vector<Component*> liveComponents() const;
+
+  Time time_;
+  double fixedAccumulator_ = 0;
+  bool audioPaused_ = false;
+  Random random_;
+  SceneList scenes_;
+  std::string activeScene_;
+  int activeIndex_ = -1;
+  int pendingLoad_ = -1;
+  std::shared_ptr<AsyncLoad> pendingAsync_;
+  std::shared_ptr<AsyncLoad> completingAsync_;
+  int asyncIndex_ = -1;
+  int asyncFramesLeft_ = 0;
+
+  std::vector<std::shared_ptr<SceneObject>> objects_;
+  std::vector<Component*> awaitingAwake_;   // added inside a build scope
+  int buildDepth_ = 0;
+  uint64_t nextObjectId_ = 1;
+  uint64_t invokeSequence_ = 0;
+  bool anyDestroyed_ = false;
+  struct DelayedDestroy {
+    Handle<SceneObject> target;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+
+  friend class Component;
+};
+
+}  // namespace engine
