@@ -32,6 +32,7 @@ void Component::invokeRepeating(std::string name, float delaySeconds, float rate
   World& w = world();
   invokes_.push_back(PendingInvoke{std::move(name), w.time().time + std::max(0.0f, delaySeconds), rateSeconds,
                                    std::move(call), ++w.invokeSequence_, false});
+  w.componentScheduled(*this);
 }
 
 void Component::cancelInvoke() {

@@ -94,6 +94,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool destroyed_ = false;  // marked: swept at the end of the frame
   bool enableCalled_ = false;
+  bool registeredInvoker_ = false;
   std::vector<PendingInvoke> invokes_;
   std::vector<RoutineSlot> routines_;
   RoutineId nextRoutineId_ = 1;

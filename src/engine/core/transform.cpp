@@ -75,7 +75,7 @@ void Transform::setParent(SceneObject* newParent, bool keepWorld) {
   const Quat worldRot = rotation();
   const Vec3 worldScale = lossyScale();
   if (SceneObject* old = parent()) old->transform().dropChild(owner_);
-  parent_ = newParent ? newParent->handle() : Handle<SceneObject>();
+  parent_ = newParent;
   if (newParent) newParent->transform().children_.push_back(owner_.handle());
   if (keepWorld) {
     setPosition(worldPos);

@@ -55,7 +55,7 @@ class Transform {
   Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().transformPoint(world); }
 
   // Hierarchy.
-  SceneObject* parent() const { return parent_.get(); }
+  SceneObject* parent() const { return parent_; }
   // keepWorld: the object stays where it is in the world (its local values change).
   void setParent(SceneObject* newParent, bool keepWorld = true);
   size_t childCount() const { return children_.size(); }
@@ -77,7 +77,9 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_ = Vec3::one();
-  Handle<SceneObject> parent_;
+  // A child never outlives its parent (destroying a parent destroys its children in the same
+  // sweep), so a plain pointer is safe here and keeps hierarchy walks free of atomics.
+  SceneObject* parent_ = nullptr;
   std::vector<Handle<SceneObject>> children_;
 };
 

@@ -29,8 +29,11 @@ void World::frame(double realDeltaSeconds) {
 
   for (auto& s : systems_) s->beginFrame(*this);
 
+  // One snapshot serves the whole frame: components added during it join next frame, and every
+  // call re-checks that its component is still active, enabled and not destroyed.
+  collectLiveComponents(frameComponents_);
   // New components start before their first physics step or Update.
-  for (Component* c : liveComponents())
+  for (Component* c : frameComponents_)
     if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
@@ -38,23 +41,18 @@ void World::frame(double realDeltaSeconds) {
 
   runFixedSteps();
 
-  const std::vector<Component*> comps = liveComponents();
-  for (Component* c : comps)
-    if (!c->started_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
-  for (Component* c : comps)
+  for (Component* c : frameComponents_)
     if (c->started_ && c->isActiveAndEnabled()) c->Update();
 
   runInvokes();
   runRoutines();
 
-  for (Component* c : liveComponents())
+  for (Component* c : frameComponents_)
     if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
 
   for (auto& s : systems_) s->endFrame(*this);
 
+  frameComponents_.clear();
   sweep();
   advanceAsyncLoad();
   if (pendingLoad_ >= 0) performSceneLoad();
@@ -66,39 +64,32 @@ void World::runFixedSteps() {
   while (fixedAccumulator_ + kEpsilon >= Time::kFixedDeltaTime) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     time_.fixedTime += Time::kFixedDeltaTime;
-    for (Component* c : liveComponents())
+    for (Component* c : frameComponents_)
       if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     for (auto& s : systems_) s->fixedStep(*this, Time::kFixedDeltaTime);
   }
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 }
 
-std::vector<Component*> World::liveComponents() const {
-  std::vector<Component*> out;
-  out.reserve(objects_.size() * 2);
+void World::collectLiveComponents(std::vector<Component*>& out) const {
+  out.clear();
   for (const auto& o : objects_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
+    if (o->destroyed_ || o->components_.empty() || !o->activeInHierarchy()) continue;
     for (const auto& c : o->components_)
       if (!c->destroyed_ && c->awoken_) out.push_back(c.get());
   }
-  return out;
 }
 
 void World::runInvokes() {
-  struct Due {
-    double due;
-    uint64_t sequence;
-    Component* owner;
-  };
-  std::vector<Due> due;
-  for (const auto& o : objects_) {
-    if (o->destroyed_) continue;
-    for (const auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      for (const auto& i : c->invokes_)
-        if (!i.cancelled && i.due <= time_.time) due.push_back({i.due, i.sequence, c.get()});
-    }
+  using Due = DueInvoke;
+  std::vector<Due>& due = dueInvokes_;
+  due.clear();
+  for (Component* c : invokers_) {
+    if (c->destroyed_) continue;
+    for (const auto& i : c->invokes_)
+      if (!i.cancelled && i.due <= time_.time) due.push_back({i.due, i.sequence, c});
   }
+  if (due.empty()) return;
   std::sort(due.begin(), due.end(),
             [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
   for (const Due& d : due) {
@@ -116,13 +107,19 @@ void World::runInvokes() {
     }
     if (call) call();
   }
-  for (const auto& o : objects_)
-    for (const auto& c : o->components_)
-      std::erase_if(c->invokes_, [](const PendingInvoke& i) { return i.cancelled; });
+  for (Component* c : invokers_) std::erase_if(c->invokes_, [](const PendingInvoke& i) { return i.cancelled; });
+}
+
+void World::componentScheduled(Component& c) {
+  if (!c.registeredInvoker_) {
+    c.registeredInvoker_ = true;
+    invokers_.push_back(&c);
+  }
 }
 
 void World::runRoutines() {
-  for (Component* c : liveComponents()) {
+  for (Component* c : frameComponents_) {
+    if (c->destroyed_ || !c->owner_->activeInHierarchy()) continue;
     if (c->routines_.empty()) continue;
     ++c->resumingDepth_;
     for (size_t i = 0; i < c->routines_.size(); ++i) {
@@ -282,6 +279,10 @@ void World::sweep() {
         if (c->destroyed_) deadComponents.push_back(c);
     }
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return o->destroyed_; });
+    for (const auto& o : dead)
+      for (const auto& c : o->components_) c->destroyed_ = true;
+    // The invoker list holds plain pointers: forget the dying before they are freed.
+    std::erase_if(invokers_, [](const Component* c) { return c->destroyed_; });
     for (const auto& c : deadComponents) {
       disable(*c);
       if (c->awoken_) c->OnDestroy();

@@ -154,7 +154,8 @@ class World {
   void runRoutines();
   void advanceAsyncLoad();
   void markDestroyed(SceneObject& o);
-  std::vector<Component*> liveComponents() const;
+  void collectLiveComponents(std::vector<Component*>& out) const;
+  void componentScheduled(Component& c);
 
   Time time_;
   double fixedAccumulator_ = 0;
@@ -181,6 +182,14 @@ class World {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
 
+  std::vector<Component*> frameComponents_;  // this frame's snapshot; nothing is freed before the sweep
+  std::vector<Component*> invokers_;         // components that have scheduled deferred calls
+  struct DueInvoke {
+    double due;
+    uint64_t sequence;
+    Component* owner;
+  };
+  std::vector<DueInvoke> dueInvokes_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 

@@ -1,0 +1,81 @@
+#include "app/cli_options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: skyramp [options]\n"
+         "  --headless            no window, no GL, no sound device; a simulated clock\n"
+         "  --script FILE         run a line-based script (- reads standard input)\n"
+         "  --profile PATH        the saved profile file, or :memory:\n"
+         "  --seed N              seed of the random source, to replay a run\n"
+         "  --autoplay            the autopilot drives the selected level\n"
+         "  --scene NAME          start in this scene\n"
+         "  --screenshot PATH     write a PNG after --screenshot-delay seconds (default 3), then quit\n"
+         "  --screenshot-delay S\n"
+         "  --duration S          quit after S seconds\n"
+         "  --size W H            window size (default 1280 720)\n"
+         "  --help\n";
+}
+
+CliResult parseCommandLine(const std::vector<std::string>& args) {
+  CliOptions o;
+  CliResult result;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  // Flags without a value, then options with one: tables, not a chain of ifs.
+  const std::map<std::string, std::function<void()>> flags{
+      {"--headless", [&] { o.headless = true; }},
+      {"--autoplay", [&] { o.autoplay = true; }},
+      {"--help", [&] { o.help = true; }},
+      {"-h", [&] { o.help = true; }},
+  };
+  const std::map<std::string, std::function<bool(const std::string&)>> valued{
+      {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},
+      {"--profile", [&](const std::string& v) { o.profile = v; return !v.empty(); }},
+      {"--seed", [&](const std::string& v) { o.seedGiven = true; return parseNumber(v, o.seed); }},
+      {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--screenshot-delay", [&](const std::string& v) { return parseNumber(v, o.screenshotDelay) && o.screenshotDelay >= 0; }},
+      {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+      {"--duration", [&](const std::string& v) { return parseNumber(v, o.duration) && o.duration >= 0; }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      f->second();
+      continue;
+    }
+    if (a == "--size") {
+      if (i + 2 >= args.size() || !parseNumber(args[i + 1], o.width) || !parseNumber(args[i + 2], o.height) ||
+          o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
+        return fail("--size needs a width and a height between 64 and 8192");
+      i += 2;
+      continue;
+    }
+    if (auto v = valued.find(a); v != valued.end()) {
+      if (i + 1 >= args.size()) return fail(a + " needs a value");
+      if (!v->second(args[++i])) return fail("bad value for " + a + ": '" + args[i] + "'");
+      continue;
+    }
+    return fail("unknown option '" + a + "'");
+  }
+  result.options = o;
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the skyramp executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CliOptions {
+  bool headless = false;
+  bool autoplay = false;
+  bool help = false;
+  std::string script;      // a file, or "-" for standard input
+  std::string profile;     // a file, ":memory:", or empty for the default profile
+  uint64_t seed = 1;
+  bool seedGiven = false;
+  std::string screenshot;  // write a PNG of the frame after screenshotDelay seconds, then quit
+  double screenshotDelay = 3;
+  std::string scene;       // start in this scene instead of the first
+  double duration = -1;    // quit after this many seconds (headless demo)
+  int width = 1280, height = 720;
+};
+
+struct CliResult {
+  std::optional<CliOptions> options;
+  std::string error;  // set when options is empty
+};
+
+CliResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/profile_path.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options, SceneList scenes)
+    : options_(std::move(options)), world_(std::make_unique<World>(options_.seed)) {
+  const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
+                                                                 : std::filesystem::path(options_.profile);
+  world_->setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
+  world_->setSceneList(std::move(scenes));
+}
+
+Runtime::~Runtime() = default;
+
+PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
+
+bool Runtime::start(const std::string& sceneName) {
+  const bool ok = sceneName.empty() ? world_->loadScene(0) : world_->loadScene(sceneName);
+  world_->flushSceneLoad();
+  return ok;
+}
+
+void Runtime::step(double realDeltaSeconds) { world_->frame(realDeltaSeconds); }
+
+}  // namespace engine

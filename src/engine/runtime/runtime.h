@@ -1,0 +1,47 @@
+#pragma once
+// The assembled engine: a World with the preference store, the systems (input, physics, UI,
+// audio, rendering) and the services the game reaches through it. Headless runs get the null
+// backends and a simulated clock; the windowed game gets SDL, OpenGL and SDL_mixer. Game code
+// never sees which: one seam, no scattered "is headless?" checks.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_list.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+class PrefStore;
+
+struct RuntimeOptions {
+  bool headless = true;
+  std::string profile;  // a file path, ":memory:", or empty for the player's default profile
+  uint64_t seed = 1;
+  int width = 1280;
+  int height = 720;
+  std::string title = "Skyramp";
+};
+
+class Runtime {
+ public:
+  Runtime(RuntimeOptions options, SceneList scenes);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  World& world() { return *world_; }
+  PrefStore& prefs();
+  const RuntimeOptions& options() const { return options_; }
+
+  // Loads the first scene of the list (or the named one) at once, before any frame.
+  bool start(const std::string& sceneName = "");
+  // One frame of the given real duration.
+  void step(double realDeltaSeconds);
+
+ private:
+  RuntimeOptions options_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

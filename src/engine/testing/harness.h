@@ -1,0 +1,73 @@
+#pragma once
+// Drives a real World headless for tests and scripts: load scenes, advance frames, game time or
+// real time, press buttons by object name, inject touches and trigger contacts, read texts,
+// fills, flags and captured log lines. Frames are 1/60 s of real time on a simulated clock.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+class PrefStore;
+class SceneObject;
+
+class Harness {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  explicit Harness(SceneList scenes, RuntimeOptions options = headlessInMemory());
+  static RuntimeOptions headlessInMemory();
+
+  Runtime& runtime() { return *runtime_; }
+  World& world() { return runtime_->world(); }
+  PrefStore& prefs() { return runtime_->prefs(); }
+
+  // Scenes: by name, or "#N" for a build number; the new scene's objects exist on return.
+  bool load(std::string_view scene);
+
+  void frames(int count);
+  void waitReal(double seconds);
+  // Advances until the given span of game time has passed; false when the time scale kept it
+  // from passing within maxRealSeconds.
+  bool waitGame(double seconds, double maxRealSeconds = 600);
+
+  // UI, as a finger would: only an active, interactable button reacts.
+  bool press(std::string_view buttonName);
+  bool hold(std::string_view buttonName);
+  bool release(std::string_view buttonName);
+  bool setSlider(std::string_view name, float value);
+  bool typeInto(std::string_view name, const std::string& text);
+  void touchDown(int finger, float x, float y);
+  void touchMove(int finger, float x, float y);
+  void touchUp(int finger, float x, float y);
+
+  // The player car (tag "Player") enters or leaves a trigger volume: by object name, or "#TAG"
+  // for the nearest active object with that tag. False when either is missing.
+  bool enter(std::string_view trigger);
+  bool exit(std::string_view trigger);
+
+  std::optional<std::string> text(std::string_view name) const;
+  std::optional<bool> active(std::string_view name) const;  // active in hierarchy
+  std::optional<float> fill(std::string_view name) const;
+  float timeScale() const;
+  std::string scene() const;
+  std::vector<std::string> invokes() const;  // pending deferred calls, soonest first
+
+  // Log lines captured since the last call.
+  std::vector<log::Line> takeLog() { return sink_.take(); }
+  const log::CaptureSink& logSink() const { return sink_; }
+
+ private:
+  SceneObject* resolveTrigger(std::string_view trigger) const;
+  SceneObject* findAnywhere(std::string_view name) const;
+
+  log::CaptureSink sink_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Runs a line-based script against a Harness: one command a line, '#' starts a comment. Queries
+// print one line each, "NAME: VALUE"; an object or key that does not exist prints "NAME: missing".
+// An unknown command or a bad argument stops the run with a message naming the line (exit 2).
+// The app adds its own commands (screenshot, autoplay, ...) with addCommand.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Harness;
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptRunner {
+ public:
+  using Args = std::vector<std::string>;
+  // A handler throws ScriptError for a bad argument.
+  using Handler = std::function<void(const Args& args, std::ostream& out)>;
+
+  ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err);
+
+  void addCommand(std::string name, std::string usage, Handler handler);
+  // Returns the process exit code: 0, or 2 for a script error.
+  int run(std::istream& script, std::string_view sourceName);
+  int runLine(const std::string& line, int lineNumber, std::string_view sourceName);
+
+  // Splits on spaces; "double quotes" keep spaces inside one argument.
+  static Args split(const std::string& line);
+  // Shortest text that reads back as the same float.
+  static std::string formatFloat(float value);
+
+ private:
+  struct Command {
+    std::string usage;
+    Handler handler;
+  };
+  void addBuiltins();
+
+  Harness& harness_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::map<std::string, Command, std::less<>> commands_;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/script_runner.h"
+
+namespace {
+
+using engine::Component;
+using engine::Harness;
+using engine::ScriptRunner;
+using engine::World;
+
+// A small level-like scene: a controller that pauses the game and schedules a named step.
+struct Pauser : Component {
+  void Start() override {
+    world().setTimeScale(0);
+    invoke("FailDelay", 3.0f, [] {});
+    engine::log::info("paused");
+    engine::log::error("something odd");
+  }
+};
+
+engine::SceneList scenes() {
+  engine::SceneList list;
+  list.add("First", [](World& w) { w.createObject("firstRoot"); });
+  list.add("Level", [](World& w) {
+    w.createObject("controller").addComponent<Pauser>();
+    auto& hidden = w.createObject("failPanel");
+    hidden.setActive(false);
+  });
+  return list;
+}
+
+struct ScriptResult {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+ScriptResult runScript(const std::string& script) {
+  Harness h(scenes());
+  h.load("#0");
+  std::ostringstream out, err;
+  ScriptRunner runner(h, out, err);
+  std::istringstream in(script);
+  const int code = runner.run(in, "test.txt");
+  return {code, out.str(), err.str()};
+}
+
+TEST(ScriptRunnerTest, QueriesPrintOneLineEach) {
+  const ScriptResult r = runScript(
+      "# a comment\n"
+      "scene\n"
+      "set int earn 240\n"
+      "set float Music 0.5\n"
+      "set string CarColor0 #FF0035\n"
+      "get earn\n"
+      "get Music\n"
+      "get CarColor0\n"
+      "get nothing\n"
+      "load Level\n"
+      "frames 1\n"
+      "scene\n"
+      "timescale\n"
+      "invokes\n"
+      "active failPanel\n"
+      "active nowhere\n"
+      "text nowhere\n"
+      "press nowhere\n"
+      "log\n"
+      "log\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "scene: First\n"
+            "earn: int 240\n"
+            "Music: float 0.5\n"
+            "CarColor0: string #FF0035\n"
+            "nothing: missing\n"
+            "scene: Level\n"
+            "timescale: 0\n"
+            "invokes: FailDelay\n"
+            "failPanel: false\n"
+            "nowhere: missing\n"
+            "nowhere: missing\n"
+            "press nowhere: not pressable\n"
+            "log: paused\n"
+            "error: something odd\n");
+}
+
+TEST(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"scene\njump high\n", "test.txt:2: unknown command 'jump'"},
+      {"\n\nwait soon\n", "test.txt:3: bad seconds 'soon'"},
+      {"set int earn 1.5\n", "test.txt:1: bad int '1.5'"},
+      {"set bool x 1\n", "test.txt:1: type must be int, float or string"},
+      {"frames\n", "test.txt:1: expected: frames N"},
+      {"load Nowhere\n", "test.txt:1: no scene 'Nowhere'"},
+  };
+  for (const auto& c : cases) {
+    const ScriptResult r = runScript(c.script);
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(ScriptRunnerTest, WaitAdvancesRealTimeWhileGameTimeFollowsTheScale) {
+  Harness h(scenes());
+  h.load("Level");
+  h.waitReal(2);
+  EXPECT_NEAR(h.world().time().unscaledTime, 2.0, 1e-6);
+  EXPECT_DOUBLE_EQ(h.world().time().time, 0.0);
+  EXPECT_FALSE(h.waitGame(1, 1));  // the scale holds game time still
+}
+
+TEST(ScriptRunnerTest, FloatsPrintInShortestRoundTripForm) {
+  EXPECT_EQ(ScriptRunner::formatFloat(0.5f), "0.5");
+  EXPECT_EQ(ScriptRunner::formatFloat(-24.82343f), "-24.82343");
+  EXPECT_EQ(ScriptRunner::formatFloat(1.0f), "1");
+  EXPECT_EQ(ScriptRunner::split("type hexInputField \"#FF 00\""),
+            (ScriptRunner::Args{"type", "hexInputField", "#FF 00"}));
+}
+
+}  // namespace
