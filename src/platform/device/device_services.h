@@ -1,0 +1,58 @@
+#pragma once
+// What the game asks of the device: open an address in the browser or store, quit, the local
+// date and time, and whether another app is installed. Addresses are checked against the
+// schemes the game's configuration uses and are never passed through a shell.
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct LocalDateTime {
+  int year = 1970;
+  int month = 1;   // 1..12
+  int day = 1;     // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+class DeviceServices {
+ public:
+  using Clock = std::function<LocalDateTime()>;
+  using Launcher = std::function<bool(const std::string& url)>;
+
+  // allowedSchemes such as {"https", "market"}; launcher opens a checked address (null: record only).
+  explicit DeviceServices(std::set<std::string> allowedSchemes = {"https"}, Launcher launcher = nullptr);
+
+  // Opens the address if its scheme is allowed; a refused address is logged and returns false.
+  bool openUrl(std::string_view url);
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  LocalDateTime now() const;
+  void setClock(Clock clock) { clock_ = std::move(clock); }  // tests and scripts fix the date
+
+  bool isPackageInstalled(std::string_view package) const { return installed_.count(std::string(package)) > 0; }
+  void setPackageInstalled(const std::string& package, bool installed);
+
+  void setAllowedSchemes(std::set<std::string> schemes) { allowedSchemes_ = std::move(schemes); }
+  static std::string schemeOf(std::string_view url);
+
+  // Opens a URL with the desktop's opener program, without a shell.
+  static bool launchWithDesktopOpener(const std::string& url);
+
+ private:
+  std::set<std::string> allowedSchemes_;
+  Launcher launcher_;
+  Clock clock_;
+  std::set<std::string> installed_;
+  std::vector<std::string> opened_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform
