@@ -28,6 +28,7 @@ void World::frame(double realDeltaSeconds) {
   time_.time += time_.deltaTime;
 
   for (auto& s : systems_) s->beginFrame(*this);
+  mainThread_.drain();
 
   // One snapshot serves the whole frame: components added during it join next frame, and every
   // call re-checks that its component is still active, enabled and not destroyed.

@@ -3,7 +3,7 @@
 // systems and services plugged in. One World per process in the game; tests build a fresh one
 // each.
 //
-// Frame order: input (systems' beginFrame), fixed physics steps of 1/120 s game time (FixedUpdate,
+// Frame order: input (systems' beginFrame), work posted from other threads, fixed physics steps of 1/120 s game time (FixedUpdate,
 // then the systems' fixedStep with trigger events), Start of new components, Update, deferred
 // calls that fell due, routine resumptions, LateUpdate, systems' endFrame (audio, render),
 // end-of-frame destruction, then a pending scene switch.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_list.h"
@@ -53,6 +54,8 @@ class World {
   bool audioPaused() const { return audioPaused_; }
   void setAudioPaused(bool paused) { audioPaused_ = paused; }
   Random& random() { return random_; }
+  // Callbacks from other threads land here and run on the frame loop, after input.
+  MainThreadQueue& mainThread() { return mainThread_; }
 
   // --- scenes ---
   void setSceneList(SceneList list) { scenes_ = std::move(list); }
@@ -161,6 +164,7 @@ class World {
   double fixedAccumulator_ = 0;
   bool audioPaused_ = false;
   Random random_;
+  MainThreadQueue mainThread_;
   SceneList scenes_;
   std::string activeScene_;
   int activeIndex_ = -1;

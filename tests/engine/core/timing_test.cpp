@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -147,6 +148,31 @@ TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {
     EXPECT_LE(f, 1.0f);
   }
   EXPECT_EQ(a.range(5, 5), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainThreadQueueTest, WorkPostedFromOtherThreadsRunsOnTheFrameLoop) {
+  World world;
+  std::vector<int> seen;
+  const auto loop = std::this_thread::get_id();
+  bool allOnLoop = true;
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t)
+    workers.emplace_back([&world, &seen, &allOnLoop, loop, t] {
+      for (int i = 0; i < 50; ++i)
+        world.mainThread().post([&seen, &allOnLoop, loop, t] {
+          allOnLoop = allOnLoop && std::this_thread::get_id() == loop;
+          seen.push_back(t);
+        });
+    });
+  for (auto& w : workers) w.join();
+  EXPECT_TRUE(seen.empty());  // nothing runs until the frame drains the queue
+  world.frame(1.0 / 60);
+  EXPECT_EQ(seen.size(), 200u);
+  EXPECT_TRUE(allOnLoop);
 }
 
 }  // namespace
