@@ -1,0 +1,72 @@
+#pragma once
+// The persistent key-value store the game keeps its profile in: 32-bit ints, 32-bit floats and
+// strings under string keys, plus an existence test. Keys are never deleted and there is no flush:
+// every set is saved before it returns (see sqlite_prefs.h for what that guarantees).
+//
+// Reads come from an in-memory copy loaded at open, so they never touch the disk. A missing key
+// reads 0, 0.0f or "". Reading a key as another type than it was last set with:
+//   int read of a float     truncates toward zero (1.0 -> 1, 0.5 -> 0, -2.7 -> -2), saturating at
+//                           the int32 limits, NaN -> 0; the game reads the "Sound" and "Music"
+//                           volumes this way and treats 1 as "on"
+//   float read of an int    the nearest float (exact up to 2^24)
+//   int or float of string  0 (no parsing: a number hidden in a string is a bug, not a value)
+//   string read of a number ""
+// Setting a key with another type replaces both its value and its type.
+//
+// Not thread-safe: the game touches it only from the frame loop.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/prefs/pref_backend.h"
+#include "engine/prefs/pref_value.h"
+
+namespace engine {
+
+class PrefStore {
+ public:
+  // The path that opens a store which keeps nothing beyond the process.
+  static constexpr std::string_view kInMemory = ":memory:";
+
+  // Opens the profile file at path, or an empty in-memory store for kInMemory. Never fails: an
+  // unusable file is recovered or worked around with one error line (see sqlite_prefs.h).
+  static PrefStore open(const std::filesystem::path& path);
+  static PrefStore inMemory();
+
+  // Starts with the given values; every later set goes to the backend.
+  explicit PrefStore(std::unique_ptr<PrefBackend> backend, std::vector<PrefEntry> entries = {});
+
+  std::int32_t getInt(std::string_view key) const;
+  float getFloat(std::string_view key) const;
+  std::string getString(std::string_view key) const;
+
+  void setInt(std::string_view key, std::int32_t value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+
+  bool hasKey(std::string_view key) const;
+  PrefType typeOf(std::string_view key) const;
+
+  // False when values last only as long as the process: in-memory stores and profiles that
+  // could not be written.
+  bool persistent() const;
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
+  const PrefValue* find(std::string_view key) const;
+  void set(std::string_view key, PrefValue value);
+
+  std::unique_ptr<PrefBackend> backend_;
+  std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,359 @@
+#include "engine/prefs/sqlite_prefs.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kApplicationId = 0x536b7952;  // "SkyR" in the header marks the file as ours
+constexpr std::int64_t kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 250;
+
+// Type column values: PrefValue's alternative index + 1.
+constexpr int kTypeInt = 1;
+constexpr int kTypeFloat = 2;
+constexpr int kTypeString = 3;
+
+std::string createSchemaSql() {
+  return fmt::format(
+      "BEGIN;"
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+      "PRAGMA application_id = {};"
+      "PRAGMA user_version = {};"
+      "COMMIT;",
+      kApplicationId, kSchemaVersion);
+}
+
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStmt {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
+using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+
+// A file that is not a profile is moved aside; one that cannot be opened or written is left alone.
+enum class Fault { NotAProfile, Unusable };
+
+struct Failure {
+  Fault fault;
+  std::string problem;
+};
+
+constexpr std::array kNotAProfileCodes{SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_FORMAT};
+
+Fault faultOf(int rc) {
+  const int primary = rc & 0xff;
+  return std::find(kNotAProfileCodes.begin(), kNotAProfileCodes.end(), primary) != kNotAProfileCodes.end()
+             ? Fault::NotAProfile
+             : Fault::Unusable;
+}
+
+// Log lines stay single lines whatever SQLite reports.
+std::string oneLine(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n')
+      out += "; ";
+    else if (c != '\r')
+      out += c;
+  }
+  return out;
+}
+
+Failure failureOf(sqlite3* db, int rc) {
+  return {faultOf(rc), oneLine(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
+}
+
+Failure notAProfile(std::string problem) { return {Fault::NotAProfile, std::move(problem)}; }
+
+std::optional<Failure> exec(sqlite3* db, const char* sql) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failureOf(db, rc);
+  return std::nullopt;
+}
+
+std::optional<Failure> prepare(sqlite3* db, const char* sql, StmtHandle& out) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  out.reset(raw);
+  if (rc != SQLITE_OK) return failureOf(db, rc);
+  return std::nullopt;
+}
+
+// The first column of the first row of a one-value query (PRAGMA, count).
+std::optional<Failure> queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
+  StmtHandle stmt;
+  if (auto failure = prepare(db, sql, stmt)) return failure;
+  const int rc = sqlite3_step(stmt.get());
+  if (rc != SQLITE_ROW) return failureOf(db, rc);
+  out = sqlite3_column_int64(stmt.get(), 0);
+  return std::nullopt;
+}
+
+std::optional<Failure> quickCheck(sqlite3* db) {
+  StmtHandle stmt;
+  if (auto failure = prepare(db, "PRAGMA quick_check(1)", stmt)) return failure;
+  const int rc = sqlite3_step(stmt.get());
+  if (rc != SQLITE_ROW) return failureOf(db, rc);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+  const std::string_view verdict = text != nullptr ? text : "";
+  if (verdict != "ok") return notAProfile(oneLine(fmt::format("integrity check failed: {}", verdict)));
+  return std::nullopt;
+}
+
+std::string rowText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// One stored row as a value; nullopt when its type tag and value do not fit together.
+std::optional<PrefValue> rowValue(sqlite3_stmt* stmt) {
+  const auto type = sqlite3_column_int64(stmt, 1);
+  const int storage = sqlite3_column_type(stmt, 2);
+  if (type == kTypeInt && storage == SQLITE_INTEGER) {
+    const auto v = sqlite3_column_int64(stmt, 2);
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    return PrefValue(static_cast<std::int32_t>(v));
+  }
+  if (type == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER))
+    return PrefValue(static_cast<float>(sqlite3_column_double(stmt, 2)));
+  // SQLite stores a NaN as NULL.
+  if (type == kTypeFloat && storage == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+  if (type == kTypeString && storage == SQLITE_TEXT) return PrefValue(rowText(stmt, 2));
+  return std::nullopt;
+}
+
+std::optional<Failure> loadAll(sqlite3* db, std::vector<PrefEntry>& out) {
+  StmtHandle stmt;
+  if (auto failure = prepare(db, kSelectAll, stmt))
+    return notAProfile(fmt::format("unexpected table layout: {}", failure->problem));
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    std::string key = rowText(stmt.get(), 0);
+    std::optional<PrefValue> value = rowValue(stmt.get());
+    if (!value) return notAProfile(oneLine(fmt::format("bad stored value for key \"{}\"", key)));
+    out.push_back(PrefEntry{std::move(key), std::move(*value)});
+  }
+  if (rc != SQLITE_DONE) return failureOf(db, rc);
+  return std::nullopt;
+}
+
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+// SQLite URIs treat '?', '#' and '%' specially; everything else may stay as it is.
+std::string uriFor(const fs::path& file, Access access) {
+  std::string uri = "file:";
+  for (const char c : fs::absolute(file).string()) {
+    if (c == '?' || c == '#' || c == '%')
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else
+      uri += c;
+  }
+  uri += access == Access::Immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+  return uri;
+}
+
+struct Session {
+  DbHandle db;
+  StmtHandle upsert;  // empty when the file cannot be written
+  std::vector<PrefEntry> entries;
+};
+
+struct Attempt {
+  std::optional<Session> session;
+  Failure failure{Fault::Unusable, {}};
+};
+
+Attempt failed(Failure failure) { return Attempt{std::nullopt, std::move(failure)}; }
+
+// Opens the file as our profile: creates the schema in an empty file, checks an existing one,
+// reads every row and, when writable, prepares the save statement.
+Attempt tryOpen(const fs::path& file, Access access) {
+  const bool writable = access == Access::ReadWrite;
+  const std::string name = writable ? file.string() : uriFor(file, access);
+  const int flags = SQLITE_OPEN_NOMUTEX |
+                    (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  Session s{DbHandle(raw), StmtHandle(), {}};
+  if (rc != SQLITE_OK) return failed(failureOf(s.db.get(), rc));
+  sqlite3* db = s.db.get();
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+  // Garbage fails right here with "file is not a database".
+  std::int64_t appId = 0;
+  std::int64_t tables = 0;
+  if (auto failure = queryInt(db, "PRAGMA application_id", appId)) return failed(std::move(*failure));
+  if (auto failure = queryInt(db, "SELECT count(*) FROM sqlite_schema", tables)) return failed(std::move(*failure));
+
+  if (appId == 0 && tables == 0) {
+    if (!writable) return Attempt{std::move(s), {}};  // an empty file holds no values
+    if (auto failure = exec(db, "PRAGMA journal_mode = WAL")) return failed(std::move(*failure));
+    if (auto failure = exec(db, createSchemaSql().c_str())) return failed(std::move(*failure));
+  } else if (appId != kApplicationId) {
+    return failed(notAProfile("not a Skyramp profile (another program's database)"));
+  } else {
+    std::int64_t version = 0;
+    if (auto failure = queryInt(db, "PRAGMA user_version", version)) return failed(std::move(*failure));
+    if (version != kSchemaVersion)
+      return failed(notAProfile(fmt::format("unknown profile format version {}", version)));
+    if (auto failure = quickCheck(db)) return failed(std::move(*failure));
+  }
+  if (auto failure = loadAll(db, s.entries)) return failed(std::move(*failure));
+
+  if (writable && sqlite3_db_readonly(db, "main") == 0) {
+    if (auto failure = exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"))
+      return failed(std::move(*failure));
+    if (auto failure = prepare(db, kUpsert, s.upsert))
+      return failed(notAProfile(fmt::format("unexpected table layout: {}", failure->problem)));
+  }
+  return Attempt{std::move(s), {}};
+}
+
+class SqlitePrefBackend final : public PrefBackend {
+ public:
+  SqlitePrefBackend(fs::path file, DbHandle db, StmtHandle upsert)
+      : file_(std::move(file)), db_(std::move(db)), upsert_(std::move(upsert)) {}
+
+  bool save(std::string_view key, const PrefValue& value) override {
+    sqlite3_stmt* stmt = upsert_.get();
+    sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()) + 1);
+    static_assert(kTypeInt == 1 && kTypeFloat == 2 && kTypeString == 3);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      sqlite3_bind_int(stmt, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+    } else {
+      const std::string& text = std::get<std::string>(value);
+      sqlite3_bind_text64(stmt, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) return true;
+    log::error(oneLine(fmt::format("profile {} cannot be written ({}) while saving \"{}\"; keeping values in memory only",
+                                   file_.string(), sqlite3_errmsg(db_.get()), key)));
+    return false;
+  }
+
+  bool persistent() const override { return true; }
+
+ private:
+  fs::path file_;
+  DbHandle db_;
+  StmtHandle upsert_;  // declared after db_ so it is finalised first
+};
+
+OpenedPrefs memoryOnly(const fs::path& file, std::string_view problem, std::vector<PrefEntry> entries) {
+  log::error(oneLine(
+      fmt::format("profile {} cannot be written ({}); keeping values in memory only", file.string(), problem)));
+  return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), std::move(entries)};
+}
+
+OpenedPrefs fromSession(const fs::path& file, Session session, std::string_view unwritableProblem) {
+  if (!session.upsert) return memoryOnly(file, unwritableProblem, std::move(session.entries));
+  std::vector<PrefEntry> entries = std::move(session.entries);
+  return OpenedPrefs{std::make_unique<SqlitePrefBackend>(file, std::move(session.db), std::move(session.upsert)),
+                     std::move(entries)};
+}
+
+// SQLite's companion files; moved together with the profile so a stale journal never meets a fresh file.
+constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
+
+bool anyExists(const fs::path& base) {
+  std::error_code ec;
+  return std::any_of(kFileSuffixes.begin(), kFileSuffixes.end(), [&](std::string_view suffix) {
+    return fs::exists(fs::symlink_status(fs::path(base.string() + std::string(suffix)), ec));
+  });
+}
+
+fs::path asideName(const fs::path& file) {
+  for (int n = 1;; ++n) {
+    fs::path candidate = file.string() + ".corrupt-" + std::to_string(n);
+    if (!anyExists(candidate)) return candidate;
+  }
+}
+
+std::error_code moveAside(const fs::path& file, const fs::path& aside) {
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) return ec;
+  for (const std::string_view suffix : kFileSuffixes) {
+    if (suffix.empty()) continue;
+    const fs::path from = file.string() + std::string(suffix);
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(from, ignored))) fs::rename(from, aside.string() + std::string(suffix), ignored);
+  }
+  return {};
+}
+
+OpenedPrefs recover(const fs::path& file, std::string_view problem) {
+  const fs::path aside = asideName(file);
+  if (const std::error_code ec = moveAside(file, aside)) {
+    return memoryOnly(file, fmt::format("{}; it cannot be moved aside: {}", problem, ec.message()), {});
+  }
+  Attempt fresh = tryOpen(file, Access::ReadWrite);
+  if (!fresh.session || !fresh.session->upsert) {
+    return memoryOnly(file,
+                    fmt::format("{}; moved it aside to {} but a fresh profile cannot be created: {}", problem,
+                                aside.string(), fresh.session ? "read-only" : fresh.failure.problem),
+                    {});
+  }
+  log::error(oneLine(fmt::format("profile {} is unreadable ({}); moved it aside to {} and started a fresh profile",
+                                 file.string(), problem, aside.string())));
+  return fromSession(file, std::move(*fresh.session), {});
+}
+
+// The file cannot be written; still hand back what it holds so the player keeps their progress.
+OpenedPrefs readOnly(const fs::path& file, std::string_view problem) {
+  std::error_code ec;
+  if (fs::exists(file, ec)) {
+    for (const Access access : {Access::ReadOnly, Access::Immutable}) {
+      Attempt attempt = tryOpen(file, access);
+      if (attempt.session) return memoryOnly(file, problem, std::move(attempt.session->entries));
+    }
+  }
+  return memoryOnly(file, problem, {});
+}
+
+}  // namespace
+
+OpenedPrefs openSqlitePrefs(const fs::path& file) {
+  std::error_code ec;
+  const fs::path folder = file.parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec)) {
+    fs::create_directories(folder, ec);
+    if (ec) return memoryOnly(file, fmt::format("its folder cannot be created: {}", ec.message()), {});
+  }
+  Attempt attempt = tryOpen(file, Access::ReadWrite);
+  if (attempt.session) return fromSession(file, std::move(*attempt.session), "the file is read-only");
+  if (attempt.failure.fault == Fault::NotAProfile) return recover(file, attempt.failure.problem);
+  return readOnly(file, attempt.failure.problem);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/prefs/profile_path.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "prefs_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or clears an environment variable for one scope.
+class EnvOverride {
+ public:
+  EnvOverride(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvOverride() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  EnvOverride(const EnvOverride&) = delete;
+  EnvOverride& operator=(const EnvOverride&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct PathCase {
+  const char* name;
+  std::optional<std::string> xdg;  // relative to the scratch folder when set and not "relative"
+  bool home;
+  std::string expected;  // relative to the scratch folder
+};
+
+TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheFolders) {
+  const std::vector<PathCase> cases{
+      {"XDG_DATA_HOME set", "xdg", true, "xdg/skyramp/profile.db"},
+      {"XDG_DATA_HOME unset", std::nullopt, true, "home/.local/share/skyramp/profile.db"},
+      {"XDG_DATA_HOME empty", "", true, "home/.local/share/skyramp/profile.db"},
+      {"XDG_DATA_HOME relative is ignored", "relative", true, "home/.local/share/skyramp/profile.db"},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const prefs_test::TempFolder folder;
+    std::optional<std::string> xdg = c.xdg;
+    if (xdg && !xdg->empty() && *xdg != "relative") xdg = (folder.path() / *xdg).string();
+    const EnvOverride xdgEnv("XDG_DATA_HOME", xdg);
+    const EnvOverride homeEnv("HOME", (folder.path() / "home").string());
+    const fs::path path = engine::defaultProfilePath();
+    EXPECT_EQ(path, folder.path() / c.expected);
+    EXPECT_TRUE(fs::is_directory(path.parent_path()));
+    EXPECT_FALSE(fs::exists(path));
+  }
+}
+
+}  // namespace
