@@ -1,0 +1,40 @@
+#pragma once
+// The game's sounds, synthesised at start-up (nothing is read from or cached on disk), looked up by
+// the names audio sources use: "engine", "nitro", "click", "coin", "star", "complete", "fail",
+// "music", "gift", "purchase".
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "scenes/sounds/sound_recipes.h"
+
+namespace scenes {
+
+struct SoundRecipe {
+  std::string_view name;
+  ClipPtr (*make)();
+  bool loops;  // made to be played looped: its end runs seamlessly into its start
+};
+
+// Every sound the game has, one row each.
+std::span<const SoundRecipe> soundRecipes();
+
+class SoundBank {
+ public:
+  // Runs every recipe (side by side on worker threads) and logs how long it took.
+  static SoundBank synthesize();
+
+  // Null, with an error line, for a name the bank does not hold.
+  ClipPtr clip(std::string_view name) const;
+  bool contains(std::string_view name) const;
+  // In recipe order.
+  const std::vector<ClipPtr>& clips() const { return clips_; }
+  double synthesisMilliseconds() const { return milliseconds_; }
+
+ private:
+  std::vector<ClipPtr> clips_;
+  double milliseconds_ = 0.0;
+};
+
+}  // namespace scenes

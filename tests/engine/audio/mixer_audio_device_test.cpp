@@ -1,0 +1,91 @@
+#include "engine/audio/mixer_audio_device.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "engine/audio/test_clips.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using audio_test::constantClip;
+
+// Waits for the sound card's thread; the deadline only guards against a hang, it measures nothing.
+bool eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+class MixerAudioDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  engine::log::CaptureSink log;
+};
+
+TEST_F(MixerAudioDeviceTest, OpensOnTheDummyDriverAndMixesVoices) {
+  auto device = engine::MixerAudioDevice::open();
+  ASSERT_NE(device, nullptr) << (log.lines().empty() ? "" : log.lines().back().text);
+  EXPECT_EQ(device->backendName(), "sdl_mixer");
+  EXPECT_TRUE(eventually([&] { return device->mixedFrames() > 0; }));
+
+  const auto shot = device->playOnce(constantClip("click", 0.05f));
+  engine::VoiceParams loop;
+  loop.loop = true;
+  const auto hum = device->play(constantClip("engine", 0.2f), loop);
+  device->setPitch(hum, 1.7f);
+  device->setVolume(hum, 0.4f);
+  EXPECT_TRUE(eventually([&] { return !device->isPlaying(shot); }));
+  device->advance(0.0f);
+
+  device->setPaused(true);
+  EXPECT_TRUE(device->paused());
+  const std::uint64_t before = device->mixedFrames();
+  ASSERT_TRUE(eventually([&] { return device->mixedFrames() > before + 4096; }));
+  const float held = *device->playbackSeconds(hum);
+  ASSERT_TRUE(eventually([&] { return device->mixedFrames() > before + 8192; }));
+  EXPECT_FLOAT_EQ(*device->playbackSeconds(hum), held);
+
+  device->setPaused(false);
+  EXPECT_TRUE(eventually([&] { return *device->playbackSeconds(hum) != held; }));
+  device->stop(hum);
+  EXPECT_FALSE(device->isPlaying(hum));
+  device->stopAll();
+  device.reset();
+  EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST_F(MixerAudioDeviceTest, OnlyOneDeviceAtATime) {
+  auto first = engine::MixerAudioDevice::open();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(engine::MixerAudioDevice::open(), nullptr);
+  EXPECT_EQ(log.errorCount(), 1);
+  first.reset();
+  EXPECT_NE(engine::MixerAudioDevice::open(), nullptr);  // the first one let go of the card
+}
+
+TEST_F(MixerAudioDeviceTest, WithoutASoundCardFallsBackToTheNullDeviceAfterOneErrorLine) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  EXPECT_EQ(engine::MixerAudioDevice::open(), nullptr);
+  EXPECT_EQ(log.errorCount(), 1);
+  log.take();
+
+  const auto device = engine::createAudioDevice(false);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->backendName(), "null");
+  EXPECT_EQ(log.errorCount(), 1);
+  EXPECT_TRUE(log.contains("no sound"));
+  EXPECT_TRUE(device->playOnce(constantClip("click", 0.05f)));
+
+  EXPECT_EQ(engine::createAudioDevice(true)->backendName(), "null");
+}
+
+}  // namespace
