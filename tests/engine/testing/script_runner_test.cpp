@@ -114,9 +114,11 @@ TEST(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
 TEST(ScriptRunnerTest, WaitAdvancesRealTimeWhileGameTimeFollowsTheScale) {
   Harness h(scenes());
   h.load("Level");
+  h.frames(1);  // the controller pauses in its first frame
+  const double pausedAt = h.world().time().time;
   h.waitReal(2);
-  EXPECT_NEAR(h.world().time().unscaledTime, 2.0, 1e-6);
-  EXPECT_DOUBLE_EQ(h.world().time().time, 0.0);
+  EXPECT_NEAR(h.world().time().unscaledTime, 2.0 + 1.0 / 60, 1e-6);
+  EXPECT_DOUBLE_EQ(h.world().time().time, pausedAt);
   EXPECT_FALSE(h.waitGame(1, 1));  // the scale holds game time still
 }
 
