@@ -1,5 +1,7 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
@@ -11,6 +13,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
                                                                  : std::filesystem::path(options_.profile);
   world_->setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
+  world_->setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
+  world_->addSystem(std::make_unique<AudioSystem>());
   world_->setSceneList(std::move(scenes));
 }
 

@@ -55,4 +55,9 @@ bool SoundBank::contains(std::string_view name) const {
   return std::any_of(clips_.begin(), clips_.end(), [name](const ClipPtr& c) { return c->name() == name; });
 }
 
+const SoundBank& SoundBank::shared() {
+  static const SoundBank bank = synthesize();
+  return bank;
+}
+
 }  // namespace scenes

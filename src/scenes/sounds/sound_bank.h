@@ -24,6 +24,9 @@ class SoundBank {
  public:
   // Runs every recipe (side by side on worker threads) and logs how long it took.
   static SoundBank synthesize();
+  // The process's one bank, synthesised on first use; clips are immutable and shared by every
+  // scene (and every test world), so this is paid once.
+  static const SoundBank& shared();
 
   // Null, with an error line, for a name the bank does not hold.
   ClipPtr clip(std::string_view name) const;

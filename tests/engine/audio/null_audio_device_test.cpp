@@ -164,3 +164,37 @@ TEST_F(NullAudioDeviceTest, EventRecordKeepsTheLatest) {
 }
 
 }  // namespace
+
+// The scene-side source over the null device, inside a world that pauses audio globally.
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/world.h"
+
+namespace {
+
+TEST(AudioSourceTest, PlaysFollowsTheGlobalPauseAndStopsWhenHidden) {
+  engine::World world;
+  auto device = std::make_shared<engine::NullAudioDevice>();
+  world.setService<engine::AudioDevice>(device);
+  world.addSystem(std::make_unique<engine::AudioSystem>());
+  auto clip = engine::AudioClip::make("music", 1, std::vector<int16_t>(44100, 100));
+  engine::SceneObject& bg = world.createObject("bg");
+  auto& source = bg.addComponent<engine::AudioSource>();
+  source.clip = clip;
+  source.loop = true;
+  source.Play();
+  world.frame(0.5);
+  EXPECT_TRUE(source.isPlaying());
+  world.setAudioPaused(true);
+  world.frame(0.5);
+  EXPECT_TRUE(device->paused());
+  world.setAudioPaused(false);
+  world.frame(0.1);
+  EXPECT_FALSE(device->paused());
+  bg.setActive(false);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(device->playCount("music"), 1);
+}
+
+}  // namespace
