@@ -1,0 +1,55 @@
+#include "engine/ui/sprite.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f); }
+
+// Sprites are made at scene build time; a few megapixels is far beyond any UI picture.
+constexpr long long kMaxPixels = 16LL * 1024 * 1024;
+
+}  // namespace
+
+Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint8_t> rgba, SpriteBorder border)
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)), border_(border) {}
+
+SpriteRef Sprite::create(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
+                         SpriteBorder border) {
+  const long long count = static_cast<long long>(width) * height;
+  if (width <= 0 || height <= 0 || count > kMaxPixels) {
+    log::error("sprite '" + name + "': size " + std::to_string(width) + "x" + std::to_string(height) +
+               " is not a usable picture size");
+    return nullptr;
+  }
+  if (rgba.size() != static_cast<size_t>(count) * 4) {
+    log::error("sprite '" + name + "': " + std::to_string(rgba.size()) + " bytes of pixels for a " +
+               std::to_string(width) + "x" + std::to_string(height) + " picture, which needs " +
+               std::to_string(count * 4));
+    return nullptr;
+  }
+  // The constructor is private so every sprite is made (and checked) here.
+  return SpriteRef(new Sprite(std::move(name), width, height, std::move(rgba), border));
+}
+
+SpriteRef Sprite::draw(std::string name, int width, int height, const std::function<Color(int x, int y)>& pixel,
+                       SpriteBorder border) {
+  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels || !pixel)
+    return create(std::move(name), width, height, {}, border);
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Color c = pixel(x, y);
+      rgba.insert(rgba.end(), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
+    }
+  return create(std::move(name), width, height, std::move(rgba), border);
+}
+
+}  // namespace engine

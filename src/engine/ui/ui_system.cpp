@@ -1,0 +1,191 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_raycaster.h"
+
+namespace engine {
+
+namespace {
+
+// What a press on an object reaches: the nearest control above it and the nearest list.
+struct Targets {
+  Button* button = nullptr;
+  Slider* slider = nullptr;
+  InputField* field = nullptr;
+  ScrollRect* scroll = nullptr;
+};
+
+template <class T>
+T* usable(const SceneObject& o) {
+  T* t = o.getComponent<T>();
+  return t != nullptr && t->isActiveAndEnabled() ? t : nullptr;
+}
+
+Targets targetsOf(SceneObject* hit) {
+  Targets t;
+  bool control = false;
+  for (SceneObject* o = hit; o != nullptr && (!control || t.scroll == nullptr); o = o->transform().parent()) {
+    if (!control) {
+      t.button = usable<Button>(*o);
+      t.slider = usable<Slider>(*o);
+      t.field = usable<InputField>(*o);
+      control = t.button != nullptr || t.slider != nullptr || t.field != nullptr;
+    }
+    if (t.scroll == nullptr) t.scroll = usable<ScrollRect>(*o);
+  }
+  return t;
+}
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {}
+
+UiSystem& UiSystem::install(World& world) {
+  if (auto* existing = world.system<UiSystem>()) return *existing;
+  return static_cast<UiSystem&>(world.addSystem(std::make_unique<UiSystem>(world)));
+}
+
+void UiSystem::setScreenSize(Vec2 pixels) {
+  if (!(pixels.x > 0 && pixels.y > 0 && std::isfinite(pixels.x) && std::isfinite(pixels.y))) {
+    log::error("UI screen size " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
+               " is not a positive size; kept " + std::to_string(screen_.x) + "x" + std::to_string(screen_.y));
+    return;
+  }
+  screen_ = pixels;
+  applyScreenSize();
+}
+
+void UiSystem::applyScreenSize() const {
+  for (Canvas* c : world_.findComponents<Canvas>(true))
+    if (c->screenSize() != screen_) c->setScreenSize(screen_);
+}
+
+void UiSystem::beginFrame(World& /*world*/) { applyScreenSize(); }
+
+void UiSystem::sceneUnloading(World& /*world*/) {
+  // The controls being held are about to go; a finger still down starts afresh in the new scene.
+  pointers_.clear();
+}
+
+std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
+  std::vector<Canvas*> out;
+  for (Canvas* c : world_.findComponents<Canvas>())
+    if (c->enabled() && c->isRoot()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+  return out;
+}
+
+SceneObject* UiSystem::hitTest(Vec2 screenPx) const {
+  applyScreenSize();
+  const std::vector<Canvas*> canvases = canvasesInDrawOrder();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (SceneObject* hit = raycastCanvas(**it, screenPx)) return hit;
+  return nullptr;
+}
+
+void UiSystem::paint(std::vector<PaintCommand>& out) const {
+  out.clear();
+  applyScreenSize();
+  for (const Canvas* c : canvasesInDrawOrder()) paintCanvas(*c, out);
+}
+
+void UiSystem::pointerDown(int pointerId, Vec2 screenPx) {
+  if (pointers_.contains(pointerId)) pointerCancel(pointerId);  // its release was lost
+  const Targets t = targetsOf(hitTest(screenPx));
+  if (InputField* focused = focusedField(); focused != nullptr && focused != t.field) focused->endEdit();
+
+  Pointer p;
+  p.downPosition = screenPx;
+  if (t.slider != nullptr && t.slider->isInteractable()) {
+    p.slider = t.slider->handle<Slider>();
+    t.slider->dragTo(screenPx);
+  } else if (t.button != nullptr && t.button->press(pointerId)) {
+    p.button = t.button->handle<Button>();
+  } else if (t.field != nullptr && t.field->isInteractable()) {
+    p.field = t.field->handle<InputField>();
+  }
+  if (t.scroll != nullptr) {
+    t.scroll->stopMovement();  // a finger on a gliding list catches it
+    p.scroll = t.scroll->handle<ScrollRect>();
+  }
+  pointers_[pointerId] = std::move(p);
+}
+
+void UiSystem::pointerMove(int pointerId, Vec2 screenPx) {
+  const auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;  // hovering: nothing to do
+  Pointer& p = it->second;
+  if (Slider* slider = p.slider.get()) {
+    slider->dragTo(screenPx);
+    return;
+  }
+  ScrollRect* scroll = p.scroll.get();
+  if (scroll == nullptr) return;
+  if (p.scrolling) {
+    scroll->drag(screenPx);
+    return;
+  }
+  // The content follows the finger from where it went down, so a drag moves it by the full distance.
+  if (distance(screenPx, p.downPosition) <= dragThreshold_ || !scroll->beginDrag(p.downPosition)) return;
+  p.scrolling = true;
+  if (Button* button = p.button.get()) button->release(pointerId);
+  p.button.reset();
+  p.field.reset();
+  scroll->drag(screenPx);
+}
+
+void UiSystem::pointerUp(int pointerId, Vec2 screenPx) { end(pointerId, screenPx, true); }
+
+void UiSystem::pointerCancel(int pointerId) { end(pointerId, {}, false); }
+
+void UiSystem::end(int pointerId, Vec2 screenPx, bool released) {
+  const auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;
+  const Pointer p = std::move(it->second);
+  pointers_.erase(it);
+  if (ScrollRect* scroll = p.scroll.get(); scroll != nullptr && p.scrolling) scroll->endDrag();
+  Button* button = p.button.get();
+  InputField* field = p.field.get();
+  // A press ended early (the button was hidden meanwhile) does not click.
+  if (button != nullptr && !button->release(pointerId)) button = nullptr;
+  if (!released || (button == nullptr && field == nullptr)) return;
+  const Targets over = targetsOf(hitTest(screenPx));
+  if (button != nullptr && over.button == button) button->click();
+  if (field != nullptr && over.field == field) field->activate();
+}
+
+InputField* UiSystem::focusedField() const {
+  for (InputField* f : world_.findComponents<InputField>())
+    if (f->isFocused()) return f;
+  return nullptr;
+}
+
+void UiSystem::typeText(std::string_view utf8) {
+  if (InputField* f = focusedField()) f->insert(utf8);
+}
+
+void UiSystem::key(UiKey k) {
+  InputField* f = focusedField();
+  if (f == nullptr) return;
+  switch (k) {
+    case UiKey::Enter: f->endEdit(); break;
+    case UiKey::Backspace: f->backspace(); break;
+    case UiKey::Escape: f->cancelEdit(); break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// The UI's part of the frame loop: it routes pointers, typing and keys to the controls, answers
+// "what is under this point", and paints every canvas into a flat command list.
+//
+// Pointers (touches, the mouse as pointer 0) come in by call, in screen pixels with the origin at
+// the bottom-left corner, y up. A press lands on the topmost raycast target (canvases by
+// sortOrder, then the hierarchy) and goes to the nearest button, slider or input field above it:
+// - a button is held from down to up (isPressed) and clicked when the pointer comes up over it;
+// - a slider follows the pointer from the moment it goes down;
+// - an input field takes the focus when clicked;
+// - under a ScrollRect, moving more than dragThreshold pixels turns the press into a scroll of
+//   that list and cancels the click, as on phones.
+// A press anywhere but the focused input field ends its edit.
+//
+//   auto& ui = engine::UiSystem::install(world);
+//   ui.setScreenSize({2400, 1080});
+//   ui.pointerDown(0, {640, 360}); ui.pointerUp(0, {640, 360});   // a tap
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+#include "engine/ui/paint_command.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class InputField;
+class SceneObject;
+class ScrollRect;
+class Slider;
+class World;
+
+enum class UiKey { Enter, Backspace, Escape };
+
+class UiSystem final : public System {
+ public:
+  // The world owns its systems, so it outlives this one.
+  explicit UiSystem(World& world);
+  // The world's UiSystem, added if it has none yet.
+  static UiSystem& install(World& world);
+
+  // Screen size in pixels, handed to every canvas (now and at each frame's start). A size that is
+  // not positive is refused with an error line.
+  void setScreenSize(Vec2 pixels);
+  Vec2 screenSize() const { return screen_; }
+  float dragThreshold() const { return dragThreshold_; }
+  void setDragThreshold(float pixels) { dragThreshold_ = pixels > 0 ? pixels : 0; }
+
+  void pointerDown(int pointerId, Vec2 screenPx);
+  void pointerMove(int pointerId, Vec2 screenPx);
+  void pointerUp(int pointerId, Vec2 screenPx);
+  // The pointer is gone without a release (the touch was cancelled): no click.
+  void pointerCancel(int pointerId);
+  bool isPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
+
+  // Typing goes to the focused input field.
+  void typeText(std::string_view utf8);
+  void key(UiKey k);
+  InputField* focusedField() const;
+
+  // The topmost shown raycast target at this point, or null.
+  SceneObject* hitTest(Vec2 screenPx) const;
+  // Every shown root canvas, bottom first.
+  std::vector<Canvas*> canvasesInDrawOrder() const;
+  // Replaces out with the paint commands of every shown canvas, back to front.
+  void paint(std::vector<PaintCommand>& out) const;
+
+  void beginFrame(World& world) override;
+  void sceneUnloading(World& world) override;
+
+ private:
+  struct Pointer {
+    Vec2 downPosition;
+    Handle<Button> button;      // held from down to up
+    Handle<Slider> slider;      // follows the pointer
+    Handle<InputField> field;   // focused on a click
+    Handle<ScrollRect> scroll;  // scrolled once the pointer moves far enough
+    bool scrolling = false;
+  };
+
+  void applyScreenSize() const;
+  void end(int pointerId, Vec2 screenPx, bool released);
+
+  World& world_;
+  Vec2 screen_{1280, 720};
+  float dragThreshold_ = 10;
+  std::map<int, Pointer> pointers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/ui/image.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+TEST_F(UiTest, FillAmountIsAlwaysWithinZeroAndOne) {
+  Image& bar = ui::makePanel(root, "slider", ui::Layout::centered({200, 20}), Color::white());
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    float set, expected;
+  } cases[] = {{-0.5f, 0}, {0, 0}, {0.4f, 0.4f}, {1, 1}, {7, 1}, {kInf, 1}, {-kInf, 0}, {NAN, 0}};
+  for (const auto& c : cases) {
+    bar.setFillAmount(c.set);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), c.expected) << c.set;
+  }
+  // Growing it every frame, as loading bars do, stops at full.
+  bar.setFillAmount(0);
+  for (int i = 0; i < 400; ++i) bar.setFillAmount(bar.fillAmount() + 0.2f / 60);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 1);
+}
+
+TEST_F(UiTest, FillOriginStaysWithinItsMethod) {
+  Image& timer = ui::makePanel(root, "timer", ui::Layout::centered({80, 80}), Color::white());
+  timer.setFillMethod(FillMethod::Radial360);
+  timer.setFillOrigin(3);
+  EXPECT_EQ(timer.fillOrigin(), 3);
+  timer.setFillMethod(FillMethod::Horizontal);
+  EXPECT_EQ(timer.fillOrigin(), 1);
+  timer.setFillOrigin(-2);
+  EXPECT_EQ(timer.fillOrigin(), 0);
+}
+
+TEST(Sprite, DrawnInCodeAndRefusedWhenThePixelsDoNotFit) {
+  const SpriteRef s = Sprite::draw("dot", 2, 2, [](int x, int y) { return Color{x == 0 ? 1.0f : 0.0f, 0, 0, y == 0 ? 1.0f : 0.5f}; });
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0, 128, 0, 0, 0, 128}));
+
+  engine::log::CaptureSink sink;
+  EXPECT_EQ(Sprite::create("short", 2, 2, std::vector<std::uint8_t>(15)), nullptr);
+  EXPECT_EQ(Sprite::create("empty", 0, 4, {}), nullptr);
+  EXPECT_EQ(sink.errorCount(), 2);
+  EXPECT_TRUE(sink.contains("sprite 'short'"));
+}
+
+}  // namespace
+}  // namespace ui_test
