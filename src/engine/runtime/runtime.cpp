@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   world_->setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
   world_->setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
   world_->addSystem(std::make_unique<AudioSystem>());
+  UiSystem::install(*world_).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
   world_->setSceneList(std::move(scenes));
 }
 
