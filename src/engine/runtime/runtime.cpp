@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
 #include "engine/ui/ui_system.h"
@@ -16,6 +17,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   world_->setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
   world_->setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
   world_->addSystem(std::make_unique<AudioSystem>());
+  PhysicsSystem::install(*world_);
   UiSystem::install(*world_).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
   world_->setSceneList(std::move(scenes));
 }

@@ -1,0 +1,46 @@
+#include "engine/render/render_system.h"
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+void RenderSystem::describe(const World& world, FrameDesc& out) {
+  const RenderSettings* settings = world.service<RenderSettings>();
+  const Environment& env =
+      settings && settings->skybox ? settings->skybox->environment : environment(SkyStyle::Day);
+  applyEnvironment(out, env);
+  if (Light* sun = world.findComponent<Light>(); sun != nullptr && sun->enabled()) {
+    out.sun.direction = sun->transform().forward();
+    out.sun.color = sun->color;
+    out.sun.intensity = sun->intensity;
+  }
+  if (Camera* cam = Camera::current(world)) {
+    out.camera.position = cam->transform().position();
+    out.camera.rotation = cam->transform().rotation();
+    out.camera.fieldOfView = cam->fieldOfView;
+    out.camera.nearClip = cam->nearClip;
+    out.camera.farClip = cam->farClip;
+  }
+  out.items.clear();
+  for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh) continue;
+    out.items.push_back(DrawItem{r->mesh, r->transform().localToWorld(), r->material, r->castShadows});
+  }
+}
+
+void RenderSystem::endFrame(World& world) {
+  int width = 1280, height = 720;
+  if (size_) size_(width, height);
+  describe(world, frame_);
+  renderer_.beginFrame(width, height);
+  renderer_.render3D(frame_);
+  for (auto& overlay : overlays_) overlay(world, width, height);
+  renderer_.endFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Draws the World each frame: gathers the current camera, the sun, the sky and every shown mesh
+// renderer into a frame description, renders it, then runs the overlay painters (the UI) into
+// the same frame. Installed only when there is a real renderer; headless runs skip all of it.
+#include <functional>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/frame_desc.h"
+
+namespace engine {
+
+class Renderer;
+
+class RenderSystem final : public System {
+ public:
+  using Overlay = std::function<void(World&, int width, int height)>;
+  using SizeSource = std::function<void(int& width, int& height)>;
+
+  RenderSystem(Renderer& renderer, SizeSource size) : renderer_(renderer), size_(std::move(size)) {}
+  void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
+  void endFrame(World& world) override;
+  // The description of what the World shows now (also used by tests and benchmarks).
+  static void describe(const World& world, FrameDesc& out);
+
+ private:
+  Renderer& renderer_;  // owned by the runtime, which outlives its systems' use of it
+  SizeSource size_;
+  std::vector<Overlay> overlays_;
+  FrameDesc frame_;
+};
+
+}  // namespace engine

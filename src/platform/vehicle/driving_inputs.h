@@ -1,0 +1,57 @@
+#pragma once
+// The on-screen driving inputs: gas, brake, left, right and nitro, each a UI button with a pressed
+// flag. Keyboard and gamepad press the same buttons, so the game sees one set of flags whatever
+// the player uses; an analog steer (gamepad stick, autopilot) overrides the left/right buttons.
+#include <limits>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Button;
+}
+
+namespace platform {
+
+class DrivingInputs : public engine::Component {
+ public:
+  static engine::Handle<DrivingInputs> instance;
+
+  engine::Handle<engine::Button> gas;
+  engine::Handle<engine::Button> brake;
+  engine::Handle<engine::Button> left;
+  engine::Handle<engine::Button> right;
+  engine::Handle<engine::Button> nitro;
+
+  float gasValue() const;
+  float brakeValue() const;
+  float steerValue() const;  // -1 left .. 1 right
+  bool nitroHeld() const;
+  bool handbrakeHeld() const { return handbrake_; }
+
+  // Analog input from a stick or the autopilot; NaN returns the steering to the buttons.
+  void setAnalogSteer(float steer) { analogSteer_ = steer; }
+  void setAnalogPedals(float gasAmount, float brakeAmount) {
+    analogGas_ = gasAmount;
+    analogBrake_ = brakeAmount;
+  }
+  void clearAnalog();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void follow(const engine::Handle<engine::Button>& button, bool wanted, bool& holding);
+
+  float analogSteer_ = std::numeric_limits<float>::quiet_NaN();
+  float analogGas_ = 0;
+  float analogBrake_ = 0;
+  bool handbrake_ = false;
+  // Which buttons the keyboard or pad holds down, so releasing the key releases only its press.
+  bool keyGas_ = false, keyBrake_ = false, keyLeft_ = false, keyRight_ = false, keyNitro_ = false;
+  bool stickSteering_ = false;
+};
+
+}  // namespace platform

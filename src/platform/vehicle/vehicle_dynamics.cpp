@@ -1,0 +1,317 @@
+#include "platform/vehicle/vehicle_dynamics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/native_handle.h"
+#include "platform/vehicle/detail/wheel_raycaster.h"
+#include "platform/vehicle/drive_model.h"
+
+namespace platform {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kKmhPerMs = 3.6f;
+constexpr float kMaxSteerAngleDeg = 80.0f;
+// A spring may push with this many car weights before it gives; landings need far more than one.
+constexpr float kMaxSuspensionLoad = 6.0f;
+// Below this speed an idle car is held by its brakes, so it does not creep down slopes.
+constexpr float kHoldSpeed = 0.3f;
+constexpr float kHoldDecel = 10.0f;
+constexpr float kChassisFriction = 0.1f;  // a body scraping the road slides rather than digs in
+// Slower than this (m/s) a car is not drifting, whatever its slip angle.
+constexpr float kMinDriftSpeed = 3.0f;
+// Our frame: X right, Y up, Z forward; with the axle along -X Bullet drives and steers the way
+// the car faces.
+constexpr int kRightAxis = 0, kUpAxis = 1, kForwardAxis = 2;
+const btVector3 kWheelDirection(0, -1, 0);
+const btVector3 kWheelAxle(-1, 0, 0);
+
+btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+// The chassis box with its lower nose and tail edges cut away like skid plates, so a car that
+// meets a ramp face or lands nose first slides up it instead of digging in.
+std::vector<Vec3> chassisHull(Vec3 h) {
+  const float cut = std::min(0.7f, 0.35f * h.z);
+  std::vector<Vec3> points;
+  for (const float x : {-h.x, h.x}) {
+    for (const float z : {-1.0f, 1.0f}) {
+      points.push_back({x, h.y, z * h.z});
+      points.push_back({x, 0.0f, z * h.z});
+      points.push_back({x, -h.y, z * (h.z - cut)});
+    }
+  }
+  return points;
+}
+
+bool isFront(int wheel) { return wheel < 2; }
+
+}  // namespace
+
+struct VehicleDynamics::Rig {
+  Rig(const engine::PhysicsBody& chassis, btRigidBody& body) : raycaster(chassis), vehicle(tuning, &body, &raycaster) {}
+
+  detail::WheelRaycaster raycaster;
+  btRaycastVehicle::btVehicleTuning tuning;
+  btRaycastVehicle vehicle;
+
+  btWheelInfo& wheel(int i) { return vehicle.getWheelInfo(i); }
+
+  // Wheel rays only (no forces): ground flags and spring lengths for a car that is placed or held.
+  void probe(const engine::PhysicsWorld& world) {
+    raycaster.setWorld(&world);
+    for (int i = 0; i < vehicle.getNumWheels(); ++i) vehicle.rayCast(wheel(i));
+    raycaster.setWorld(nullptr);
+  }
+};
+
+std::unique_ptr<VehicleDynamics> VehicleDynamics::create(engine::PhysicsWorld& world, const VehicleDescription& d,
+                                                         const engine::PhysicsPose& spawn, std::uint64_t userId) {
+  if (const std::string problem = describeProblem(d); !problem.empty()) {
+    engine::log::error("vehicle: cannot create the car: " + problem);
+    return nullptr;
+  }
+  engine::BodySettings body;
+  body.shape = engine::ConvexHullShape{chassisHull(d.chassisHalfExtents)};
+  body.mass = d.mass;
+  body.pose = spawn;
+  body.centreOfMass = d.centreOfMass;
+  body.userId = userId;
+  body.friction = kChassisFriction;
+  auto chassis = world.createBody(body);
+  if (!chassis) return nullptr;
+  // No swept collision: Bullet's predictive contacts kick a car sliding up a ramp. The world's
+  // substeps keep a fast car from passing through the road instead.
+  chassis->setSleepingAllowed(false);
+
+  std::unique_ptr<VehicleDynamics> car(new VehicleDynamics(d, std::move(chassis)));
+  car->hook_ = world.addStepHook([self = car.get()](engine::PhysicsWorld& w, float dt) { self->fixedStep(w, dt); });
+  car->rig_->probe(world);
+  return car;
+}
+
+VehicleDynamics::VehicleDynamics(const VehicleDescription& d, std::unique_ptr<engine::PhysicsBody> chassis)
+    : description_(d), chassis_(std::move(chassis)) {
+  rig_ = std::make_unique<Rig>(*chassis_, *engine::nativeRigidBody(*chassis_));
+  btRaycastVehicle& vehicle = rig_->vehicle;
+  vehicle.setCoordinateSystem(kRightAxis, kUpAxis, kForwardAxis);
+
+  const SuspensionSettings& s = d.suspension;
+  btRaycastVehicle::btVehicleTuning& tuning = rig_->tuning;
+  tuning.m_suspensionStiffness = s.stiffness;
+  tuning.m_suspensionCompression = s.dampingCompression;
+  tuning.m_suspensionDamping = s.dampingRelaxation;
+  tuning.m_maxSuspensionTravelCm = s.maxTravel * 100.0f;
+  tuning.m_frictionSlip = d.handling.grip;
+  tuning.m_maxSuspensionForce = kMaxSuspensionLoad * d.mass * 9.81f;
+  for (int i = 0; i < kWheelCount; ++i) {
+    // Bullet hangs each wheel below its spring's top, given relative to the centre of mass.
+    const Vec3 top = d.wheelPositions[static_cast<std::size_t>(i)] + Vec3{0, s.restLength, 0} - d.centreOfMass;
+    btWheelInfo& wheel =
+        vehicle.addWheel(toBt(top), kWheelDirection, kWheelAxle, s.restLength, d.wheelRadius, tuning, isFront(i));
+    wheel.m_rollInfluence = d.handling.rollInfluence;
+  }
+}
+
+VehicleDynamics::~VehicleDynamics() = default;
+
+void VehicleDynamics::setMaxSpeedKmh(float kmh) {
+  if (!std::isfinite(kmh) || kmh < 0.0f) {
+    engine::log::error(fmt::format("vehicle: maximum speed must be 0 or more km/h, got {}", kmh));
+    return;
+  }
+  maxSpeedKmh_ = kmh;
+}
+
+void VehicleDynamics::setSteerAngleDeg(float degrees) {
+  if (!std::isfinite(degrees) || degrees < 0.0f || degrees > kMaxSteerAngleDeg) {
+    engine::log::error(
+        fmt::format("vehicle: steer angle must be within 0..{} degrees, got {}", kMaxSteerAngleDeg, degrees));
+    return;
+  }
+  steerAngleDeg_ = degrees;
+}
+
+void VehicleDynamics::setMaxEngineTorque(float torque) {
+  if (!std::isfinite(torque) || torque < 0.0f) {
+    engine::log::error(fmt::format("vehicle: maximum engine torque must be 0 or more, got {}", torque));
+    return;
+  }
+  maxEngineTorque_ = torque;
+}
+
+void VehicleDynamics::setInput(float gas, float brake, float steer, float handbrake) {
+  input_.gas = std::clamp(finiteOr(gas, 0.0f), 0.0f, 1.0f);
+  input_.brake = std::clamp(finiteOr(brake, 0.0f), 0.0f, 1.0f);
+  input_.steer = std::clamp(finiteOr(steer, 0.0f), -1.0f, 1.0f);
+  input_.handbrake = std::clamp(finiteOr(handbrake, 0.0f), 0.0f, 1.0f);
+}
+
+float VehicleDynamics::currentSpeedKmh() const {
+  const Vec3 forward = chassis_->rotation() * Vec3::forward();
+  return engine::dot(chassis_->linearVelocity(), forward) * kKmhPerMs;
+}
+
+void VehicleDynamics::setCurrentSpeedKmh(float kmh) {
+  if (!std::isfinite(kmh)) {
+    engine::log::error("vehicle: current speed must be a finite number");
+    return;
+  }
+  chassis_->setLinearVelocity(chassis_->rotation() * Vec3::forward() * (kmh / kKmhPerMs));
+  if (kmh == 0.0f) {
+    chassis_->setAngularVelocityDeg({});
+    for (int i = 0; i < kWheelCount; ++i) rig_->wheel(i).m_deltaRotation = 0;
+  }
+}
+
+bool VehicleDynamics::wheelGrounded(Wheel wheel) const {
+  return rig_->wheel(static_cast<int>(wheel)).m_raycastInfo.m_isInContact;
+}
+
+int VehicleDynamics::groundedWheelCount() const {
+  int count = 0;
+  for (int i = 0; i < kWheelCount; ++i) count += rig_->wheel(i).m_raycastInfo.m_isInContact ? 1 : 0;
+  return count;
+}
+
+engine::PhysicsPose VehicleDynamics::wheelPose(Wheel wheel) const {
+  const int i = static_cast<int>(wheel);
+  rig_->vehicle.updateWheelTransform(i, false);
+  const btTransform& t = rig_->vehicle.getWheelTransformWS(i);
+  const btQuaternion q = t.getRotation();
+  return {fromBt(t.getOrigin()), {q.x(), q.y(), q.z(), q.w()}};
+}
+
+void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
+  if (!chassis_->enabled()) return;
+  if (chassis_->isKinematic()) {
+    rig_->probe(world);
+    return;
+  }
+  const float forwardSpeed = currentSpeedKmh() / kKmhPerMs;
+  drive(forwardSpeed, dt);
+  applyAids(forwardSpeed, engine::length(world.gravity()), dt);
+  rig_->raycaster.setWorld(&world);
+  rig_->vehicle.updateVehicle(dt);
+  rig_->raycaster.setWorld(nullptr);
+}
+
+void VehicleDynamics::drive(float forwardSpeed, float dt) {
+  const HandlingSettings& h = description_.handling;
+  const VehicleInput in = enabled_ && canControl_ ? input_ : VehicleInput{};
+
+  const float target = in.steer * steerAngleDeg_ * steerShare(std::fabs(forwardSpeed), h);
+  steerDeg_ = engine::moveTowards(steerDeg_, target, std::max(steerAngleDeg_, 1.0f) * h.steerRate * dt);
+  for (int i = 0; i < kWheelCount; ++i) {
+    rig_->vehicle.setSteeringValue(isFront(i) ? steerDeg_ * engine::kDegToRad : 0.0f, i);
+  }
+
+  const PedalCommand pedals = readPedals(in.gas, in.brake, forwardSpeed);
+  const bool engineOn = engineRunning_ && enabled_;
+  const float pedal = pedals.forward - pedals.reverse;
+  const float reverseTop = std::min(maxSpeedKmh_, h.reverseMaxSpeedKmh) / kKmhPerMs;
+  const float limit = pedal < 0.0f ? reverseTop : maxSpeedKmh_ / kKmhPerMs;
+  const float along = std::max(0.0f, pedal < 0.0f ? -forwardSpeed : forwardSpeed);
+  const float force = engineOn ? driveForce(maxEngineTorque_, along, limit, h) * pedal : 0.0f;
+
+  // Idle or engine off: engine braking; nearly stopped: held still.
+  const bool coasting = !engineOn || pedal == 0.0f;
+  float decel = pedals.brake * h.brakeDecel;
+  if (coasting) decel += std::fabs(forwardSpeed) < kHoldSpeed ? kHoldDecel : h.coastDecel;
+
+  // Drive goes to the wheels by load, each capped by its grip: the car pulls as hard as the
+  // tyres allow, never spins them up.
+  std::array<float, kWheelCount> load{};
+  float totalLoad = 0;
+  for (int i = 0; i < kWheelCount; ++i) {
+    const btWheelInfo& w = rig_->wheel(i);
+    load[static_cast<std::size_t>(i)] =
+        w.m_raycastInfo.m_isInContact ? std::min(w.m_wheelsSuspensionForce, w.m_maxSuspensionForce) : 0.0f;
+    totalLoad += load[static_cast<std::size_t>(i)];
+  }
+  const float mass = description_.mass;
+  for (int i = 0; i < kWheelCount; ++i) {
+    btWheelInfo& w = rig_->wheel(i);
+    const float wheelLoad = load[static_cast<std::size_t>(i)];
+    const bool handbraked = !isFront(i) && in.handbrake > 0.0f;
+    w.m_frictionSlip = h.grip * (handbraked ? engine::lerpf(1.0f, h.handbrakeGrip, in.handbrake) : 1.0f);
+    const float share = totalLoad > 0.0f ? wheelLoad / totalLoad : 0.0f;
+    const float cap = w.m_frictionSlip * wheelLoad;
+    rig_->vehicle.applyEngineForce(handbraked ? 0.0f : std::clamp(force * share, -cap, cap), i);
+    float brakeForce = decel * mass * 0.25f;
+    if (handbraked) brakeForce += in.handbrake * h.handbrakeDecel * mass * 0.5f;
+    rig_->vehicle.setBrake(brakeForce * dt, i);  // Bullet takes the brake as an impulse per step
+  }
+}
+
+void VehicleDynamics::applyAids(float forwardSpeed, float gravity, float dt) {
+  const HandlingSettings& h = description_.handling;
+  const int grounded = groundedWheelCount();
+  const engine::Quat rotation = chassis_->rotation();
+  const Vec3 up = rotation * Vec3::up();
+  const Vec3 forward = rotation * Vec3::forward();
+  const float weight = description_.mass * gravity;
+
+  if (grounded >= 2) {
+    const float r = forwardSpeed / 100.0f;
+    chassis_->addForce(up * -std::min(h.downforceAt100 * weight * r * r, h.maxDownforce * weight));
+  }
+
+  // Anti-roll bars: a spring more compressed than its partner lifts its side and presses the other.
+  const btTransform& body = rig_->vehicle.getRigidBody()->getCenterOfMassTransform();
+  const float rest = description_.suspension.restLength;
+  for (const int left : {0, 2}) {
+    const btWheelInfo& l = rig_->wheel(left);
+    const btWheelInfo& r = rig_->wheel(left + 1);
+    const float cl = l.m_raycastInfo.m_isInContact ? rest - l.m_raycastInfo.m_suspensionLength : 0.0f;
+    const float cr = r.m_raycastInfo.m_isInContact ? rest - r.m_raycastInfo.m_suspensionLength : 0.0f;
+    const float f = h.antiRoll * description_.mass * (cl - cr);
+    if (l.m_raycastInfo.m_isInContact)
+      chassis_->addForceAtPosition(up * f, fromBt(body * l.m_chassisConnectionPointCS));
+    if (r.m_raycastInfo.m_isInContact)
+      chassis_->addForceAtPosition(up * -f, fromBt(body * r.m_chassisConnectionPointCS));
+  }
+
+  if (grounded == 0) {
+    // The tilt axis times the sine of the tilt: pitch and roll only, heading is left alone.
+    const Vec3 tilt = engine::cross(up, Vec3::up());
+    const Vec3 spin = chassis_->angularVelocityDeg() * engine::kDegToRad + tilt * (h.airLeveling * dt);
+    chassis_->setAngularVelocityDeg(spin * (engine::kRadToDeg / (1.0f + h.airAngularDamping * dt)));
+    return;
+  }
+
+  // Drift limiter: a slide may open up to the drift angle; beyond it, the yaw that would widen it
+  // is damped, so a handbrake turn swings the tail out without spinning the car round.
+  const Vec3 velocity = chassis_->linearVelocity();
+  const float lateral = engine::dot(velocity, rotation * Vec3::right());
+  if (forwardSpeed > kMinDriftSpeed &&
+      std::atan2(std::fabs(lateral), forwardSpeed) > h.maxDriftAngleDeg * engine::kDegToRad) {
+    const Vec3 spin = chassis_->angularVelocityDeg();
+    const float yaw = engine::dot(spin, up);
+    // Turning right swings the velocity to the car's left, and the other way round.
+    if (yaw * lateral < 0.0f) chassis_->setAngularVelocityDeg(spin - up * (yaw * std::min(1.0f, h.driftDamping * dt)));
+  }
+
+  // Top speed holds on the ground: anything above it is braked away, firmly but not instantly.
+  const float top = maxSpeedKmh_ / kKmhPerMs;
+  const float reverseTop = std::min(maxSpeedKmh_, h.reverseMaxSpeedKmh) / kKmhPerMs;
+  float excess = 0;
+  if (forwardSpeed > top) excess = forwardSpeed - top;
+  if (forwardSpeed < -reverseTop) excess = forwardSpeed + reverseTop;
+  if (excess != 0.0f) {
+    const float cut = std::copysign(std::min(std::fabs(excess), h.overspeedDecel * dt), excess);
+    chassis_->setLinearVelocity(chassis_->linearVelocity() - forward * cut);
+  }
+}
+
+}  // namespace platform
