@@ -6,6 +6,8 @@
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   world_->setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
   world_->addSystem(std::make_unique<AudioSystem>());
   PhysicsSystem::install(*world_);
+  world_->setService(std::make_shared<RenderSettings>());
+  // Headless runs still build meshes (kept on the CPU); the window replaces this renderer.
+  if (options_.headless) world_->setService<Renderer>(std::make_shared<NullRenderer>());
   UiSystem::install(*world_).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
   world_->setSceneList(std::move(scenes));
 }
