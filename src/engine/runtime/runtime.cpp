@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/input/input_frame_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
@@ -20,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   world_->setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
   world_->addSystem(std::make_unique<AudioSystem>());
   PhysicsSystem::install(*world_);
+  InputFrameSystem::install(*world_);
   world_->setService(std::make_shared<RenderSettings>());
   // Headless runs still build meshes (kept on the CPU); the window replaces this renderer.
   if (options_.headless) world_->setService<Renderer>(std::make_shared<NullRenderer>());

@@ -1,5 +1,6 @@
 // The harness's UI operations: as a finger would, only shown, enabled, interactable controls react.
 #include "engine/core/scene_object.h"
+#include "engine/input/input_system.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -55,14 +56,15 @@ bool Harness::typeInto(std::string_view name, const std::string& text) {
   return true;
 }
 
+// Fingers go through the input system like the real ones, and take effect with the next frame.
 void Harness::touchDown(int finger, float x, float y) {
-  if (auto* ui = world().system<UiSystem>()) ui->pointerDown(finger, {x, y});
+  if (auto* input = world().service<InputSystem>()) input->push(InputEvent::fingerDown(finger, {x, y}));
 }
 void Harness::touchMove(int finger, float x, float y) {
-  if (auto* ui = world().system<UiSystem>()) ui->pointerMove(finger, {x, y});
+  if (auto* input = world().service<InputSystem>()) input->push(InputEvent::fingerMove(finger, {x, y}));
 }
 void Harness::touchUp(int finger, float x, float y) {
-  if (auto* ui = world().system<UiSystem>()) ui->pointerUp(finger, {x, y});
+  if (auto* input = world().service<InputSystem>()) input->push(InputEvent::fingerUp(finger, {x, y}));
 }
 
 std::optional<std::string> Harness::text(std::string_view name) const {

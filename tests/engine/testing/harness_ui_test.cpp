@@ -86,3 +86,19 @@ TEST(HarnessUiTest, HeldButtonReportsPressedUntilReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HarnessUiTest, InjectedFingerTapsAButtonThroughTheInputSystem) {
+  engine::Harness h(menu());
+  h.load("Menu");
+  h.frames(1);
+  // The Play button sits in the middle of the 1280x720 screen.
+  h.touchDown(0, 640, 360);
+  h.frames(1);
+  h.touchUp(0, 640, 360);
+  h.frames(1);
+  EXPECT_EQ(h.text("status"), "pressed Play");
+}
+
+}  // namespace
