@@ -1,0 +1,74 @@
+#pragma once
+// The renderer seam: a GL implementation for the window, a null one for headless runs.
+//
+// A frame runs beginFrame(), render3D() once, then any overlay drawing (the UI draws its lists
+// straight after the 3D pass, into the same framebuffer), then endFrame(); the window swaps after
+// that. readPixels()/writePng() see the frame as drawn so far, overlay included, until the swap.
+#include <cstdint>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/frame_desc.h"
+#include "engine/render/mesh_data.h"
+
+namespace engine {
+
+struct TextureSampling {
+  bool repeat = true;  // tile beyond 0..1, otherwise clamp to the edge
+  bool smooth = true;  // bilinear with mipmaps, otherwise nearest texel
+};
+
+struct RenderStats {
+  std::uint64_t frames = 0;
+  // Of the last frame:
+  int itemsSubmitted = 0;
+  int drawCalls = 0;
+  int culled = 0;   // outside the view or beyond the draw distance
+  int refused = 0;  // no mesh, or a mesh or texture of another renderer
+  std::size_t triangles = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Both return an empty handle and log why when the data is unusable (see validateMesh).
+  virtual MeshHandle createMesh(const MeshData& data) = 0;
+  virtual TextureHandle createTexture(const Bitmap& bitmap, TextureSampling sampling = {}) = 0;
+
+  virtual void beginFrame(int width, int height) = 0;
+  virtual void render3D(const FrameDesc& frame) = 0;
+  virtual void endFrame() = 0;
+
+  // The current frame's pixels, top row first; empty when there are none (headless).
+  virtual Bitmap readPixels() = 0;
+  // readPixels() into a PNG file; logs and returns false on failure.
+  bool writePng(const std::string& path);
+
+  // 0..5 (see quality_preset.h); other values are clamped, with an error line.
+  void setQuality(int level);
+  int quality() const { return quality_; }
+
+  // Whether the display may dim and sleep while the game runs (it may not by default).
+  void setScreenSleepAllowed(bool allowed);
+  bool screenSleepAllowed() const { return screenSleepAllowed_; }
+
+  const RenderStats& stats() const { return stats_; }
+  // Unique per renderer instance; meshes and textures carry it.
+  std::uint64_t id() const { return id_; }
+
+ protected:
+  Renderer();
+  virtual void applyQuality(int level) = 0;
+  virtual void applyScreenSleep(bool allowed) = 0;
+  RenderStats stats_;
+
+ private:
+  std::uint64_t id_;
+  int quality_ = 1;
+  bool screenSleepAllowed_ = false;
+};
+
+}  // namespace engine

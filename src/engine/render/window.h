@@ -1,0 +1,69 @@
+#pragma once
+// The game window with its OpenGL 3.3 core context. Creating one without a display fails with a
+// clear error (the game then runs headless) instead of crashing.
+#include <memory>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class SdlEventSink;
+
+struct WindowConfig {
+  std::string title = "Skyramp";
+  int width = 1280;
+  int height = 720;
+  bool resizable = true;
+  bool vsync = true;
+  bool fullscreen = false;
+  bool fullscreenOnF11 = true;  // F11 toggles desktop fullscreen
+  bool hidden = false;          // for off-screen tools and benchmarks
+};
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// What happened during one pollEvents() call.
+struct WindowEvents {
+  bool quitRequested = false;  // the window was closed or the system asked the game to quit
+  bool focusLost = false;      // the game should pause its sound
+  bool focusGained = false;
+  bool resized = false;
+  bool fullscreenToggled = false;
+};
+
+class Window {
+ public:
+  // nullptr with the reason in error when there is no display or no suitable GL context.
+  static std::unique_ptr<Window> create(const WindowConfig& config, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Drains the event queue; every event also goes to each sink, in order.
+  WindowEvents pollEvents(std::span<SdlEventSink* const> sinks = {});
+  // Shows the frame drawn since the last swap.
+  void swap();
+
+  WindowSize size() const;          // in window coordinates (what mouse positions use)
+  WindowSize drawableSize() const;  // in framebuffer pixels (can differ on high-DPI screens)
+  bool hasFocus() const { return focused_; }
+  bool fullscreen() const;
+  void setFullscreen(bool on);
+  void setTitle(const std::string& title);
+
+  struct Native;
+  // Engine-internal access for the UI renderer; see window_native.h.
+  const Native& native() const { return *native_; }
+
+ private:
+  Window(std::unique_ptr<Native> native, const WindowConfig& config);
+  std::unique_ptr<Native> native_;
+  WindowConfig config_;
+  bool focused_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/render/null_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/quality_preset.h"
+
+namespace engine {
+namespace {
+
+class NullRendererTest : public ::testing::Test {
+ protected:
+  NullRenderer renderer;
+  log::CaptureSink log;
+
+  DrawItem item(const MeshHandle& mesh) {
+    DrawItem d;
+    d.mesh = mesh;
+    return d;
+  }
+};
+
+TEST_F(NullRendererTest, KeepsMeshesAsCpuDataAndCountsFrames) {
+  const MeshData box = mesh::box({1, 2, 3});
+  const MeshHandle m = renderer.createMesh(box);
+  ASSERT_TRUE(m);
+  ASSERT_NE(m->cpuData(), nullptr);
+  EXPECT_EQ(m->cpuData()->vertices.size(), box.vertices.size());
+  EXPECT_EQ(m->indexCount(), 36u);
+  EXPECT_NEAR(m->bounds().size().y, 2.0f, 1e-5f);
+
+  FrameDesc frame;
+  frame.items = {item(m), item(m)};
+  for (int i = 0; i < 3; ++i) {
+    renderer.beginFrame(640, 360);
+    EXPECT_TRUE(renderer.inFrame());
+    renderer.render3D(frame);
+    renderer.endFrame();
+  }
+  EXPECT_EQ(renderer.stats().frames, 3u);
+  EXPECT_EQ(renderer.stats().drawCalls, 2);
+  EXPECT_EQ(renderer.stats().triangles, 24u);
+  EXPECT_EQ(renderer.meshesCreated(), 1);
+  EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST_F(NullRendererTest, RefusesBadItemsWithOneErrorEach) {
+  NullRenderer other;
+  const MeshHandle mine = renderer.createMesh(mesh::box({1, 1, 1}));
+  const MeshHandle foreign = other.createMesh(mesh::box({1, 1, 1}));
+  FrameDesc frame;
+  frame.items = {item(mine), item(nullptr), item(foreign)};
+  for (int i = 0; i < 5; ++i) renderer.render3D(frame);
+  EXPECT_EQ(renderer.stats().drawCalls, 1);
+  EXPECT_EQ(renderer.stats().refused, 2);
+  EXPECT_EQ(log.errorCount(), 2) << "each kind once, not every frame";
+  EXPECT_TRUE(log.contains("another renderer"));
+}
+
+TEST_F(NullRendererTest, RefusesUnusableDataWithAReason) {
+  MeshData broken = mesh::box({1, 1, 1});
+  broken.indices[0] = 1000;
+  EXPECT_FALSE(renderer.createMesh(broken));
+  EXPECT_FALSE(renderer.createTexture(Bitmap{}));
+  EXPECT_TRUE(log.contains("mesh refused: index 0 points at vertex 1000"));
+  EXPECT_TRUE(log.contains("texture refused"));
+  EXPECT_TRUE(renderer.createTexture(Bitmap(4, 4)));
+}
+
+TEST_F(NullRendererTest, QualityIsClampedAndScreenshotsFailCleanly) {
+  renderer.setQuality(3);
+  EXPECT_EQ(renderer.quality(), 3);
+  EXPECT_EQ(log.errorCount(), 0);
+  renderer.setQuality(9);
+  EXPECT_EQ(renderer.quality(), 5);
+  renderer.setQuality(-1);
+  EXPECT_EQ(renderer.quality(), 0);
+  EXPECT_EQ(log.errorCount(), 2);
+  EXPECT_FALSE(renderer.writePng(::testing::TempDir() + "null.png"));
+  EXPECT_TRUE(log.contains("draws no pixels"));
+  renderer.setScreenSleepAllowed(true);
+  EXPECT_TRUE(renderer.screenSleepAllowed());
+}
+
+TEST(QualityPresets, EveryFieldGrowsWithTheLevelAndKeyLevelsDiffer) {
+  const auto presets = qualityPresets();
+  ASSERT_EQ(presets.size(), static_cast<std::size_t>(kQualityLevels));
+  for (std::size_t i = 0; i < presets.size(); ++i) {
+    EXPECT_EQ(presets[i].level, static_cast<int>(i));
+    if (i == 0) continue;
+    const QualityPreset &a = presets[i - 1], &b = presets[i];
+    EXPECT_LE(a.renderScale, b.renderScale);
+    EXPECT_LE(a.msaaSamples, b.msaaSamples);
+    EXPECT_LT(a.drawDistance, b.drawDistance);
+    EXPECT_LE(a.shadowMapSize, b.shadowMapSize);
+    EXPECT_LE(a.shadowFilterTaps, b.shadowFilterTaps);
+    EXPECT_LE(a.shadowDistance, b.shadowDistance);
+    EXPECT_LE(a.anisotropy, b.anisotropy);
+  }
+  // 1, 3 and 5 are the levels the settings screen offers; each must change the picture.
+  const QualityPreset &low = qualityPreset(1), &mid = qualityPreset(3), &high = qualityPreset(5);
+  EXPECT_LT(low.renderScale, mid.renderScale);
+  EXPECT_EQ(low.shadowMapSize, 0);
+  EXPECT_GT(mid.shadowMapSize, 0);
+  EXPECT_GT(high.msaaSamples, mid.msaaSamples);
+  EXPECT_GT(high.shadowFilterTaps, mid.shadowFilterTaps);
+  EXPECT_EQ(qualityPreset(42).level, 5);
+}
+
+}  // namespace
+}  // namespace engine
