@@ -3,9 +3,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
+#include "platform/device/device_services.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
@@ -21,6 +23,27 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   return r;
 }
 
+// Commands that only the app can offer: they need the window.
+void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness) {
+  using Args = engine::ScriptRunner::Args;
+  runner.addCommand("screenshot", "screenshot PATH", [&harness](const Args& a, std::ostream& out) {
+    if (a.size() != 1) throw engine::ScriptError("expected: screenshot PATH");
+    if (!harness.runtime().screenshot(a[0])) out << "screenshot " << a[0] << ": failed\n";
+  });
+  runner.addCommand("size", "size W H", [&harness](const Args& a, std::ostream&) {
+    if (a.size() != 2) throw engine::ScriptError("expected: size W H");
+    int w = 0, h = 0;
+    try {
+      w = std::stoi(a[0]);
+      h = std::stoi(a[1]);
+    } catch (...) {
+      throw engine::ScriptError("bad size '" + a[0] + " " + a[1] + "'");
+    }
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) throw engine::ScriptError("size must be 64..8192");
+    harness.runtime().resize(w, h);
+  });
+}
+
 int runScript(const CliOptions& o) {
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -28,6 +51,7 @@ int runScript(const CliOptions& o) {
     return 2;
   }
   engine::ScriptRunner runner(harness, std::cout, std::cerr);
+  addAppCommands(runner, harness);
   if (o.script == "-") return runner.run(std::cin, "<stdin>");
   std::ifstream file(o.script);
   if (!file) {
@@ -37,13 +61,34 @@ int runScript(const CliOptions& o) {
   return runner.run(file, o.script);
 }
 
-int runHeadless(const CliOptions& o) {
-  engine::Runtime runtime(runtimeOptions(o, true), scenes::gameScenes());
+// The game's own loop: real time in the window, a simulated clock headless.
+int runLoop(const CliOptions& o) {
+  engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   if (!runtime.start(o.scene)) return 2;
-  const double seconds = o.duration >= 0 ? o.duration : 10.0;
-  const int frames = static_cast<int>(seconds * 60);
-  for (int i = 0; i < frames; ++i) runtime.step(1.0 / 60);
-  engine::log::info("headless run ended after " + std::to_string(frames) + " frames in scene '" +
+  const bool windowed = runtime.windowed();
+  const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 10.0);
+  engine::SteadyClock clock;
+  double last = clock.now();
+  double elapsed = 0;
+  for (;;) {
+    double dt = 1.0 / 60;
+    if (windowed) {
+      const double now = clock.now();
+      dt = std::min(0.25, now - last);
+      last = now;
+    }
+    runtime.step(dt);
+    elapsed += dt;
+    if (runtime.quitRequested()) break;
+    if (const auto* device = runtime.world().service<platform::DeviceServices>(); device && device->quitRequested())
+      break;
+    if (!o.screenshot.empty() && elapsed >= o.screenshotDelay) {
+      const bool ok = runtime.screenshot(o.screenshot);
+      return ok ? 0 : 1;
+    }
+    if (limit >= 0 && elapsed >= limit) break;
+  }
+  engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");
   return 0;
 }
@@ -52,7 +97,7 @@ int runHeadless(const CliOptions& o) {
 
 int runGame(const CliOptions& options) {
   if (!options.script.empty()) return runScript(options);
-  return runHeadless(options);
+  return runLoop(options);
 }
 
 }  // namespace app

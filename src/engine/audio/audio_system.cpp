@@ -8,7 +8,8 @@ namespace engine {
 void AudioSystem::endFrame(World& world) {
   AudioDevice* device = world.service<AudioDevice>();
   if (device == nullptr) return;
-  if (device->paused() != world.audioPaused()) device->setPaused(world.audioPaused());
+  const bool paused = world.audioPaused() || background_;
+  if (device->paused() != paused) device->setPaused(paused);
   device->advance(world.time().unscaledDeltaTime);
 }
 

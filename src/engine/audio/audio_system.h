@@ -8,6 +8,11 @@ namespace engine {
 class AudioSystem final : public System {
  public:
   void endFrame(World& world) override;
+  // While the game is in the background (window without focus) everything is paused as well.
+  void setBackground(bool background) { background_ = background; }
+
+ private:
+  bool background_ = false;
 };
 
 }  // namespace engine

@@ -33,14 +33,26 @@ void RenderSystem::describe(const World& world, FrameDesc& out) {
   }
 }
 
-void RenderSystem::endFrame(World& world) {
+void RenderSystem::draw(World& world) {
   int width = 1280, height = 720;
   if (size_) size_(width, height);
   describe(world, frame_);
   renderer_.beginFrame(width, height);
   renderer_.render3D(frame_);
   for (auto& overlay : overlays_) overlay(world, width, height);
+}
+
+void RenderSystem::endFrame(World& world) {
+  draw(world);
   renderer_.endFrame();
+  if (present_) present_();
+}
+
+bool RenderSystem::captureNow(World& world, const std::string& pngPath) {
+  draw(world);
+  const bool ok = renderer_.writePng(pngPath);
+  renderer_.endFrame();
+  return ok;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // renderer into a frame description, renders it, then runs the overlay painters (the UI) into
 // the same frame. Installed only when there is a real renderer; headless runs skip all of it.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -16,17 +17,23 @@ class RenderSystem final : public System {
  public:
   using Overlay = std::function<void(World&, int width, int height)>;
   using SizeSource = std::function<void(int& width, int& height)>;
+  using Present = std::function<void()>;
 
-  RenderSystem(Renderer& renderer, SizeSource size) : renderer_(renderer), size_(std::move(size)) {}
+  RenderSystem(Renderer& renderer, SizeSource size, Present present)
+      : renderer_(renderer), size_(std::move(size)), present_(std::move(present)) {}
   void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
   void endFrame(World& world) override;
+  // Draws the World as it is now into a PNG, without advancing it; false (logged) on failure.
+  bool captureNow(World& world, const std::string& pngPath);
   // The description of what the World shows now (also used by tests and benchmarks).
   static void describe(const World& world, FrameDesc& out);
 
  private:
   Renderer& renderer_;  // owned by the runtime, which outlives its systems' use of it
+  void draw(World& world);
   SizeSource size_;
+  Present present_;
   std::vector<Overlay> overlays_;
   FrameDesc frame_;
 };

@@ -152,4 +152,10 @@ void Window::setFullscreen(bool on) {
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(native_->window, title.c_str()); }
 
+void Window::setSize(int width, int height) {
+  SDL_SetWindowSize(native_->window, width, height);
+  // Let the window system settle the new size before the next frame reads it.
+  SDL_PumpEvents();
+}
+
 }  // namespace engine

@@ -54,6 +54,8 @@ class Window {
   bool fullscreen() const;
   void setFullscreen(bool on);
   void setTitle(const std::string& title);
+  // Resizes the window (scripts take screenshots at phone-like sizes this way).
+  void setSize(int width, int height);
 
   struct Native;
   // Engine-internal access for the UI renderer; see window_native.h.

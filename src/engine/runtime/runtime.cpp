@@ -4,34 +4,81 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/input/input_frame_system.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window_system.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
 Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     : options_(std::move(options)), world_(std::make_unique<World>(options_.seed)) {
+  World& w = *world_;
   const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
                                                                  : std::filesystem::path(options_.profile);
-  world_->setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
-  world_->setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
-  world_->addSystem(std::make_unique<AudioSystem>());
-  PhysicsSystem::install(*world_);
-  InputFrameSystem::install(*world_);
-  world_->setService(std::make_shared<RenderSettings>());
-  // Headless runs still build meshes (kept on the CPU); the window replaces this renderer.
-  if (options_.headless) world_->setService<Renderer>(std::make_shared<NullRenderer>());
-  UiSystem::install(*world_).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
-  world_->setSceneList(std::move(scenes));
+  w.setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
+  w.setService(std::make_shared<RenderSettings>());
+
+  // The window comes first so that its events are in before the frame's input is read.
+  std::unique_ptr<Window> window;
+  if (!options_.headless) {
+    WindowConfig config;
+    config.title = options_.title;
+    config.width = options_.width;
+    config.height = options_.height;
+    std::string error;
+    window = Window::create(config, error);
+    if (!window) {
+      log::error("no window: " + error + "; running headless");
+      options_.headless = true;
+    }
+  }
+
+  UiSystem::install(w).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+  w.setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
+  w.addSystem(std::make_unique<AudioSystem>());
+  PhysicsSystem::install(w);
+  auto input = std::make_shared<InputSystem>();
+  w.setService(input);
+  if (window) {
+    Window& win = *window;
+    std::string error;
+    std::shared_ptr<Renderer> renderer = createGlRenderer(win, error);
+    if (!renderer) log::error("no renderer: " + error);
+    windowSystem_ = &static_cast<WindowSystem&>(w.addSystem(std::make_unique<WindowSystem>(std::move(window), *input)));
+    w.addSystem(std::make_unique<InputFrameSystem>(input));
+    if (renderer) {
+      w.setService<Renderer>(renderer);
+      WindowSystem* ws = windowSystem_;
+      renderSystem_ = &static_cast<RenderSystem&>(w.addSystem(std::make_unique<RenderSystem>(
+          *renderer,
+          [ws](int& width, int& height) {
+            const WindowSize s = ws->window().drawableSize();
+            width = s.width;
+            height = s.height;
+          },
+          [ws] { ws->window().swap(); })));
+    }
+  } else {
+    w.addSystem(std::make_unique<InputFrameSystem>(input));
+    // Headless runs still build meshes (kept on the CPU).
+    w.setService<Renderer>(std::make_shared<NullRenderer>());
+  }
+  w.setSceneList(std::move(scenes));
 }
 
 Runtime::~Runtime() = default;
 
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
+
+bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 
 bool Runtime::start(const std::string& sceneName) {
   const bool ok = sceneName.empty() ? world_->loadScene(0) : world_->loadScene(sceneName);
@@ -40,5 +87,22 @@ bool Runtime::start(const std::string& sceneName) {
 }
 
 void Runtime::step(double realDeltaSeconds) { world_->frame(realDeltaSeconds); }
+
+bool Runtime::screenshot(const std::string& pngPath) {
+  if (renderSystem_ == nullptr) {
+    log::error("no screenshot without a window: " + pngPath);
+    return false;
+  }
+  return renderSystem_->captureNow(*world_, pngPath);
+}
+
+void Runtime::resize(int width, int height) {
+  if (windowSystem_ != nullptr) windowSystem_->resize(width, height);
+  if (UiSystem* ui = world_->system<UiSystem>()) {
+    const float w = windowSystem_ ? static_cast<float>(windowSystem_->window().size().width) : static_cast<float>(width);
+    const float h = windowSystem_ ? static_cast<float>(windowSystem_->window().size().height) : static_cast<float>(height);
+    ui->setScreenSize({w, h});
+  }
+}
 
 }  // namespace engine

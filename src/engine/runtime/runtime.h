@@ -13,6 +13,8 @@
 namespace engine {
 
 class PrefStore;
+class RenderSystem;
+class WindowSystem;
 
 struct RuntimeOptions {
   bool headless = true;
@@ -39,9 +41,18 @@ class Runtime {
   // One frame of the given real duration.
   void step(double realDeltaSeconds);
 
+  bool windowed() const { return windowSystem_ != nullptr; }
+  bool quitRequested() const;  // the window was closed
+  // Writes a PNG of the World as it is now (windowed only).
+  bool screenshot(const std::string& pngPath);
+  void resize(int width, int height);
+  RenderSystem* renderSystem() const { return renderSystem_; }
+
  private:
   RuntimeOptions options_;
   std::unique_ptr<World> world_;
+  WindowSystem* windowSystem_ = nullptr;  // owned by the world's systems
+  RenderSystem* renderSystem_ = nullptr;
 };
 
 }  // namespace engine
