@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <fstream>
+#include <set>
 #include <iostream>
 
 #include "engine/core/clock.h"
@@ -21,6 +22,15 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.width = o.width;
   r.height = o.height;
   return r;
+}
+
+// The device services of this desktop: store and web addresses open in the desktop's browser
+// when there is a window; headless runs only record what would have opened.
+void installDeviceServices(engine::Runtime& runtime) {
+  platform::DeviceServices::Launcher launcher;
+  if (runtime.windowed()) launcher = platform::DeviceServices::launchWithDesktopOpener;
+  runtime.world().setService(
+      std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"}, launcher));
 }
 
 // Commands that only the app can offer: they need the window.
@@ -46,6 +56,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness) {
 
 int runScript(const CliOptions& o) {
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
+  installDeviceServices(harness.runtime());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
     std::cerr << "skyramp: cannot load the first scene\n";
     return 2;
@@ -64,6 +75,7 @@ int runScript(const CliOptions& o) {
 // The game's own loop: real time in the window, a simulated clock headless.
 int runLoop(const CliOptions& o) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
+  installDeviceServices(runtime);
   if (!runtime.start(o.scene)) return 2;
   const bool windowed = runtime.windowed();
   const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 10.0);

@@ -14,7 +14,6 @@ bool RoutineWait::due(const Time& t) const {
     case Kind::GameTime: return t.time >= until;
     case Kind::RealTime: return t.unscaledTime >= until;
     case Kind::NextFrame: return true;
-    case Kind::Until: return condition ? condition() : true;
   }
   return true;
 }
@@ -78,11 +77,5 @@ void NextFrame::await_suspend(Routine::CoroHandle h) const noexcept {
   p.wait.afterFrame = p.time ? p.time->frameCount : 0;
 }
 
-void WaitUntil::await_suspend(Routine::CoroHandle h) const {
-  auto& p = h.promise();
-  p.wait.kind = RoutineWait::Kind::Until;
-  p.wait.afterFrame = p.time ? p.time->frameCount : 0;
-  p.wait.condition = condition;
-}
 
 }  // namespace engine

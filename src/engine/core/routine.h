@@ -8,18 +8,16 @@
 //   startRoutine(WAitCanControl());
 #include <coroutine>
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/time.h"
 
 namespace engine {
 
 struct RoutineWait {
-  enum class Kind { None, GameTime, RealTime, NextFrame, Until };
+  enum class Kind { None, GameTime, RealTime, NextFrame };
   Kind kind = Kind::None;
   double until = 0;          // game or real time at which the wait ends
-  uint64_t afterFrame = 0;   // for NextFrame: resume in a later frame than this
-  std::function<bool()> condition;
+  uint64_t afterFrame = 0;   // resume in a later frame than this
 
   bool due(const Time& t) const;
 };
@@ -80,12 +78,8 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil{[this]{ return ready; }}: checked once per frame.
-struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
-  void await_suspend(Routine::CoroHandle h) const;
-  void await_resume() const noexcept {}
-};
+// There is deliberately no awaiter holding a callable: GCC 12 destroys such a braced temporary
+// twice across a co_await. Wait for a condition frame by frame instead:
+//   while (!ready) co_await engine::NextFrame{};
 
 }  // namespace engine

@@ -1,0 +1,163 @@
+#include "platform/games_service/games_service_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+// Parses the file's text; false when it is not a state file of ours.
+bool parseState(const std::string& text, GamesServiceData& out, std::string& problem) {
+  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    problem = "not a JSON object";
+    return false;
+  }
+  GamesServiceData data;
+  if (auto it = doc.find("authorised"); it != doc.end()) {
+    if (!it->is_boolean()) {
+      problem = "authorised is not true or false";
+      return false;
+    }
+    data.authorised = it->get<bool>();
+  }
+  if (auto it = doc.find("achievements"); it != doc.end()) {
+    if (!it->is_object()) {
+      problem = "achievements is not an object";
+      return false;
+    }
+    for (const auto& [id, percent] : it->items()) {
+      if (!percent.is_number() || !std::isfinite(percent.get<double>())) {
+        problem = "achievement " + id + " has no progress number";
+        return false;
+      }
+      data.achievementPercent[id] = percent.get<double>();
+    }
+  }
+  if (auto it = doc.find("leaderboards"); it != doc.end()) {
+    if (!it->is_object()) {
+      problem = "leaderboards is not an object";
+      return false;
+    }
+    for (const auto& [id, best] : it->items()) {
+      if (!best.is_number_integer()) {
+        problem = "leaderboard " + id + " has no integer score";
+        return false;
+      }
+      data.bestScores[id] = best.get<std::int64_t>();
+    }
+  }
+  out = std::move(data);
+  return true;
+}
+
+std::string serialise(const GamesServiceData& data) {
+  json doc = json::object();
+  doc["authorised"] = data.authorised;
+  doc["achievements"] = json::object();
+  for (const auto& [id, percent] : data.achievementPercent) doc["achievements"][id] = percent;
+  doc["leaderboards"] = json::object();
+  for (const auto& [id, best] : data.bestScores) doc["leaderboards"][id] = best;
+  return doc.dump(2) + "\n";
+}
+
+// Writes the whole text and forces it to the disk before the rename makes it the state.
+bool writeDurably(const std::filesystem::path& file, const std::string& text, std::string& problem) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    problem = std::error_code(errno, std::generic_category()).message();
+    return false;
+  }
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      problem = std::error_code(errno, std::generic_category()).message();
+      ::close(fd);
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) problem = std::error_code(errno, std::generic_category()).message();
+  return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+GamesServiceStore::GamesServiceStore(std::filesystem::path path)
+    : path_(path == std::filesystem::path(kInMemory) ? std::filesystem::path() : std::move(path)) {
+  if (persistent()) load();
+}
+
+std::filesystem::path GamesServiceStore::besideProfile(const std::filesystem::path& profileFile) {
+  return profileFile.parent_path() / "games_service.json";
+}
+
+void GamesServiceStore::load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    engine::log::error("games service state " + path_.string() + ": cannot be read; starting afresh in memory");
+    path_.clear();
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string problem;
+  if (!parseState(text.str(), data_, problem)) moveAside(problem);
+}
+
+void GamesServiceStore::moveAside(std::string_view problem) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path aside = path_;
+    aside += ".corrupt-" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(path_, aside, ec);
+    if (!ec) {
+      engine::log::error("games service state " + path_.string() + ": " + std::string(problem) + "; kept as " +
+                         aside.string() + ", starting afresh");
+      return;
+    }
+    break;
+  }
+  engine::log::error("games service state " + path_.string() + ": " + std::string(problem) +
+                     "; could not move it aside, starting afresh in memory");
+  path_.clear();
+}
+
+bool GamesServiceStore::save(GamesServiceData data) {
+  data_ = std::move(data);
+  if (!persistent()) return true;
+  std::filesystem::path temporary = path_;
+  temporary += ".tmp";
+  std::string problem;
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  if (writeDurably(temporary, serialise(data_), problem)) {
+    std::filesystem::rename(temporary, path_, ec);
+    if (!ec) return true;
+    problem = ec.message();
+  }
+  std::filesystem::remove(temporary, ec);
+  engine::log::error("games service state " + path_.string() + ": could not save (" + problem +
+                     "); carrying on in memory");
+  path_.clear();  // one error line, not one per report
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "game/social/gpg_manager.h"
+#include "game/social/social_scene.h"
+#include "scenes/data/social_config_loader.h"
+
+namespace {
+
+using nlohmann::json;
+using social_test::assetFile;
+
+json assetJson() {
+  std::ifstream in(assetFile());
+  return json::parse(in);
+}
+
+TEST(SocialConfig, TheShippedFileGivesEighteenAchievementsInSlotOrderAndTheLeaderboard) {
+  const scenes::data::SocialConfigResult r = scenes::data::loadSocialConfig(assetFile());
+  ASSERT_TRUE(r.ok()) << r.error;
+  const auto slots = game::achievementIDsInSlotOrder(r.config.ids);
+  ASSERT_EQ(slots.size(), 23u);
+  EXPECT_EQ(slots[0], "CgkIskyramp_tutorial");
+  EXPECT_EQ(slots[17], "CgkIskyramp_stunt_15");
+  for (size_t i = 18; i < 23; ++i) EXPECT_TRUE(slots[i].empty()) << i;
+  ASSERT_EQ(r.config.gamesService.achievements.size(), 18u);
+  for (size_t i = 0; i < 18; ++i) EXPECT_EQ(r.config.gamesService.achievements[i].id, slots[i]) << i;
+  EXPECT_EQ(r.config.gamesService.leaderboard.id, r.config.ids.leaderboard_best_score);
+  EXPECT_EQ(r.config.gamesService.leaderboard.title, "Best Score");
+  EXPECT_EQ(r.config.allowedSchemes, (std::set<std::string>{"https", "market"}));
+  EXPECT_EQ(r.config.links.promotions.size(), 4u);
+}
+
+TEST(SocialConfig, AMalformedFileNamesTheFileTheFieldAndTheProblem) {
+  struct Case {
+    std::function<void(json&)> change;
+    const char* error;
+  };
+  const Case cases[] = {
+      {[](json& j) { j["gamesService"]["achievements"]["achievement_buy_car_02"].erase("title"); },
+       "gamesService.achievements.achievement_buy_car_02.title: missing"},
+      {[](json& j) { j["gamesService"]["achievements"]["achievement_buy_car_03"]["id"] = 5; },
+       "gamesService.achievements.achievement_buy_car_03.id: must be a string, not number"},
+      {[](json& j) { j["gamesService"]["achievements"]["achievement_buy_car_03"]["id"] = "CgkIskyramp_car_02"; },
+       "gamesService.achievements.achievement_buy_car_03.id: 'CgkIskyramp_car_02' is already the id of "
+       "achievement_buy_car_02"},
+      {[](json& j) {
+         j["gamesService"]["achievements"]["achievement_drive_backwards"] =
+             j["gamesService"]["achievements"]["achievement_buy_car_02"];
+       },
+       "gamesService.achievements.achievement_drive_backwards: unknown field (not an achievement of this game)"},
+      {[](json& j) { j["gamesService"].erase("leaderboard_best_score"); },
+       "gamesService.leaderboard_best_score: missing"},
+      {[](json& j) { j["gamesService"]["singIn"] = "ask"; }, "gamesService.singIn: unknown field"},
+      {[](json& j) { j["gamesService"]["signIn"] = "maybe"; },
+       "gamesService.signIn: 'maybe' is not one of accept, refuse, ask"},
+      {[](json& j) { j["gamesService"]["headlessSignIn"] = "ask"; },
+       "gamesService.headlessSignIn: 'ask' is not one of accept, refuse"},
+      {[](json& j) { j["storePages"]["promotions"]["OpenBikeRacing"] = "http://example.com/bike"; },
+       "storePages.promotions.OpenBikeRacing: scheme 'http' is not listed in allowedSchemes"},
+      {[](json& j) { j["storePages"]["promotions"].erase("OpenCarParking"); },
+       "storePages.promotions.OpenCarParking: missing"},
+      {[](json& j) { j["companionApp"]["storePage"] = "details?id=x"; },
+       "companionApp.storePage: 'details?id=x' is not an address"},
+      {[](json& j) { j["companionApp"]["installed"] = "yes"; },
+       "companionApp.installed: must be true or false, not string"},
+      {[](json& j) { j["review"]["launchError"] = 1.5; },
+       "review.launchError: must be an integer error code, not number"},
+      {[](json& j) { j["allowedSchemes"] = json::array(); }, "allowedSchemes: must be a non-empty list of schemes"},
+      {[](json& j) { j = json::array(); }, "(top level): must be an object, not array"},
+  };
+  for (const Case& c : cases) {
+    json doc = assetJson();
+    c.change(doc);
+    const scenes::data::SocialConfigResult r = scenes::data::parseSocialConfig(doc.dump(), "social.json");
+    EXPECT_EQ(r.error, std::string("social.json: ") + c.error);
+  }
+  EXPECT_NE(
+      scenes::data::parseSocialConfig("{ \"gamesService\": ", "social.json").error.find("social.json: not valid JSON"),
+      std::string::npos);
+  EXPECT_EQ(scenes::data::loadSocialConfig("no/such/social.json").error, "no/such/social.json: cannot be read");
+}
+
+TEST(SocialConfig, ABadFileIsLoggedAndTheGameGoesOnWithoutIdsOrAddresses) {
+  engine::log::CaptureSink sink;
+  engine::SceneList list;
+  list.add("Boot", [](engine::World& w) { scenes::addSocialObjects(w, "no/such/social.json", {}); });
+  engine::Harness h(list);
+  ASSERT_TRUE(h.load("Boot"));
+  h.frames(1);
+  EXPECT_TRUE(h.logSink().contains("no/such/social.json: cannot be read"));
+  game::GPGManager* m = game::GPGManager::Instance(h.world());
+  ASSERT_NE(m, nullptr) << "callers still find a manager";
+  m->GPGSignIn();  // no companion app configured: the prompt, whose yes opens nothing
+  h.frames(1);
+  EXPECT_TRUE(m->AchievementIDs.size() == 23u && m->AchievementIDs[0].empty());
+}
+
+}  // namespace
