@@ -1,18 +1,185 @@
 #include "game/level/game_play_controller.h"
 
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ads/ad_manager.h"
+#include "game/level/level_strip_positions.h"
+#include "game/profile/first_run.h"
+#include "game/profile/profile_keys.h"
+#include "platform/services/services.h"
+#include "platform/vehicle/vehicle_controller.h"
+
 namespace game {
+
+namespace keys = profile;
 
 engine::Handle<GamePlayController> GamePlayController::instance;
 int GamePlayController::coins = 0;
 
+namespace {
+void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
+  if (engine::Text* t = h.get()) t->setText(s);
+}
+void show(const engine::Handle<engine::SceneObject>& h, bool on) {
+  if (engine::SceneObject* o = h.get()) o->setActive(on);
+}
+}  // namespace
+
+bool GamePlayController::inRacingScene() const { return world().activeSceneName() == "LevelsScene"; }
+
 void GamePlayController::Awake() { instance = handle<GamePlayController>(); }
 
+void GamePlayController::Start() {
+  engine::World& w = world();
+  engine::PrefStore& prefs = platform::prefs(*this);
+  // 1.1, 1.2
+  w.setAudioPaused(false);
+  instance = handle<GamePlayController>();
+  // 1.3 advertising
+  if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(w).get()) {
+    if (prefs.getInt(keys::kTutStates) > 15 && ads->ShowAdsForTimeCheck()) ads->ShowBanner02();
+    ads->HideBanner();
+    ads->HideAdmobBannerRectangle();
+  }
+  // 1.4 the screen never sleeps during a level
+  if (engine::Renderer* r = w.service<engine::Renderer>()) r->setScreenSleepAllowed(false);
+  // 1.5 the level
+  const int levelIndex = prefs.getInt(inRacingScene() ? keys::kSelectedLevel : keys::kSelectedLevel1);
+  if (levelIndex >= 0 && levelIndex < static_cast<int>(levels.size()) && levels[static_cast<size_t>(levelIndex)]) {
+    levels[static_cast<size_t>(levelIndex)]->setActive(true);
+  } else {
+    engine::log::error("level index " + std::to_string(levelIndex) + " has no level in scene '" +
+                       w.activeSceneName() + "'");
+  }
+  setText(levelNumber, "Level : " + std::to_string(levelIndex + 1));
+  // 1.6 the car, at the spawn point
+  const int v = prefs.getInt(keys::kVehical);
+  engine::SceneObject* spawn = w.find("SpawnPoint");
+  if (v < 0 || v >= static_cast<int>(vehicals.size())) {
+    engine::log::error("vehicle " + std::to_string(v) + " has no car template in this scene");
+  } else if (spawn == nullptr) {
+    engine::log::error("no SpawnPoint in level " + std::to_string(levelIndex + 1));
+  } else {
+    engine::SceneObject& spawned = w.instantiate(vehicals[static_cast<size_t>(v)], spawn->transform().position(),
+                                                 spawn->transform().rotation());
+    car = spawned.handle();
+    // 1.7 saved stats, the vehicle index read again for each key
+    if (auto* vc = spawned.getComponent<platform::VehicleController>()) {
+      vc->maxSpeed = static_cast<float>(prefs.getInt(keys::speed(prefs.getInt(keys::kVehical))));
+      vc->steerAngle = prefs.getFloat(keys::steering(prefs.getInt(keys::kVehical)));
+      vc->maxEngineTorque = static_cast<float>(prefs.getInt(keys::accel(prefs.getInt(keys::kVehical))));
+      // 1.8
+      vc->setKinematic(false);
+      spawned.setActive(true);
+      show(drivekitCamera, true);
+      vc->setEnabled(true);
+    }
+  }
+  // 1.9 first-run keys of a level scene
+  profile::writeFirstRunLevelScene(prefs);
+  // 1.10 the strip position of the played family's selected level
+  levelSelectionContainerPos(prefs.getInt(inRacingScene() ? keys::kSelectedLevel : keys::kSelectedLevel1));
+  // 1.11 a sky, never the last of the list
+  if (!skyboxes.empty()) {
+    const int pick = w.random().range(0, static_cast<int>(skyboxes.size()) - 1);
+    if (auto* settings = w.service<engine::RenderSettings>()) settings->skybox = skyboxes[static_cast<size_t>(pick)];
+  }
+  // 1.12, 1.13
+  istimerRuning = true;
+  startRoutine(WAitCanControl());
+}
+
+engine::Routine GamePlayController::WAitCanControl() {
+  co_await engine::WaitRealSeconds{6};
+  engine::SceneObject* player = playercars.get();
+  if (player == nullptr) player = world().findWithTag("Player");
+  if (player == nullptr) co_return;
+  if (auto* vc = player->getComponent<platform::VehicleController>()) vc->canControl = true;
+}
+
+void GamePlayController::Update() {
+  if (istimerRuning) timer += world().time().deltaTime;
+  if (isScoreRound) {
+    scoreCounter += 10;
+    if (scoreCounter > score) {
+      isScoreRound = false;
+    } else {
+      setText(scoreText, std::to_string(scoreCounter));
+    }
+  }
+  if (isCoinsRound) {
+    coinsCounter += addder;
+    if (coinsCounter > coins) {
+      isCoinsRound = false;
+    } else {
+      playOnce(scoreCountSound);
+      setText(coinsText, std::to_string(coinsCounter));
+      setText(totalCoinsShow, std::to_string(platform::prefs(*this).getInt(keys::kEarn) + coinsCounter));
+    }
+  }
+  if (!playercars) {
+    if (engine::SceneObject* p = world().findWithTag("Player")) playercars = p->handle();
+  }
+}
+
+void GamePlayController::playOnce(const std::shared_ptr<const engine::AudioClip>& clip) {
+  if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+}
+
+void GamePlayController::Complete() {
+  if (!islevelComplete) return;
+  islevelComplete = false;
+  if (engine::SceneObject* music = bg.get())
+    if (auto* source = music->getComponent<engine::AudioSource>()) source->Stop();
+  playOnce(completesound);
+  istimerRuning = false;
+  invoke("ShowClaimPanel", 2.0f, [this] { ShowClaimPanel(); });
+}
+
+void GamePlayController::Fail() { invoke("FailDelay", 3.0f, [this] { FailDelay(); }); }
+
 void GamePlayController::Claim2() {
-  // A one-bit left shift of the 32-bit value, wrapping like the original arithmetic.
+  // A one-bit left shift of the 32-bit value, wrapping as the original arithmetic does.
   coins = static_cast<int>(static_cast<unsigned>(coins) << 1u);
   HideCliamPanel();
 }
 
-void GamePlayController::HideCliamPanel() {}
+void GamePlayController::levelSelectionContainerPos(int number) {
+  const auto position = levelStripPosition(number);
+  if (!position) return;
+  platform::prefs(*this).setFloat(inRacingScene() ? keys::kContainerPos : keys::kContainerPos1, *position);
+}
+
+// --- outcome steps: the claim and fail panels in their first form ---
+
+void GamePlayController::ShowClaimPanel() {
+  show(completePanel, true);
+  show(loading, false);
+}
+
+void GamePlayController::HideCliamPanel() {
+  invoke("CompletePanelDelay", 1.0f, [this] { CompletePanelDelay(); });
+}
+
+void GamePlayController::CompletePanelDelay() {
+  show(hideClaimButton, false);
+  show(onClaimActiveButtons, true);
+}
+
+void GamePlayController::FailDelay() {
+  show(loading, false);
+  if (isWin) return;
+  world().setAudioPaused(true);
+  show(failPanel, true);
+  show(RevivePanel, false);
+  world().setTimeScale(0);
+}
 
 }  // namespace game
