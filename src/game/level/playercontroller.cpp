@@ -1,0 +1,105 @@
+#include "game/level/playercontroller.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "game/level/game_play_controller.h"
+#include "game/level/stunt_enabler.h"
+#include "game/navigation/loading_script.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace game {
+
+engine::Handle<playercontroller> playercontroller::instance;
+std::string playercontroller::activeScene;
+
+namespace {
+platform::VehicleController* vehicleOf(engine::SceneObject& car) {
+  return car.getComponent<platform::VehicleController>();
+}
+}  // namespace
+
+void playercontroller::Start() {
+  instance = handle<playercontroller>();
+  activeScene = world().activeSceneName();
+  if (engine::SceneObject* nos = world().find("NOS")) Boost = nos->handle();
+  if (auto* vc = vehicleOf(gameObject())) vc->setEnabled(true);
+  if (engine::SceneObject* spawn = world().find("SpawnPoint")) checkPosition = spawn->handle();
+}
+
+void playercontroller::Update() {
+  if (!Boost)
+    if (engine::SceneObject* nos = world().find("NOS")) Boost = nos->handle();
+}
+
+void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
+  GamePlayController* level = GamePlayController::instance.get();
+  platform::VehicleController* vc = vehicleOf(gameObject());
+  // Each test stands on its own: one volume may match several.
+  if (other.compareTag("NOS")) {
+    other.setActive(false);
+    if (engine::SceneObject* b = Boost.get()) b->setActive(true);
+  }
+  if (other.compareTag("checkpoint")) {
+    checkPosition = other.handle();
+    other.setActive(false);
+  }
+  if (other.compareTag("Finish") && level != nullptr) {
+    if (engine::SceneObject* cam = level->FinishCamera.get()) {
+      cam->setActive(true);
+      if (vc) vc->killEngine();
+      if (engine::SceneObject* marker = world().findWithTag("FinishCameraPos")) {
+        cam->transform().setPosition(marker->transform().position());
+        cam->transform().setRotation(marker->transform().rotation());
+      }
+    } else if (vc) {
+      vc->killEngine();
+    }
+    level->isWin = true;
+    LoadingScript::Loading_Index = 1;
+    invoke("FinishpanelShow", 0.5f, [this] { FinishpanelShow(); });
+  }
+  if (other.name() == "TriggerEnter" && vc) {
+    vc->maxSpeed = 600;
+    vc->maxEngineTorque = 2500;
+  }
+  if (other.name() == "TriggerExit" && vc) {
+    vc->maxSpeed = 40;
+    vc->maxEngineTorque = 3000;
+    other.setActive(false);
+  }
+  if (other.compareTag("gameover") && level != nullptr && !level->isWin) {
+    LoadingScript::Loading_Index = 3;
+    if (!isgameover) return;
+    isgameover = false;
+    if (engine::SceneObject* l = level->loading.get()) l->setActive(true);
+    level->Fail();
+    invoke("Gameoverenabler", 1.5f, [this] { Gameoverenabler(); });
+  }
+}
+
+void playercontroller::OnTriggerExit(engine::SceneObject& other) {
+  if (!other.compareTag("Enabler")) return;
+  if (StuntEnabler* s = StuntEnabler::instance.get()) s->Enabler();
+}
+
+void playercontroller::FinishpanelShow() {
+  if (auto* vc = vehicleOf(gameObject())) vc->setEnabled(false);
+  GamePlayController* level = GamePlayController::instance.get();
+  if (level == nullptr) return;
+  if (engine::SceneObject* l = level->loading.get()) l->setActive(true);
+  level->Complete();
+}
+
+void playercontroller::Gameoverenabler() { isgameover = true; }
+
+void playercontroller::Revive() {
+  auto* vc = vehicleOf(gameObject());
+  engine::SceneObject* point = checkPosition.get();
+  if (point == nullptr) point = world().findIncludingInactive("SpawnPoint");
+  if (vc == nullptr || point == nullptr) return;
+  vc->setKinematic(true);
+  vc->moveTo(point->transform().position(), point->transform().rotation());
+  vc->setKinematic(false);
+}
+
+}  // namespace game

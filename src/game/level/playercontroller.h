@@ -1,0 +1,38 @@
+#pragma once
+// The player car's trigger handler: nitro pickups, checkpoints, the finish sequence, speed zones,
+// game-over volumes (re-armed 1.5 s after each one) and "Enabler" exits; and the revive at the
+// last checkpoint passed.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class playercontroller : public engine::Component {
+ public:
+  engine::Handle<engine::SceneObject> Boost;  // the nitro button, "NOS"
+  static engine::Handle<playercontroller> instance;
+  static std::string activeScene;  // the active scene's name, stored when the handler starts
+  engine::Handle<engine::SceneObject> checkPosition;  // revive point
+  bool isgameover = true;
+
+  // Puts the car back at the last checkpoint (or the spawn point) with its rotation.
+  void Revive();
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(engine::SceneObject& other) override;
+  void OnTriggerExit(engine::SceneObject& other) override;
+
+ private:
+  void FinishpanelShow();
+  void Gameoverenabler();
+};
+
+}  // namespace game
