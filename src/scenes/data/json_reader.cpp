@@ -1,0 +1,260 @@
+#include "scenes/data/json_reader.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace scenes::data {
+
+using nlohmann::json;
+
+struct JsonReader::State {
+  std::string source;  // the file name as problems name it
+  json document;
+  std::vector<std::string> problems;
+
+  void add(const std::string& where, const std::string& text) {
+    problems.push_back(where.empty() ? source + ": " + text : source + ": " + where + ": " + text);
+  }
+};
+
+namespace {
+
+std::string describe(const json& value) {
+  if (value.is_number_integer() || value.is_number_float() || value.is_boolean()) return value.dump();
+  if (value.is_string()) return "the text " + value.dump();
+  return std::string("a value of type ") + value.type_name();
+}
+
+std::string rangeText(double min, double max) {
+  std::ostringstream out;
+  out << min << ".." << max;
+  return out.str();
+}
+
+// nlohmann's messages start with an id in brackets; the reader only needs what follows.
+std::string parseProblem(const std::string& what) {
+  const size_t close = what.find("] ");
+  return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
+JsonReader::JsonReader(JsonReader&&) noexcept = default;
+JsonReader& JsonReader::operator=(JsonReader&&) noexcept = default;
+JsonReader::~JsonReader() = default;
+
+Result<JsonReader> JsonReader::fromText(std::string_view text, std::string sourceName) {
+  auto state = std::make_unique<State>();
+  state->source = std::move(sourceName);
+  try {
+    state->document = json::parse(text.begin(), text.end());
+  } catch (const std::exception& e) {
+    return Result<JsonReader>::failure(state->source + ": not valid JSON: " + parseProblem(e.what()));
+  }
+  return Result<JsonReader>(JsonReader(std::move(state)));
+}
+
+Result<JsonReader> JsonReader::openFile(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    return Result<JsonReader>::failure(name + ": cannot be read: no such file (" + file.string() + ")");
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) return Result<JsonReader>::failure(name + ": cannot be read (" + file.string() + ")");
+  return fromText(text.str(), name);
+}
+
+ObjectReader JsonReader::root() {
+  static const json kEmpty = json::object();
+  if (!state_->document.is_object()) {
+    state_->add("", "the top level must be an object, found " + describe(state_->document));
+    return ObjectReader(*state_, kEmpty, "");
+  }
+  return ObjectReader(*state_, state_->document, "");
+}
+
+bool JsonReader::ok() const { return state_->problems.empty(); }
+
+std::string JsonReader::errorText() const {
+  std::string out;
+  for (const auto& p : state_->problems) {
+    if (!out.empty()) out += '\n';
+    out += p;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- ObjectReader
+
+ObjectReader::ObjectReader(JsonReader::State& state, const json& node, std::string path)
+    : state_(&state), node_(&node), path_(std::move(path)) {}
+
+std::string ObjectReader::fieldPath(std::string_view key) const {
+  return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+}
+
+bool ObjectReader::has(std::string_view key) const { return node_->contains(key); }
+
+const json* ObjectReader::field(std::string_view key, bool required) {
+  read_.emplace(key);
+  const auto it = node_->find(key);
+  if (it == node_->end()) {
+    if (required) state_->add(fieldPath(key), "is missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+void ObjectReader::problem(std::string_view key, const std::string& text) { state_->add(fieldPath(key), text); }
+
+bool ObjectReader::readInt(const json& value, const std::string& where, IntRange range, int& out) {
+  if (!value.is_number_integer()) {
+    state_->add(where, "expected a whole number, found " + describe(value));
+    return false;
+  }
+  // Unsigned values beyond the signed range fail the range test below as well.
+  const bool fitsSigned = !value.is_number_unsigned() || value.get<uint64_t>() <= uint64_t{INT64_MAX};
+  const int64_t v = fitsSigned ? value.get<int64_t>() : INT64_MAX;
+  if (v < range.min || v > range.max) {
+    state_->add(where, value.dump() + " is outside the allowed range " + std::to_string(range.min) + ".." +
+                           std::to_string(range.max));
+    return false;
+  }
+  out = static_cast<int>(v);
+  return true;
+}
+
+int ObjectReader::getInt(std::string_view key, int fallback, IntRange range) {
+  const json* v = field(key, false);
+  int out = fallback;
+  if (v != nullptr && !readInt(*v, fieldPath(key), range, out)) return fallback;
+  return out;
+}
+
+std::optional<int> ObjectReader::requireInt(std::string_view key, IntRange range) {
+  const json* v = field(key, true);
+  int out = 0;
+  if (v == nullptr || !readInt(*v, fieldPath(key), range, out)) return std::nullopt;
+  return out;
+}
+
+double ObjectReader::getNumber(std::string_view key, double fallback, NumberRange range) {
+  const json* v = field(key, false);
+  if (v == nullptr) return fallback;
+  if (!v->is_number()) {
+    state_->add(fieldPath(key), "expected a number, found " + describe(*v));
+    return fallback;
+  }
+  const double d = v->get<double>();
+  if (!std::isfinite(d) || d < range.min || d > range.max) {
+    state_->add(fieldPath(key), v->dump() + " is outside the allowed range " + rangeText(range.min, range.max));
+    return fallback;
+  }
+  return d;
+}
+
+bool ObjectReader::getBool(std::string_view key, bool fallback) {
+  const json* v = field(key, false);
+  if (v == nullptr) return fallback;
+  if (!v->is_boolean()) {
+    state_->add(fieldPath(key), "expected true or false, found " + describe(*v));
+    return fallback;
+  }
+  return v->get<bool>();
+}
+
+std::string ObjectReader::getString(std::string_view key, std::string fallback) {
+  const json* v = field(key, false);
+  if (v == nullptr) return fallback;
+  if (!v->is_string()) {
+    state_->add(fieldPath(key), "expected a text, found " + describe(*v));
+    return fallback;
+  }
+  return v->get<std::string>();
+}
+
+std::optional<std::string> ObjectReader::requireString(std::string_view key) {
+  const json* v = field(key, true);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_string()) {
+    state_->add(fieldPath(key), "expected a text, found " + describe(*v));
+    return std::nullopt;
+  }
+  return v->get<std::string>();
+}
+
+int ObjectReader::choiceIndex(std::string_view key, const std::vector<std::string_view>& names) {
+  const json* v = field(key, false);
+  if (v == nullptr) return -1;
+  if (v->is_string()) {
+    const std::string text = v->get<std::string>();
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == text) return static_cast<int>(i);
+  }
+  std::string allowed;
+  for (const auto& n : names) allowed += (allowed.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+  state_->add(fieldPath(key), describe(*v) + " is not one of " + allowed);
+  return -1;
+}
+
+std::vector<int> ObjectReader::getIntArray(std::string_view key, IntRange range, bool required) {
+  std::vector<int> out;
+  const json* v = field(key, required);
+  if (v == nullptr) return out;
+  if (!v->is_array()) {
+    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
+    return out;
+  }
+  for (size_t i = 0; i < v->size(); ++i) {
+    int element = 0;
+    if (readInt((*v)[i], fieldPath(key) + "[" + std::to_string(i) + "]", range, element)) out.push_back(element);
+  }
+  return out;
+}
+
+size_t ObjectReader::forEachObject(std::string_view key, bool required, size_t minCount,
+                                   const std::function<void(ObjectReader&, size_t)>& each) {
+  const json* v = field(key, required);
+  if (v == nullptr) return 0;
+  if (!v->is_array()) {
+    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
+    return 0;
+  }
+  if (v->size() < minCount)
+    state_->add(fieldPath(key), "needs at least " + std::to_string(minCount) + " entries, found " +
+                                    std::to_string(v->size()));
+  for (size_t i = 0; i < v->size(); ++i) {
+    const std::string where = fieldPath(key) + "[" + std::to_string(i) + "]";
+    const json& element = (*v)[i];
+    if (!element.is_object()) {
+      state_->add(where, "expected an object, found " + describe(element));
+      continue;
+    }
+    ObjectReader child(*state_, element, where);
+    each(child, i);
+  }
+  return v->size();
+}
+
+std::optional<ObjectReader> ObjectReader::object(std::string_view key, bool required) {
+  const json* v = field(key, required);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_object()) {
+    state_->add(fieldPath(key), "expected an object, found " + describe(*v));
+    return std::nullopt;
+  }
+  return ObjectReader(*state_, *v, fieldPath(key));
+}
+
+void ObjectReader::rejectUnknownKeys() {
+  for (auto it = node_->begin(); it != node_->end(); ++it)
+    if (read_.find(it.key()) == read_.end()) state_->add(fieldPath(it.key()), "is not a known field");
+}
+
+}  // namespace scenes::data

@@ -1,0 +1,14 @@
+#pragma once
+// Reads the ads settings asset (assets/ads/social_and_ads_setting.json). Every field is
+// optional with the asset's default; banner positions are BannersPosition numbers 0..5.
+#include <filesystem>
+
+#include "game/ads/social_and_ads_setting.h"
+#include "scenes/data/json_reader.h"
+
+namespace scenes::data {
+
+Result<Ostrel::SocialAndAdsSetting> loadSocialAndAdsSetting(const std::filesystem::path& file);
+Ostrel::SocialAndAdsSetting readSocialAndAdsSetting(ObjectReader& object);
+
+}  // namespace scenes::data
