@@ -186,7 +186,12 @@ int VehicleDynamics::groundedWheelCount() const {
 
 engine::PhysicsPose VehicleDynamics::wheelPose(Wheel wheel) const {
   const int i = static_cast<int>(wheel);
+  // Bullet's wheel-transform update also clears the wheel's ground contact; drawing a wheel must
+  // not make the car think it is flying until its next ray cast.
+  btWheelInfo& info = rig_->vehicle.getWheelInfo(i);
+  const bool inContact = info.m_raycastInfo.m_isInContact;
   rig_->vehicle.updateWheelTransform(i, false);
+  info.m_raycastInfo.m_isInContact = inContact;
   const btTransform& t = rig_->vehicle.getWheelTransformWS(i);
   const btQuaternion q = t.getRotation();
   return {fromBt(t.getOrigin()), {q.x(), q.y(), q.z(), q.w()}};

@@ -80,6 +80,15 @@ TEST(VehicleControllerTest, GasButtonDrivesTheCarToItsTopSpeedThroughACheckpoint
   EXPECT_NEAR(t.car->currentSpeed(), 60, 4);
 }
 
+TEST(VehicleControllerTest, DrawnWheelsKeepTheirGroundContact) {
+  Track t;
+  for (int i = 0; i < platform::kWheelCount; ++i)
+    t.car->wheels[static_cast<size_t>(i)] = t.world.createObject("wheel" + std::to_string(i), &t.car->gameObject()).handle();
+  t.run(1);  // every frame places the wheels after the physics
+  for (platform::Wheel w : {platform::Wheel::FL, platform::Wheel::FR, platform::Wheel::RL, platform::Wheel::RR})
+    EXPECT_TRUE(t.car->wheelGrounded(w));
+}
+
 TEST(VehicleControllerTest, NoControlOrDisabledControllerIgnoresTheDriver) {
   Track t;
   t.car->canControl = false;

@@ -1,0 +1,24 @@
+#pragma once
+// The car models as templates, vehicles 0..9 in price order.
+//
+// A drivable car: the root object, tagged "Player", carries the VehicleController (its chassis,
+// wheels and mass sized to the model) and the looped engine sound, which starts when the car is
+// shown. Its children show the model: "Body" (the painted shell; the paint code recolours this
+// material), "Glass", "Trim", "Chrome", "Stripes", "Headlights", "Taillights" where the model has
+// them, and the wheels "FL", "FR", "RL", "RR" (each a "Tyre" and a "Rim"), which the controller
+// places every frame. The root is the centre of the chassis box.
+//
+// The showroom car is the same model without physics or sound, standing with its wheels on the
+// root's plane (y = 0), for the garage turntable.
+//
+// Any other index logs an error line and builds vehicle 0. Meshes come from the World's
+// renderer and are made once per model (see car_mesh_library.h); without a renderer the car is
+// built without meshes.
+#include "engine/core/world.h"
+
+namespace scenes {
+
+engine::Template carTemplate(int vehicle);
+engine::Template carShowroomTemplate(int vehicle);
+
+}  // namespace scenes
