@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window_system.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui_draw/ui_drawing.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
             height = s.height;
           },
           [ws] { ws->window().swap(); })));
+      installUiDrawing(w, *renderSystem_, windowSystem_->window());
     }
   } else {
     w.addSystem(std::make_unique<InputFrameSystem>(input));

@@ -1,0 +1,151 @@
+// The UI fonts: finding and reading the files, the fallback, and the glyph atlas.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/ui_draw/font_face.h"
+#include "engine/ui_draw/font_files.h"
+#include "engine/ui_draw/glyph_atlas.h"
+#include "engine/ui_draw/ui_fonts.h"
+
+namespace engine {
+namespace {
+
+// Points the font search somewhere else for one test, and back.
+class FontDirs {
+ public:
+  explicit FontDirs(const std::string& dir) {
+    for (const char* name : {"SKYRAMP_FONT_DIR", "XDG_DATA_DIRS"}) {
+      const char* v = std::getenv(name);
+      saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    setenv("SKYRAMP_FONT_DIR", dir.c_str(), 1);
+    setenv("XDG_DATA_DIRS", dir.c_str(), 1);
+  }
+  ~FontDirs() {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
+  }
+  FontDirs(const FontDirs&) = delete;
+  FontDirs& operator=(const FontDirs&) = delete;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+std::filesystem::path freshDir(const std::string& name) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(UiFontFiles, FindsBothDejaVuWeights) {
+  log::CaptureSink log;
+  const UiFontFiles files = loadUiFonts();
+  EXPECT_FALSE(files.fallback);
+  EXPECT_NE(files.regular.name.find("DejaVuSans.ttf"), std::string::npos) << files.regular.name;
+  EXPECT_NE(files.bold.name.find("DejaVuSans-Bold.ttf"), std::string::npos) << files.bold.name;
+  EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST(UiFontFiles, MissingFilesFallBackToTheBuiltInFontWithOneError) {
+  FontDirs dirs(freshDir("no_fonts").string());
+  log::CaptureSink log;
+  UiFonts fonts;
+  EXPECT_TRUE(fonts.fallback());
+  EXPECT_EQ(log.errorCount(), 1);
+  EXPECT_TRUE(log.contains("built-in"));
+  // The stand-in still draws letters.
+  EXPECT_FALSE(fonts.atlas().glyph(fonts.face(false), U'A').empty());
+}
+
+TEST(UiFontFiles, AFileThatIsNotAFontIsRefusedWithItsName) {
+  const auto dir = freshDir("bad_font");
+  std::ofstream(dir / "DejaVuSans.ttf") << "<html>not a font</html>";
+  std::string error;
+  EXPECT_FALSE(readFontFile((dir / "DejaVuSans.ttf").string(), error));
+  EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
+  EXPECT_FALSE(FontFace::create({"junk", {0, 1, 0, 0, 9, 9}}, error));
+
+  FontDirs dirs(dir.string());
+  log::CaptureSink log;
+  UiFonts fonts;
+  EXPECT_TRUE(fonts.fallback());
+  EXPECT_TRUE(log.contains("not a TrueType"));
+}
+
+class GlyphAtlasTest : public ::testing::Test {
+ protected:
+  UiFonts fonts;
+  GlyphAtlas& atlas = fonts.atlas();
+  int regular = fonts.face(false);
+  int bold = fonts.face(true);
+};
+
+TEST_F(GlyphAtlasTest, MetricsAreSaneForTheUiFont) {
+  const FontFace& f = atlas.face(regular);
+  EXPECT_GT(f.ascent(), 0.6f);
+  EXPECT_LT(f.descent(), -0.1f);
+  EXPECT_GT(f.lineHeight(), 1.0f);
+  EXPECT_LT(f.lineHeight(), 1.5f);
+  // Bold letters run wider than regular ones.
+  EXPECT_GT(atlas.glyph(bold, U'm').advance, atlas.glyph(regular, U'm').advance);
+  // "AV" is a kerned pair in the UI font.
+  EXPECT_LT(f.kerning(atlas.glyph(regular, U'A').glyph, atlas.glyph(regular, U'V').glyph), 0.0f);
+}
+
+TEST_F(GlyphAtlasTest, GlyphsCarryFieldsThatCrossTheEdge) {
+  const AtlasGlyph& space = atlas.glyph(regular, U' ');
+  EXPECT_TRUE(space.empty());
+  EXPECT_GT(space.advance, 0.2f);
+
+  const AtlasGlyph& o = atlas.glyph(regular, U'O');
+  ASSERT_FALSE(o.empty());
+  EXPECT_LE(o.x + o.width, atlas.width());
+  EXPECT_LE(o.y + o.height, atlas.height());
+  // The padding is outside (low values), the stroke of the O inside (high values).
+  const auto value = [&](int x, int y) { return atlas.pixels()[static_cast<std::size_t>((o.y + y) * atlas.width() + o.x + x)]; };
+  EXPECT_LT(value(0, 0), 20);
+  int inside = 0;
+  for (int x = 0; x < o.width; ++x) inside += value(x, o.height / 2) > 160;
+  EXPECT_GE(inside, 2) << "no stroke across the middle of the O";
+}
+
+TEST_F(GlyphAtlasTest, NewCharactersAreAddedOnceAndMissingOnesDrawAsQuestionMarks) {
+  const std::uint64_t before = atlas.version();
+  const int count = atlas.glyphCount();
+  const AtlasGlyph& e = atlas.glyph(regular, U'é');
+  EXPECT_NE(e.glyph, 0);
+  EXPECT_GT(atlas.version(), before);
+  const std::uint64_t after = atlas.version();
+  atlas.glyph(regular, U'é');
+  EXPECT_EQ(atlas.version(), after);
+  EXPECT_EQ(atlas.glyphCount(), count + 1);
+
+  const AtlasGlyph& missing = atlas.glyph(regular, U'\uE000');  // private use: in no font
+  const AtlasGlyph& question = atlas.glyph(regular, U'?');
+  EXPECT_EQ(missing.glyph, 0);
+  EXPECT_EQ(missing.x, question.x);
+  EXPECT_EQ(missing.y, question.y);
+}
+
+TEST_F(GlyphAtlasTest, GrowsDownwardsKeepingPlacedGlyphs) {
+  const AtlasGlyph first = atlas.glyph(regular, U'A');
+  const std::vector<std::uint8_t> firstRows(atlas.pixels().begin(), atlas.pixels().begin() + atlas.width() * 8);
+  const int height = atlas.height();
+  for (char32_t c = 0x400; c < 0x500 && atlas.height() == height; ++c) atlas.glyph(regular, c);  // Cyrillic
+  ASSERT_GT(atlas.height(), height);
+  EXPECT_EQ(atlas.glyph(regular, U'A').y, first.y);
+  EXPECT_TRUE(std::equal(firstRows.begin(), firstRows.end(), atlas.pixels().begin()));
+}
+
+}  // namespace
+}  // namespace engine
