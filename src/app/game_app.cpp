@@ -9,6 +9,9 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "platform/device/device_services.h"
+#include "game/garage/upgarde_prefrence_setter.h"
+#include "game/level/game_play_controller.h"
+#include "scenes/autoplay.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
@@ -40,6 +43,10 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness) {
     if (a.size() != 1) throw engine::ScriptError("expected: screenshot PATH");
     if (!harness.runtime().screenshot(a[0])) out << "screenshot " << a[0] << ": failed\n";
   });
+  runner.addCommand("autoplay", "autoplay on|off", [&harness](const Args& a, std::ostream&) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw engine::ScriptError("expected: autoplay on|off");
+    scenes::setAutoplay(harness.world(), a[0] == "on");
+  });
   runner.addCommand("size", "size W H", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 2) throw engine::ScriptError("expected: size W H");
     int w = 0, h = 0;
@@ -55,6 +62,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness) {
 }
 
 int runScript(const CliOptions& o) {
+  scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   installDeviceServices(harness.runtime());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -76,9 +84,17 @@ int runScript(const CliOptions& o) {
 int runLoop(const CliOptions& o) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   installDeviceServices(runtime);
-  if (!runtime.start(o.scene)) return 2;
   const bool windowed = runtime.windowed();
-  const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 10.0);
+  // The headless demo: the autopilot drives the selected racing level to its finish.
+  const bool demo = !windowed;
+  std::string scene = o.scene;
+  if (demo && scene.empty()) scene = "LevelsScene";
+  scenes::enableAutoplay(o.autoplay || demo);
+  // A demo that starts straight in a level still needs the first-run car stats the main screen
+  // would have written.
+  if (demo) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
+  if (!runtime.start(scene)) return 2;
+  const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 120.0);
   engine::SteadyClock clock;
   double last = clock.now();
   double elapsed = 0;
@@ -99,6 +115,13 @@ int runLoop(const CliOptions& o) {
       return ok ? 0 : 1;
     }
     if (limit >= 0 && elapsed >= limit) break;
+    if (demo) {
+      const game::GamePlayController* level = game::GamePlayController::instance.get();
+      if (level != nullptr && level->isWin && !level->istimerRuning) {
+        engine::log::info("autoplay demo: finished the level in " + std::to_string(level->timer) + " s");
+        break;
+      }
+    }
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");

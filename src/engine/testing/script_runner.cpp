@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
 
@@ -212,6 +214,18 @@ void ScriptRunner::addBuiltins() {
     expectArgs(a, 1, "fill NAME");
     const auto v = h.fill(a[0]);
     printOr(out, a[0], v ? std::optional<std::string>(formatFloat(*v)) : std::nullopt);
+  });
+  addCommand("position", "position NAME", [&h](const Args& a, std::ostream& out) {
+    expectArgs(a, 1, "position NAME");
+    SceneObject* o = h.world().find(a[0]);
+    if (o == nullptr) o = h.world().findIncludingInactive(a[0]);
+    if (o == nullptr && !a[0].empty() && a[0][0] == '#') o = h.world().findWithTag(a[0].substr(1));
+    if (o == nullptr) {
+      out << a[0] << ": missing\n";
+      return;
+    }
+    const Vec3 p = o->transform().position();
+    out << a[0] << ": " << formatFloat(p.x) << " " << formatFloat(p.y) << " " << formatFloat(p.z) << "\n";
   });
   addCommand("timescale", "timescale", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "timescale");

@@ -1,0 +1,93 @@
+// One headless frame of a level being driven: the longest level of each family built from its
+// file, vehicle 0 at full tilt under the autopilot, physics, triggers and every component, no
+// drawing. The car goes back to the spawn point when it reaches the finish, so every measured
+// frame is a driving frame. Aim: a median of at most 0.25 ms per frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
+#include "platform/vehicle/driving_inputs.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "scenes/autopilot/autopilot.h"
+#include "scenes/cars/car_template.h"
+#include "scenes/data/level_loader.h"
+#include "scenes/track/track_builder.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void buildDrivingButtons(engine::World& w) {
+  auto& canvas = engine::ui::makeCanvas(w, "DrivekitCanvas");
+  auto& inputs = canvas.gameObject().addComponent<platform::DrivingInputs>();
+  const auto button = [&](const char* name, float x) {
+    return engine::ui::makeButton(canvas.gameObject(), name, engine::ui::Layout::at({x, 0}, {120, 120}), name)
+        .handle<engine::Button>();
+  };
+  inputs.gas = button("Gas", 1);
+  inputs.brake = button("Brake", 0.8f);
+  inputs.left = button("Left", 0);
+  inputs.right = button("Right", 0.2f);
+  inputs.nitro = button("NOS", 0.9f);
+}
+
+struct DrivenLevel {
+  explicit DrivenLevel(const std::string& file)
+      : harness(engine::SceneList({{"Level", [this, file](engine::World& w) { build(w, file); }}})) {
+    harness.load("Level");
+    harness.frames(8 * 60);  // settled and driving
+  }
+
+  void build(engine::World& w, const std::string& file) {
+    const scenes::LevelResult r = scenes::loadLevel(std::string(SKYRAMP_ASSETS_DIR) + "/levels/" + file);
+    if (!r.ok()) return;
+    finish = r.level.finish.distance;
+    engine::SceneObject& root = w.createObject("Level");
+    scenes::buildTrack(w, root, r.level);
+    buildDrivingButtons(w);
+    const engine::SceneObject* spawnPoint = w.find("SpawnPoint");
+    spawn = {spawnPoint->transform().position(), spawnPoint->transform().rotation()};
+    engine::SceneObject& car = w.instantiate(scenes::carTemplate(0), spawn.position, spawn.rotation);
+    controller = car.getComponent<platform::VehicleController>();
+    autopilot = &car.addComponent<scenes::Autopilot>();
+  }
+
+  bool ready() const { return controller != nullptr; }
+  void backToStartIfFinished() {
+    if (autopilot->progress() < finish) return;
+    controller->moveTo(spawn.position, spawn.rotation);
+    controller->setCurrentSpeed(0);
+  }
+
+  engine::Harness harness;
+  engine::PhysicsPose spawn;
+  float finish = 0;
+  platform::VehicleController* controller = nullptr;
+  scenes::Autopilot* autopilot = nullptr;
+};
+
+void driveFrames(benchmark::State& state, const char* file) {
+  DrivenLevel level(file);
+  if (!level.ready()) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  for (auto _ : state) {
+    level.harness.world().frame(kFrame);
+    level.backToStartIfFinished();  // a compare, except once a lap
+  }
+  state.counters["objects"] = static_cast<double>(level.harness.world().objectCount());
+}
+
+void BM_RacingLevelFrame(benchmark::State& state) { driveFrames(state, "racing_15.json"); }
+void BM_StuntLevelFrame(benchmark::State& state) { driveFrames(state, "stunt_15.json"); }
+
+BENCHMARK(BM_RacingLevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StuntLevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

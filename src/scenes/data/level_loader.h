@@ -1,0 +1,51 @@
+#pragma once
+// Reads a level file (assets/levels/racing_01.json .. stunt_15.json) into LevelData. Written by
+// hand, so it is checked thoroughly: unknown fields, wrong types, values out of range, pieces a
+// car cannot drive (a gap it cannot clear at the asked speed, a road that runs into itself) and
+// placements off the track. Each problem reads "<file>: <field>: <problem>"; the first one found
+// is reported and nothing is returned with it.
+//
+// Format, by example (metres and degrees; angles turn right when positive):
+//   { "name": "Harbour Run", "family": "racing", "setting": "coast",
+//     "width": 14, "barriers": true, "elevation": 0.3,
+//     "pieces": [ {"type": "straight", "length": 200},
+//                 {"type": "curve", "radius": 120, "angle": -60},
+//                 {"type": "banked", "radius": 80, "angle": 90, "bank": 12},
+//                 {"type": "ramp", "length": 80, "rise": 8},
+//                 {"type": "gap", "gap": 14, "angle": 14, "height": 2, "landing": 40, "speed": 95},
+//                 {"type": "plank", "length": 60, "width": 4},
+//                 {"type": "platform", "length": 40, "width": 24} ],
+//     "spawn": {"at": 6}, "finish": {"piece": 6, "offset": 20},
+//     "checkpoints": [{"piece": 2}], "nitro": [{"at": 150, "side": 0}],
+//     "speedZones": [{"start": {"at": 400}, "end": {"at": 520}}], "enablers": [{"at": 300}],
+//     "hurdles": [{"piece": 6, "offset": 10, "kind": "paddle", "edge": "both", "speed": 2}],
+//     "props": [{"kind": "water", "piece": 1, "edge": "left", "length": 80}],
+//     "decor": {"density": 1, "seed": 4},
+//     "camera": [{"at": 0, "side": -30, "height": 25, "lookAt": 60}] }
+// A placement gives either "at" (metres along the track) or "piece" (its start) with an optional
+// "offset" into it; "side" moves it to the right of the centreline (negative: left).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "scenes/data/level_data.h"
+
+namespace scenes {
+
+struct LevelResult {
+  LevelData level;  // empty when error is set
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+LevelResult loadLevel(const std::filesystem::path& file);
+// fileName names the source in error texts.
+LevelResult parseLevel(std::string_view text, std::string_view fileName);
+
+// "racing_01.json" .. "stunt_15.json" for level index 0..14.
+std::string levelFileName(LevelFamily family, int index);
+inline constexpr int kLevelsPerFamily = 15;
+
+std::string_view settingName(LevelSetting setting);
+
+}  // namespace scenes

@@ -1,0 +1,27 @@
+#include "scenes/level_scene/level_content.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "game/level/hurdle_mover.h"
+#include "scenes/data/level_loader.h"
+#include "scenes/track/hurdle_spec.h"
+#include "scenes/track/track_builder.h"
+
+namespace scenes {
+
+void LevelContent::Awake() {
+  const LevelResult r = loadLevel(file);
+  if (!r.ok()) {
+    engine::log::error(r.error);
+    return;
+  }
+  engine::World::BuildScope scope(world());
+  buildTrack(world(), gameObject(), r.level);
+  // The kit marks the hurdles; the game's spinner turns them.
+  for (HurdleSpec* spec : gameObject().getComponentsInChildren<HurdleSpec>(true))
+    spec->gameObject().addComponent<game::HurdleMover>().speed = spec->speed;
+  built_ = true;
+}
+
+}  // namespace scenes

@@ -1,0 +1,96 @@
+#include "scenes/track/road_objects.h"
+
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/road_builder.h"
+#include "scenes/track/mesh_objects.h"
+
+namespace scenes {
+namespace {
+
+using engine::Rgba;
+
+constexpr float kBarrierHeight = 0.9f;
+constexpr float kBarrierWidth = 0.45f;
+
+const char* partName(RoadKind k) {
+  switch (k) {
+    case RoadKind::Plank: return "Plank";
+    case RoadKind::Platform: return "Platform";
+    case RoadKind::Kicker: return "Kicker";
+    case RoadKind::Landing: return "Landing";
+    case RoadKind::Road: break;
+  }
+  return "Road";
+}
+
+engine::TextureHandle surfaceTexture(const TrackTextures& t, RoadKind k) {
+  switch (k) {
+    case RoadKind::Plank: return t.planks;
+    case RoadKind::Platform: return t.concrete;
+    case RoadKind::Kicker: return t.hazard;
+    case RoadKind::Road:
+    case RoadKind::Landing: break;
+  }
+  return t.road;
+}
+
+Rgba surfaceTint(RoadKind k) {
+  return k == RoadKind::Platform ? Rgba::hex(0xc8c8c8) : Rgba::white();
+}
+
+// Racing roads end in a tyre wall, so a car that rolls on past the finish stops at the end of
+// the road instead of running off across the country.
+void buildRoadEnd(const BuildContext& ctx) {
+  if (ctx.stunt() || ctx.layout.samples.empty()) return;
+  const TrackSample& end = ctx.layout.samples.back();
+  const engine::Vec3 size{end.halfWidth * 2 + 2 * kBarrierWidth, 1.4f, 1.5f};
+  engine::SceneObject& wall = ctx.world.createObject("RoadEnd", &ctx.root);
+  wall.transform().setLocalPosition(end.position + end.up * (size.y * 0.5f) - end.forward * (size.z * 0.5f));
+  wall.transform().setLocalRotation(engine::Quat::lookRotation(end.forward, end.up));
+  wall.addComponent<engine::BoxCollider>().size = size;
+  if (ctx.textures != nullptr)
+    addMeshRenderer(ctx, wall, engine::mesh::box(size),
+                    texturedMaterial(ctx.textures->hazard, Rgba::white(), {size.x / 2, 1}));
+}
+
+}  // namespace
+
+float roadThickness(const LevelData& level) { return level.family == LevelFamily::Stunt ? 1.2f : 0.6f; }
+
+void buildRoads(const BuildContext& ctx) {
+  const TrackTextures* t = ctx.textures;
+  for (size_t i = 0; i < ctx.layout.roads.size(); ++i) {
+    const RoadPart& part = ctx.layout.roads[i];
+    engine::RoadStyle style;
+    style.width = part.width;
+    style.thickness = roadThickness(ctx.level);
+    // A kicker is a solid wedge: its slab reaches down past the road it rises from.
+    if (part.kind == RoadKind::Kicker) style.thickness += ctx.level.pieces[static_cast<size_t>(part.piece)].rise;
+    style.barriers = part.barriers;
+    style.barrierHeight = kBarrierHeight;
+    style.barrierWidth = kBarrierWidth;
+    // The road picture covers a square of road; planks show boards a couple of metres apart.
+    style.surfaceVPerMetre = part.kind == RoadKind::Plank ? 0.5f : 1.0f / part.width;
+    style.barrierVPerMetre = 0.25f;
+    const engine::RoadMeshes meshes = engine::buildRoad(style, part.path);
+
+    engine::MeshData solid = meshes.surface;
+    solid.append(meshes.body);
+    solid.append(meshes.barriers);
+    const std::string name = fmt::format("{}{}", partName(part.kind), i);
+    engine::SceneObject& o = ctx.world.createObject(name, &ctx.root);
+    o.addComponent<engine::MeshCollider>().mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(solid));
+    if (t == nullptr) continue;
+    addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(*t, part.kind), surfaceTint(part.kind)));
+    addMeshObject(ctx, o, name + "Slab", meshes.body,
+                  texturedMaterial(t->concrete, ctx.style.bodyTint, {0.25f, 1}), false);
+    addMeshObject(ctx, o, name + "Barriers", meshes.barriers, texturedMaterial(t->barrier, ctx.style.barrierTint),
+                  false);
+  }
+  buildRoadEnd(ctx);
+}
+
+}  // namespace scenes

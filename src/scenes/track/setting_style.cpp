@@ -1,0 +1,43 @@
+#include "scenes/track/setting_style.h"
+
+#include <array>
+
+namespace scenes {
+namespace {
+
+using engine::Rgba;
+using engine::SkyStyle;
+
+const std::array<SettingStyle, 7> kStyles{{
+    {LevelSetting::City, SkyStyle::Day, GroundKind::Grass, Rgba::hex(0x9fbf7a), false, DecorTheme::City,
+     Rgba::hex(0xb8b8b0), Rgba::white(),
+     {Rgba::hex(0xc9c2b4), Rgba::hex(0x8fa3b8), Rgba::hex(0xb57f5a), Rgba::hex(0x6e7f8f)}, Rgba::hex(0x4f8a3a)},
+    {LevelSetting::Desert, SkyStyle::Day, GroundKind::Sand, Rgba::hex(0xe3c48f), false, DecorTheme::Desert,
+     Rgba::hex(0xd9b98a), Rgba::hex(0xfff0c8),
+     {Rgba::hex(0xc0793f), Rgba::hex(0xa9643a), Rgba::hex(0xd9a066), Rgba::hex(0x9b5a35)}, Rgba::hex(0x6f8f3a)},
+    {LevelSetting::Coast, SkyStyle::Day, GroundKind::Sand, Rgba::hex(0xf0dcaa), true, DecorTheme::Coast,
+     Rgba::hex(0xe8e2d0), Rgba::white(),
+     {Rgba::hex(0xf2f2ee), Rgba::hex(0x5fa8d3), Rgba::hex(0xf2b35e), Rgba::hex(0xe86a5a)}, Rgba::hex(0x3f9a4a)},
+    {LevelSetting::Night, SkyStyle::Night, GroundKind::Concrete, Rgba::hex(0x5a6068), false, DecorTheme::NightCity,
+     Rgba::hex(0x8a8a90), Rgba::hex(0xd0d0ff),
+     {Rgba::hex(0x3a3f4a), Rgba::hex(0x2f3440), Rgba::hex(0x4a4450), Rgba::hex(0x353c48)}, Rgba::hex(0x2f5a30)},
+    {LevelSetting::Sky, SkyStyle::Day, GroundKind::Grass, Rgba::hex(0x8fbf6a), true, DecorTheme::Sky,
+     Rgba::hex(0xd0d4dc), Rgba::white(),
+     {Rgba::hex(0x9a8a7a), Rgba::hex(0x7a6a5a), Rgba::hex(0xb0a090), Rgba::hex(0x8a7a6a)}, Rgba::hex(0x4f8f3a)},
+    {LevelSetting::SkySunset, SkyStyle::Sunset, GroundKind::Grass, Rgba::hex(0xb0a070), true, DecorTheme::Sky,
+     Rgba::hex(0xd8c8b8), Rgba::hex(0xffe0c0),
+     {Rgba::hex(0xa07a5a), Rgba::hex(0x8a6a50), Rgba::hex(0xc09070), Rgba::hex(0x7a5a48)}, Rgba::hex(0x6f7f3a)},
+    {LevelSetting::SkyNight, SkyStyle::Night, GroundKind::Grass, Rgba::hex(0x4a6a4a), true, DecorTheme::Sky,
+     Rgba::hex(0x9aa0b0), Rgba::hex(0xc0c8ff),
+     {Rgba::hex(0x6a6a7a), Rgba::hex(0x5a5a6a), Rgba::hex(0x7a7a8a), Rgba::hex(0x4a4a5a)}, Rgba::hex(0x2f4f30)},
+}};
+
+}  // namespace
+
+const SettingStyle& settingStyle(LevelSetting setting) {
+  for (const SettingStyle& s : kStyles)
+    if (s.setting == setting) return s;
+  return kStyles.front();
+}
+
+}  // namespace scenes

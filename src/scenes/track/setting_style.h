@@ -1,0 +1,28 @@
+#pragma once
+// What each level setting looks like: its sky, its ground, the colours of its road and barriers
+// and which kind of scenery lines the road. One table, so a new setting is one new row.
+#include "engine/render/environment_presets.h"
+#include "engine/render/rgba.h"
+#include "scenes/data/level_data.h"
+
+namespace scenes {
+
+enum class GroundKind { Grass, Sand, Concrete };
+enum class DecorTheme { City, Desert, Coast, NightCity, Sky };
+
+struct SettingStyle {
+  LevelSetting setting;
+  engine::SkyStyle sky;
+  GroundKind ground;
+  engine::Rgba groundTint;
+  bool sea;  // the ground is an island in a sea
+  DecorTheme decor;
+  engine::Rgba bodyTint;        // road slab sides
+  engine::Rgba barrierTint;     // multiplies the barrier stripes
+  engine::Rgba buildingColors[4];
+  engine::Rgba foliage;
+};
+
+const SettingStyle& settingStyle(LevelSetting setting);
+
+}  // namespace scenes
