@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/render_settings.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
