@@ -4,6 +4,7 @@
 #include <set>
 #include <iostream>
 
+#include "app/dev_tools.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
@@ -65,6 +66,7 @@ int runScript(const CliOptions& o) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   installDeviceServices(harness.runtime());
+  const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
     std::cerr << "skyramp: cannot load the first scene\n";
     return 2;
@@ -84,15 +86,17 @@ int runScript(const CliOptions& o) {
 int runLoop(const CliOptions& o) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   installDeviceServices(runtime);
+  const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
   // The headless demo: the autopilot drives the selected racing level to its finish.
   const bool demo = !windowed;
   std::string scene = o.scene;
-  if (demo && scene.empty()) scene = "LevelsScene";
+  // The demo, and --autoplay in the window, go straight to the selected racing level.
+  if ((demo || o.autoplay) && scene.empty()) scene = "LevelsScene";
   scenes::enableAutoplay(o.autoplay || demo);
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.
-  if (demo) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
+  if (demo || o.autoplay) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
   if (!runtime.start(scene)) return 2;
   const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 120.0);
   engine::SteadyClock clock;

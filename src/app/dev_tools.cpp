@@ -1,0 +1,68 @@
+#include "app/dev_tools.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/system.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui_draw/debug_overlay.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/admob_handler.h"
+#include "game/ads/tamsel_ads_handler.h"
+
+namespace app {
+namespace {
+
+// What Esc presses, first shown and usable one wins: resume a paused level, pause a running
+// one, or go back from a menu.
+constexpr std::array<const char*, 7> kEscapeButtons{"Resume", "Paus", "UpgradeExit", "CloseFreeCashPopup",
+                                                    "GarageBack", "Back", "LockOk"};
+
+class EscapeKeySystem final : public engine::System {
+ public:
+  void beginFrame(engine::World& world) override {
+    const auto* input = world.service<engine::InputSystem>();
+    if (input == nullptr || !input->state().keyDown(engine::Key::Escape)) return;
+    if (const auto* ui = world.system<engine::UiSystem>(); ui != nullptr && ui->focusedField() != nullptr) return;
+    for (const char* name : kEscapeButtons) {
+      engine::SceneObject* o = world.find(name);
+      engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
+      if (b != nullptr && b->click()) return;
+    }
+  }
+};
+
+std::string slotLine(const Ostrel::AdSlotDebug& s) {
+  return s.name + ": " + (s.loaded ? "loaded" : "empty") + (s.showing ? ", showing" : "") +
+         ", retries " + std::to_string(s.retryCounter) + ", waits " + std::to_string(s.pendingWaits);
+}
+
+}  // namespace
+
+struct DevTools {
+  engine::Registration adsSection;
+};
+
+std::shared_ptr<DevTools> installDevTools(engine::World& world) {
+  world.addSystem(std::make_unique<EscapeKeySystem>());
+  auto tools = std::make_shared<DevTools>();
+  engine::World* w = &world;  // the tools live no longer than the world they are installed in
+  tools->adsSection = engine::DebugOverlay::install(world).addSection("Ads", [w] {
+    std::vector<std::string> lines;
+    Ostrel::AdManager* ads = Ostrel::AdManager::Instance(*w).get();
+    if (ads == nullptr) return std::vector<std::string>{"no ad facade"};
+    if (auto* admob = ads->admobHandler.get())
+      for (const auto& s : admob->debugSlots()) lines.push_back("ADMOB " + slotLine(s));
+    if (auto* tamsel = ads->tamselAdsHandler.get())
+      for (const auto& s : tamsel->debugSlots()) lines.push_back("TAMSEL " + slotLine(s));
+    return lines;
+  });
+  return tools;
+}
+
+}  // namespace app
