@@ -1,0 +1,84 @@
+#include "game/navigation/modeselection.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/navigation/fill_bar.h"
+#include "game/navigation/navigation_ads.h"
+#include "game/navigation/scene_names.h"
+#include "game/profile/profile_keys.h"
+#include "platform/services/services.h"
+
+namespace game {
+
+namespace keys = profile;
+
+namespace {
+
+constexpr float kLoadingFillPerSecond = 0.2f;
+constexpr float kFamilyLoadRealSeconds = 4.0f;
+constexpr float kTutorialDelay = 1.0f;
+constexpr int kHintStep = 4;        // the step this screen's hint belongs to
+constexpr int kTutorialOver = 15;
+constexpr int kInterstitialAfterUnlock = 5;  // past level 6 of a family
+
+engine::Handle<engine::SceneObject> objectOf(const engine::Handle<engine::Image>& image) {
+  if (engine::Image* i = image.get()) return i->gameObject().handle();
+  return {};
+}
+
+}  // namespace
+
+void modeselection::Start() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  nav::showSelectionAds(world(), prefs);
+  const std::array<std::string_view, 3> totals{keys::kEarn, keys::kScore, keys::kTotalStars};
+  for (size_t i = 0; i < totals.size(); ++i) nav::setText(upperlayerText[i], std::to_string(prefs.getInt(totals[i])));
+  invoke("Tutstats", kTutorialDelay, [this] { Tutstats(); });
+}
+
+void modeselection::Update() { nav::growFill(loadingfill, kLoadingFillPerSecond, world().time().deltaTime); }
+
+void modeselection::Tutstats() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  if (prefs.getInt(keys::kTutStates) != kHintStep) return;
+  nav::setShown(objectOf(Tutstates), true);
+  prefs.setInt(keys::kTutStates, kHintStep + 1);
+}
+
+void modeselection::SceneLoad(std::string sceneStatus) {
+  const engine::PrefStore& prefs = platform::prefs(*this);
+  const int step = prefs.getInt(keys::kTutStates);
+  if (step == kHintStep + 1) nav::setShown(objectOf(Tutstates), false);
+  if (step > kTutorialOver &&
+      (prefs.getInt(keys::kUnlock) > kInterstitialAfterUnlock || prefs.getInt(keys::kUnlock1) > kInterstitialAfterUnlock))
+    nav::showInterstitial(world(), 0, "modeselection");
+  nav::setShown(loading, true);
+  startRoutine(LoadAfterRealWait(std::move(sceneStatus)));
+}
+
+engine::Routine modeselection::LoadAfterRealWait(std::string sceneName) {
+  co_await engine::WaitRealSeconds{kFamilyLoadRealSeconds};
+  world().loadScene(sceneName);  // an unknown name is logged by the engine and loads nothing
+}
+
+void modeselection::FreeMode() {
+  nav::setShown(loading, true);
+  world().loadScene(nav::kFreeModeBuildIndex);
+}
+
+void modeselection::back() { world().loadScene(nav::kMainScene); }
+
+void modeselection::levelselectionMode() {
+  invoke("SceneLoad", 2.0f, [] {
+    engine::log::error("modeselection: levelselectionMode names SceneLoad without a scene; nothing loads");
+  });
+}
+
+}  // namespace game

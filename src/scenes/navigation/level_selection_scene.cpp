@@ -1,0 +1,133 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite_library.h"
+#include "engine/ui/text.h"
+#include "game/navigation/levelselection.h"
+#include "game/profile/profile_keys.h"
+#include "scenes/navigation/navigation_pictures.h"
+#include "scenes/navigation/navigation_scenes.h"
+#include "scenes/navigation/navigation_style.h"
+#include "scenes/navigation/screen_buttons.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using ui::Layout;
+
+struct FamilyLook {
+  const char* title;
+  Color rim;
+  size_t picture;  // of art::loadingPictures()
+};
+const FamilyLook kRacing{"RACING LEVELS", navui::kBlue, 0};
+const FamilyLook kStunt{"STUNT LEVELS", navui::kOrange, 1};
+
+// The strip: three cards in view. Its scroll positions are saved by the level scenes (about
+// 404 units a level, the last three sharing the end position -4871.283), so the pitch and the
+// content length are matched to them.
+constexpr engine::Vec2 kViewport{1212, 390};
+constexpr engine::Vec2 kCard{360, 370};
+constexpr float kPitch = 404;
+constexpr float kLead = 30;
+constexpr float kContentLength = 4871.283f + kViewport.x;
+
+engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook& look,
+                          std::vector<engine::Handle<engine::SceneObject>>& locks) {
+  const std::string n = std::to_string(i);
+  ui::ButtonStyle style;
+  style.color = look.rim;
+  style.cornerRadius = 30;
+  engine::Button& b = ui::makeButton(content, "levels" + n, Layout::at({0, 0.5f}, kCard, {kLead + kPitch * static_cast<float>(i), 0}),
+                                     "", style);
+  // Locked cards stay solid under their overlay instead of fading out.
+  engine::ButtonTints tints;
+  tints.disabled = Color{0.9f, 0.9f, 0.9f, 1};
+  b.setTints(tints);
+  engine::SceneObject& o = b.gameObject();
+  engine::Image& inner = navui::plate(o, "levelCard" + n, Layout::fill(6), navui::kCard, 25);
+  engine::SceneObject& in = inner.gameObject();
+  navui::picture(in, "levelPicture" + n, Layout::at({0.5f, 1}, {336, 150}, {0, -6}),
+                 art::loadingPictures()[look.picture], Color::white(), false);
+  navui::label(in, "levelCaption" + n, Layout::at({0.5f, 1}, {300, 40}, {0, -164}), "LEVEL", 30, navui::kSoft);
+  navui::label(in, "levels" + n + "Number", Layout::at({0.5f, 0}, {300, 140}, {0, 14}), std::to_string(i + 1), 116,
+               Color::white());
+
+  engine::Image& lock = navui::plate(o, "locked" + n, Layout::fill(6), Color{0.01f, 0.02f, 0.06f, 0.86f}, 25);
+  navui::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), engine::sprites::padlock());
+  navui::label(lock.gameObject(), "lockedCaption" + n, Layout::at({0.5f, 0}, {300, 40}, {0, 56}), "LOCKED", 30,
+               navui::kSoft);
+  locks.push_back(lock.gameObject().handle());
+  return b;
+}
+
+engine::Button& unlockAllButton(engine::SceneObject& c) {
+  ui::ButtonStyle style;
+  style.color = navui::kOrange;
+  style.cornerRadius = 38;
+  engine::Button& b = ui::makeButton(c, "UnloackLevelButton", Layout::at({0.5f, 0}, {540, 78}, {0, 36}), "", style);
+  navui::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), engine::sprites::padlock());
+  navui::label(b.gameObject(), "UnlockAllText", Layout::fill(80, 0, 20, 0), "UNLOCK ALL LEVELS", 30);
+  return b;
+}
+
+void buildLevelSelection(engine::World& w, const FamilyLook& look) {
+  const engine::World::BuildScope scope(w);
+  engine::SceneObject& c = navui::screenCanvas(w, "LevelSelectionCanvas").gameObject();
+  navui::background(c);
+  navui::title(c, look.title);
+  std::vector<engine::Button*> buttons{&navui::backButton(c)};
+
+  ui::ScrollStripOptions strip;
+  strip.contentLength = kContentLength;
+  strip.contentName = "container";
+  strip.background = Color::clear();
+  engine::ScrollRect& scroll = ui::makeScrollStrip(c, "LevelStrip", Layout::centered(kViewport, {0, -22}), strip);
+  engine::RectTransform& content = *scroll.content();
+
+  auto& screenObject = w.createObject("levelselection");
+  auto& selection = screenObject.addComponent<game::levelselection>();
+  for (int i = 0; i < game::profile::kLevelCount; ++i) {
+    engine::Button& card = levelCard(content.gameObject(), i, look, selection.locked);
+    selection.levels.push_back(card.gameObject().handle());
+    buttons.push_back(&card);
+  }
+  engine::Button& unlockAll = unlockAllButton(c);
+  buttons.push_back(&unlockAll);
+  // The hint sits on the first card, which the tutorial asks the player to tap.
+  engine::Image& hint = navui::tutorialHint(*selection.levels.front(),
+                                            Layout::at({0.5f, 1}, {300, 56}, {0, -50}), "TAP TO PLAY!");
+  const navui::LoadingPicture loading =
+      navui::loadingPicture(w, art::loadingPictures()[look.picture], "LOADING LEVEL...");
+
+  selection.loadingSprite = art::loadingPictures();
+  selection.upperlayerText = navui::totalsBar(c);
+  selection.loading = loading.object;
+  selection.loadingfill = loading.fill;
+  selection.container = content.handle<engine::RectTransform>();
+  selection.Tutstates = hint.handle<engine::Image>();
+  selection.UnloackLevelButton = unlockAll.handle<engine::Button>();
+
+  using Selection = game::levelselection;
+  std::vector<ButtonAction<Selection>> actions{{"Back", [](Selection& s) { s.backBtn(); }},
+                                               {"UnloackLevelButton", [](Selection& s) { s.UnlockLevels(); }}};
+  for (int i = 0; i < game::profile::kLevelCount; ++i)
+    actions.push_back({"levels" + std::to_string(i), [i](Selection& s) { s.levelClick(i); }});
+  bindScreenButtons<Selection>(screenObject, selection.handle<Selection>(), buttons, std::move(actions));
+}
+
+}  // namespace
+
+void buildLevelSelectionScene(engine::World& w) { buildLevelSelection(w, kRacing); }
+void buildLevelSelectionStuntScene(engine::World& w) { buildLevelSelection(w, kStunt); }
+
+}  // namespace scenes
