@@ -43,7 +43,7 @@ engine::AudioSource& soundObject(engine::World& w, const std::string& name, cons
                                  engine::AudioGroup group) {
   engine::SceneObject& o = w.createObject(name);
   auto& source = o.addComponent<engine::AudioSource>();
-  source.clip = SoundBank::shared().clip(clip);
+  if (!clip.empty()) source.clip = SoundBank::shared().clip(clip);
   source.loop = loop;
   source.group = group;
   return source;
@@ -104,8 +104,11 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   gpc.drivekitCamera = chase.handle();
   gpc.FinishCamera = finishCam.handle();
   gpc.soundPlay = soundObject(w, "soundPlay", "click", false, engine::AudioGroup::Effects).gameObject().handle();
-  auto& music = soundObject(w, "bg", "music", true, engine::AudioGroup::Music);
-  music.playOnAwake = true;
+  // The splash's music plays on through every scene; only a level started without it (a test, the
+  // demo) plays the loop itself, so there are never two tracks at once.
+  const bool runMusic = w.findIncludingInactive("music") != nullptr;
+  auto& music = soundObject(w, "bg", runMusic ? "" : "music", true, engine::AudioGroup::Music);
+  music.playOnAwake = !runMusic;
   music.volume = 0.6f;
   gpc.bg = music.gameObject().handle();
   gpc.upperBar = ui.upperBar;
