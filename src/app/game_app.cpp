@@ -9,7 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/profile_path.h"
 #include "platform/device/device_services.h"
+#include "platform/games_service/games_service_store.h"
+#include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
 #include "scenes/autoplay.h"
@@ -30,11 +34,21 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
 
 // The device services of this desktop: store and web addresses open in the desktop's browser
 // when there is a window; headless runs only record what would have opened.
-void installDeviceServices(engine::Runtime& runtime) {
+void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   platform::DeviceServices::Launcher launcher;
   if (runtime.windowed()) launcher = platform::DeviceServices::launchWithDesktopOpener;
   runtime.world().setService(
       std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"}, launcher));
+  // The games service keeps its own state beside the profile in use (nothing for :memory:).
+  auto social = std::make_shared<scenes::SocialOptions>();
+  social->interactive = runtime.windowed();
+  social->workerThread = runtime.windowed();
+  const bool inMemory = o.profile == engine::PrefStore::kInMemory;
+  social->gamesServiceStore =
+      inMemory ? std::filesystem::path(platform::GamesServiceStore::kInMemory)
+               : platform::GamesServiceStore::besideProfile(o.profile.empty() ? engine::defaultProfilePath()
+                                                                              : std::filesystem::path(o.profile));
+  runtime.world().setService(std::move(social));
 }
 
 // Commands that only the app can offer: they need the window.
@@ -65,7 +79,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness) {
 int runScript(const CliOptions& o) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
-  installDeviceServices(harness.runtime());
+  installDeviceServices(harness.runtime(), o);
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
     std::cerr << "skyramp: cannot load the first scene\n";
@@ -85,7 +99,7 @@ int runScript(const CliOptions& o) {
 // The game's own loop: real time in the window, a simulated clock headless.
 int runLoop(const CliOptions& o) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
-  installDeviceServices(runtime);
+  installDeviceServices(runtime, o);
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
   // The headless demo: the autopilot drives the selected racing level to its finish.
