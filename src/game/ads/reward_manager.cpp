@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kLatchSeconds = 1.0f;
 constexpr int kDoubledCoins = 5;
+constexpr int kRevive = 6;
 
 }  // namespace
 
@@ -45,6 +46,8 @@ void RewardManager::ManageAllRewards() {
     payOffer(RewardType);
   } else if (RewardType == kDoubledCoins) {
     payDoubledCoins();
+  } else if (RewardType == kRevive) {
+    payRevive();
   }
 }
 
@@ -88,6 +91,14 @@ void RewardManager::payDoubledCoins() {
   }
   // Scheduled in every case, so a payout without a level cannot leave the latch closed for good.
   invoke("ResetABFreeTime", kLatchSeconds, [this] { ResetABFreeTime(); });
+}
+
+void RewardManager::payRevive() {
+  if (GamePlayController* level = GamePlayController::instance.get()) {
+    level->ReviveReward();
+  } else {
+    engine::log::error("RewardManager: a revive arrived with no level controller to pay it");
+  }
 }
 
 void RewardManager::ResetABFreeCash1() { abFreeCash1 = 0; }

@@ -1,9 +1,9 @@
 #pragma once
 // The reward dispatcher: turns a rewarded ad's payout into what the requesting screen asked for
 // beforehand in RewardType (1..4: one counted view of a free-coins offer, gated by that offer's
-// button; 5: the doubled level payout). A latch ignores further payouts of a type for one
-// second of game time, after which the latch and the offer's gate are cleared by deferred calls
-// by name. One instance for the whole run, placed in the first scene and kept alive.
+// button; 5: the doubled level payout; 6: the revive on the fail panel). A latch ignores further
+// payouts of types 1..5 for one second of game time, after which the latch and the offer's gate
+// are cleared by deferred calls by name. One instance for the whole run, placed in the first scene and kept alive.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -45,6 +45,7 @@ class RewardManager : public engine::Component {
  private:
   void payOffer(int offer);
   void payDoubledCoins();
+  void payRevive();
 
   int abFreeCash1 = 0;  // payout latches of offers 1..4
   int abFreeCash2 = 0;

@@ -1,7 +1,5 @@
 #include "game/level/game_play_controller.h"
 
-#include <cmath>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/level/level_strip_positions.h"
+#include "game/level/object_toggles.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -24,15 +23,20 @@ engine::Handle<GamePlayController> GamePlayController::instance;
 int GamePlayController::coins = 0;
 
 namespace {
-void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
-  if (engine::Text* t = h.get()) t->setText(s);
-}
-void show(const engine::Handle<engine::SceneObject>& h, bool on) {
-  if (engine::SceneObject* o = h.get()) o->setActive(on);
-}
+constexpr float kDriveHintSeconds = 8.0f;
 }  // namespace
 
 bool GamePlayController::inRacingScene() const { return world().activeSceneName() == "LevelsScene"; }
+
+profile::LevelFamily GamePlayController::playedFamily() const {
+  return inRacingScene() ? profile::LevelFamily::Racing : profile::LevelFamily::Stunt;
+}
+
+int GamePlayController::playedLevel() const {
+  return platform::prefs(*this).getInt(profile::levelFamilyKeys(playedFamily()).selectedLevel);
+}
+
+Ostrel::AdManager* GamePlayController::ads() const { return Ostrel::AdManager::Instance(world()).get(); }
 
 void GamePlayController::Awake() { instance = handle<GamePlayController>(); }
 
@@ -43,22 +47,22 @@ void GamePlayController::Start() {
   w.setAudioPaused(false);
   instance = handle<GamePlayController>();
   // 1.3 advertising
-  if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(w).get()) {
-    if (prefs.getInt(keys::kTutStates) > 15 && ads->ShowAdsForTimeCheck()) ads->ShowBanner02();
-    ads->HideBanner();
-    ads->HideAdmobBannerRectangle();
+  if (Ostrel::AdManager* facade = ads()) {
+    if (prefs.getInt(keys::kTutStates) > 15 && facade->ShowAdsForTimeCheck()) facade->ShowBanner02();
+    facade->HideBanner();
+    facade->HideAdmobBannerRectangle();
   }
   // 1.4 the screen never sleeps during a level
   if (engine::Renderer* r = w.service<engine::Renderer>()) r->setScreenSleepAllowed(false);
   // 1.5 the level
-  const int levelIndex = prefs.getInt(inRacingScene() ? keys::kSelectedLevel : keys::kSelectedLevel1);
+  const int levelIndex = playedLevel();
   if (levelIndex >= 0 && levelIndex < static_cast<int>(levels.size()) && levels[static_cast<size_t>(levelIndex)]) {
     levels[static_cast<size_t>(levelIndex)]->setActive(true);
   } else {
     engine::log::error("level index " + std::to_string(levelIndex) + " has no level in scene '" +
                        w.activeSceneName() + "'");
   }
-  setText(levelNumber, "Level : " + std::to_string(levelIndex + 1));
+  setLabel(levelNumber, "Level : " + std::to_string(levelIndex + 1));
   // 1.6 the car, at the spawn point
   const int v = prefs.getInt(keys::kVehical);
   engine::SceneObject* spawn = w.find("SpawnPoint");
@@ -78,14 +82,14 @@ void GamePlayController::Start() {
       // 1.8
       vc->setKinematic(false);
       spawned.setActive(true);
-      show(drivekitCamera, true);
+      setShown(drivekitCamera, true);
       vc->setEnabled(true);
     }
   }
   // 1.9 first-run keys of a level scene
   profile::writeFirstRunLevelScene(prefs);
   // 1.10 the strip position of the played family's selected level
-  levelSelectionContainerPos(prefs.getInt(inRacingScene() ? keys::kSelectedLevel : keys::kSelectedLevel1));
+  levelSelectionContainerPos(playedLevel());
   // 1.11 a sky, never the last of the list
   if (!skyboxes.empty()) {
     const int pick = w.random().range(0, static_cast<int>(skyboxes.size()) - 1);
@@ -101,8 +105,19 @@ engine::Routine GamePlayController::WAitCanControl() {
   engine::SceneObject* player = playercars.get();
   if (player == nullptr) player = world().findWithTag("Player");
   if (player == nullptr) co_return;
-  if (auto* vc = player->getComponent<platform::VehicleController>()) vc->canControl = true;
+  auto* vc = player->getComponent<platform::VehicleController>();
+  if (vc == nullptr) co_return;
+  vc->canControl = true;
+  // The first level of the tutorial: the driving hint, once the car answers the controls.
+  engine::PrefStore& prefs = platform::prefs(*this);
+  if (prefs.getInt(keys::kTutStates) == 6) {
+    prefs.setInt(keys::kTutStates, 7);
+    setShown(driveHint, true);
+    invoke("HideDriveHint", kDriveHintSeconds, [this] { HideDriveHint(); });
+  }
 }
+
+void GamePlayController::HideDriveHint() { setShown(driveHint, false); }
 
 void GamePlayController::Update() {
   if (istimerRuning) timer += world().time().deltaTime;
@@ -111,17 +126,21 @@ void GamePlayController::Update() {
     if (scoreCounter > score) {
       isScoreRound = false;
     } else {
-      setText(scoreText, std::to_string(scoreCounter));
+      setLabel(scoreText, std::to_string(scoreCounter));
     }
   }
   if (isCoinsRound) {
+    const int earn = platform::prefs(*this).getInt(keys::kEarn);
     coinsCounter += addder;
     if (coinsCounter > coins) {
       isCoinsRound = false;
+      // The roll-up ends on the true total, not on the last whole step.
+      if (coinsRollBase_) setLabel(totalCoinsShow, std::to_string(earn));
     } else {
       playOnce(scoreCountSound);
-      setText(coinsText, std::to_string(coinsCounter));
-      setText(totalCoinsShow, std::to_string(platform::prefs(*this).getInt(keys::kEarn) + coinsCounter));
+      setLabel(coinsText, std::to_string(coinsCounter));
+      // The total rolls up from what the player had before this payout.
+      setLabel(totalCoinsShow, std::to_string(coinsRollBase_.value_or(earn) + coinsCounter));
     }
   }
   if (!playercars) {
@@ -155,31 +174,6 @@ void GamePlayController::levelSelectionContainerPos(int number) {
   const auto position = levelStripPosition(number);
   if (!position) return;
   platform::prefs(*this).setFloat(inRacingScene() ? keys::kContainerPos : keys::kContainerPos1, *position);
-}
-
-// --- outcome steps: the claim and fail panels in their first form ---
-
-void GamePlayController::ShowClaimPanel() {
-  show(completePanel, true);
-  show(loading, false);
-}
-
-void GamePlayController::HideCliamPanel() {
-  invoke("CompletePanelDelay", 1.0f, [this] { CompletePanelDelay(); });
-}
-
-void GamePlayController::CompletePanelDelay() {
-  show(hideClaimButton, false);
-  show(onClaimActiveButtons, true);
-}
-
-void GamePlayController::FailDelay() {
-  show(loading, false);
-  if (isWin) return;
-  world().setAudioPaused(true);
-  show(failPanel, true);
-  show(RevivePanel, false);
-  world().setTimeScale(0);
 }
 
 }  // namespace game

@@ -2,23 +2,39 @@
 // The hub of a level scene: activates the selected level, spawns the chosen car with its saved
 // stats, picks a sky, times the run, and is where a run ends: Complete at the finish, Fail on a
 // game-over volume, Claim2 after a rewarded ad doubled the payout. After a completion it rolls
-// the score and coin counters up, frame by frame. The outcome panels' steps belong to it too.
+// the score and coin counters up, frame by frame.
+//
+// The outcome panels are its steps too: the claim panel (time, stars, payout, doubled claim),
+// the completion steps (unlock, totals, achievements, leaderboard, stars one by one, prompts),
+// the fail panel with its revive offer, the pause panel, and every panel button, dispatched by
+// the button's object name through PanelButtonClick.
+//
+// Everything is scored by the played family: "SelectedLevel" and "Unlock" in "LevelsScene",
+// "SelectedLevel1" and "Unlock1" in any other level scene.
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "game/profile/profile_keys.h"
 
 namespace engine {
 class AudioClip;
+class Button;
 class Image;
 class SceneObject;
 class Text;
 struct SkyMaterial;
 }  // namespace engine
+
+namespace Ostrel {
+class AdManager;
+}
 
 namespace game {
 
@@ -71,6 +87,10 @@ class GamePlayController : public engine::Component {
   float timer = 0;  // elapsed level time, game seconds
   int CoinsStar = 0;
 
+  // Tutorial hints of the first level: driving (step 7) and "Claim" (step 8).
+  engine::Handle<engine::SceneObject> driveHint;
+  engine::Handle<engine::SceneObject> claimHint;
+
   // The finish was reached: stops the timer and the music, opens the claim panel 2 s later.
   void Complete();
   // A game-over volume was hit: the fail steps follow 3 s later (every call schedules one).
@@ -80,11 +100,31 @@ class GamePlayController : public engine::Component {
   // Saves the level strip's scroll position for the level index (0..14; others write nothing).
   void levelSelectionContainerPos(int number);
 
-  // Outcome steps, reached by deferred calls by name.
+  // --- outcome steps; the deferred ones are reached by name ---
   void ShowClaimPanel();
+  // Sets `coins` and the counter step from the payout table (other indices change nothing).
+  void TotalCoinsAssign(int number);
   void HideCliamPanel();
   void CompletePanelDelay();
+  // Sets `score` from the stars awarded and adds it to "Score" (other indices add nothing).
+  void TotalScoreAssign(int number);
+  void showStarSprite_1();
+  void showStarSprite_2();
+  void showStarSprite_3();
+  void upperBarEnabler();
   void FailDelay();
+  void PauseDelay();
+  void btnClickSound();
+  // Every outcome, pause and prompt button; a name it does not know does nothing.
+  void PanelButtonClick(engine::Button& btn);
+  // The four promotion buttons, by the promotion's name.
+  void ButtonClick(engine::Button& btn);
+  // The revive ad paid out: play goes on from the last checkpoint.
+  void ReviveReward();
+
+  // The played family and its selected level index.
+  profile::LevelFamily playedFamily() const;
+  int playedLevel() const;
 
  protected:
   void Awake() override;
@@ -95,6 +135,36 @@ class GamePlayController : public engine::Component {
   engine::Routine WAitCanControl();
   void playOnce(const std::shared_ptr<const engine::AudioClip>& clip);
   bool inRacingScene() const;
+  Ostrel::AdManager* ads() const;
+  // The facade's sequence calls; a sequence the ad settings lack is logged, not thrown on.
+  void showInterstitial(int sequence);
+  void showRewarded(int sequence);
+  void showStar(size_t index);
+  bool reviveOffered() const;
+  void HideDriveHint();
+
+  // Panel buttons by name (see game_play_buttons.cpp).
+  void Restart();
+  void Resume();
+  void Home();
+  void Next();
+  void Paus();
+  void Claim();
+  void ClaimDoubled();
+  void Revive();
+  void LikeYes();
+  void LikeNo();
+  void RateYes();
+  void RateNo();
+  void CivicYes();
+  void CivicNo();
+  // "Next" and "CivicYes": the played family's selected level moves on by one.
+  void advanceSelectedLevel();
+  // Where "Next" goes; empty when it stays.
+  std::optional<std::string_view> nextDestination();
+
+  bool rewardClaimed_ = false;  // the completion steps ran: later claims pay nothing more
+  std::optional<int> coinsRollBase_;  // "earn" before this completion's payout
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A spinning obstacle: turns by `speed` degrees about its own vertical axis every frame (per
 // frame, not per second, as the scene data is tuned).
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "game/driving/booster.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/stunt_enabler.h"
 #include "game/navigation/loading_script.h"
@@ -38,7 +40,10 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
   if (other.compareTag("NOS")) {
     other.setActive(false);
     if (engine::SceneObject* b = Boost.get()) b->setActive(true);
+    if (Booster* booster = Booster::instance.get())
+      if (engine::Image* gauge = booster->fillNos.get()) gauge->setFillAmount(1);
   }
+  if (other.compareTag("Gift")) invoke("FreeModeReward", 0.2f, [this] { FreeModeReward(); });
   if (other.compareTag("checkpoint")) {
     checkPosition = other.handle();
     other.setActive(false);
@@ -80,6 +85,11 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
 void playercontroller::OnTriggerExit(engine::SceneObject& other) {
   if (!other.compareTag("Enabler")) return;
   if (StuntEnabler* s = StuntEnabler::instance.get()) s->Enabler();
+}
+
+void playercontroller::FreeModeReward() {
+  // FREEMODE-HANDOVER: if (freeModeController* f = freeModeController::instance.get()) f->GiftReward();
+  // (free drive is not built yet; only its scene has gift boxes)
 }
 
 void playercontroller::FinishpanelShow() {

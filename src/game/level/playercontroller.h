@@ -1,7 +1,8 @@
 #pragma once
-// The player car's trigger handler: nitro pickups, checkpoints, the finish sequence, speed zones,
-// game-over volumes (re-armed 1.5 s after each one) and "Enabler" exits; and the revive at the
-// last checkpoint passed.
+// The player car's trigger handler: nitro pickups (they refill the booster's gauge), gift boxes
+// of free drive, checkpoints, the finish sequence, speed zones, game-over volumes (re-armed 1.5 s
+// after each one) and "Enabler" exits; and the revive at the last checkpoint passed. Every test
+// of a volume stands on its own, so one volume may match several.
 #include <string>
 
 #include "engine/core/component.h"
@@ -31,6 +32,7 @@ class playercontroller : public engine::Component {
   void OnTriggerExit(engine::SceneObject& other) override;
 
  private:
+  void FreeModeReward();
   void FinishpanelShow();
   void Gameoverenabler();
 };

@@ -1,5 +1,7 @@
 #include "scenes/level_scene/level_ui.h"
 
+#include <string>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/animator.h"
@@ -7,49 +9,76 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/social/open_link.h"
 #include "platform/vehicle/driving_inputs.h"
+#include "scenes/navigation/loading_panel.h"
 
 namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
+namespace sprites = engine::sprites;
 using engine::Color;
+using engine::Vec2;
 using ui::Layout;
 
-constexpr Color kPanel{0.06f, 0.09f, 0.16f, 0.92f};
-constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kGreen{0.18f, 0.72f, 0.32f, 1};
-constexpr Color kOrange{0.98f, 0.58f, 0.1f, 1};
-constexpr Color kRed{0.86f, 0.22f, 0.2f, 1};
+constexpr Color kCard{0.07f, 0.1f, 0.19f, 0.96f};
+constexpr Color kCardRim{0.25f, 0.42f, 0.8f, 1};
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kInset{0.03f, 0.05f, 0.11f, 0.85f};
+constexpr Color kGreen{0.16f, 0.7f, 0.3f, 1};
+constexpr Color kOrange{0.97f, 0.55f, 0.08f, 1};
+constexpr Color kRed{0.85f, 0.2f, 0.2f, 1};
 constexpr Color kBlue{0.16f, 0.45f, 0.92f, 1};
 constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
+constexpr Color kSoft{0.78f, 0.84f, 0.95f, 1};
+constexpr Color kNitro{0.2f, 0.62f, 1.0f, 1};
+// Wide phones leave the canvas about 640 units high: the cards fit under the totals bar there.
+constexpr float kUpperBarHeight = 72;
 
-ui::ButtonStyle styled(Color c) {
+ui::ButtonStyle styled(Color c, float radius = 22, float labelSize = 34) {
   ui::ButtonStyle s;
   s.color = c;
-  s.cornerRadius = 18;
+  s.cornerRadius = radius;
+  s.label.size = labelSize;
   return s;
 }
 
 engine::Text& label(engine::SceneObject& parent, const std::string& name, const Layout& l, const std::string& text,
-                    float size, Color color = Color::white(), bool bold = true) {
+                    float size, Color color = Color::white(), bool bold = true,
+                    engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
   ui::TextStyle st;
   st.size = size;
   st.color = color;
   st.bold = bold;
+  st.alignment = align;
   st.effect = engine::TextEffect::Shadow;
   return ui::makeText(parent, name, l, text, st);
 }
 
-// A full-screen dimmer with a centred card: panels block the game behind them.
-engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name, engine::Vec2 size,
-                           const std::string& title, Color titleColor) {
+// A picture that only decorates: touches pass through it to the button or panel below.
+engine::Image& picture(engine::SceneObject& parent, const std::string& name, const Layout& l, engine::SpriteRef sprite,
+                       Color color = Color::white()) {
+  engine::Image& image = ui::makeImage(parent, name, l, std::move(sprite), color);
+  image.setPreserveAspect(true);
+  image.setRaycastTarget(false);
+  return image;
+}
+
+// A full-screen dimmer (named as the controller's field) with a centred card that pops in.
+engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title,
+                           Color titleColor, Vec2 offset = {0, -30}) {
   engine::Image& dim = ui::makePanel(canvas, name, Layout::fill(), kDim);
-  engine::Image& card = ui::makePanel(dim.gameObject(), name + "Card", Layout::centered(size), kPanel, 28);
-  label(card.gameObject(), name + "Title", Layout::at({0.5f, 1}, {size.x - 40, 80}, {0, -20}), title, 54, titleColor);
-  card.gameObject().addComponent<engine::Animator>();
+  engine::Image& rim = ui::makePanel(dim.gameObject(), name + "Rim", Layout::centered({size.x + 8, size.y + 8}, offset),
+                                     kCardRim, 34);
+  engine::Image& card = ui::makePanel(rim.gameObject(), name + "Card", Layout::centered(size), kCard, 30);
+  ui::makePanel(card.gameObject(), name + "Band", Layout::at({0.5f, 1}, {size.x, 96}), Color{1, 1, 1, 0.06f}, 30)
+      .setRaycastTarget(false);
+  label(card.gameObject(), name + "Title", Layout::at({0.5f, 1}, {size.x - 40, 90}, {0, -4}), title, 56, titleColor);
+  rim.gameObject().addComponent<engine::Animator>();
   dim.gameObject().setActive(false);
   return card.gameObject();
 }
@@ -57,18 +86,292 @@ engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name,
 struct ButtonSpec {
   const char* name;
   const char* text;
-  engine::Vec2 anchor;
-  engine::Vec2 size;
-  engine::Vec2 offset;
+  Vec2 anchor;
+  Vec2 size;
+  Vec2 offset;
   Color color;
+  engine::SpriteRef icon;  // drawn left of the caption; null for a caption only
 };
 
-void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs, LevelUi& out) {
-  for (const ButtonSpec& b : specs) {
-    engine::Button& button =
-        ui::makeButton(parent, b.name, Layout::at(b.anchor, b.size, b.offset), b.text, styled(b.color));
-    out.panelButtons.push_back(button.handle<engine::Button>());
+engine::Button& button(engine::SceneObject& parent, const ButtonSpec& b) {
+  engine::Button& made = ui::makeButton(parent, b.name, Layout::at(b.anchor, b.size, b.offset), b.icon ? "" : b.text,
+                                        styled(b.color));
+  if (b.icon) {
+    const float icon = b.size.y * 0.5f;
+    picture(made.gameObject(), std::string(b.name) + "Icon", Layout::at({0, 0.5f}, {icon, icon}, {22, 0}), b.icon);
+    label(made.gameObject(), "Text", Layout::fill(icon + 30, 0, 14, 0), b.text, 32);
   }
+  return made;
+}
+
+void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs, LevelUi& out) {
+  for (const ButtonSpec& b : specs) out.panelButtons.push_back(button(parent, b).handle<engine::Button>());
+}
+
+// --- driving canvas ---
+
+void buildDrivingCanvas(engine::World& world, LevelUi& out) {
+  engine::Canvas& drive = ui::makeCanvas(world, "DrivekitCanvas", 10);
+  engine::SceneObject& d = drive.gameObject();
+  d.setTag("DrivekitCanvas");
+  out.drivekitCanvas = d.handle();
+  auto& inputs = d.addComponent<platform::DrivingInputs>();
+
+  const Color glass{1, 1, 1, 0.22f};
+  auto round = [&](const char* name, Vec2 anchor, Vec2 offset, float size, Color c, engine::SpriteRef icon) {
+    engine::Button& b = ui::makeButton(d, name, Layout::at(anchor, {size, size}, offset), "", styled(c, size * 0.5f));
+    if (icon) picture(b.gameObject(), std::string(name) + "Icon", Layout::centered({size * 0.55f, size * 0.55f}), icon);
+    return &b;
+  };
+  engine::Button* left = round("Left", {0, 0}, {36, 36}, 150, glass, sprites::arrowLeft());
+  engine::Button* right = round("Right", {0, 0}, {210, 36}, 150, glass, sprites::arrowRight());
+  engine::Button& brake = ui::makeButton(d, "Brake", Layout::at({1, 0}, {130, 170}, {-200, 30}), "BRAKE",
+                                         styled(Color{0.85f, 0.2f, 0.2f, 0.65f}, 26, 28));
+  engine::Button& gas = ui::makeButton(d, "Gas", Layout::at({1, 0}, {150, 200}, {-36, 30}), "GAS",
+                                       styled(Color{0.16f, 0.7f, 0.3f, 0.75f}, 26, 34));
+  engine::Button* airBrake = round("AirBrake", {1, 0}, {-200, 222}, 116, Color{0.55f, 0.35f, 0.95f, 0.7f}, nullptr);
+  label(airBrake->gameObject(), "Text", Layout::fill(6), "AIR\nBRAKE", 22);
+
+  // The nitro button: its own image is a clear disc that takes the touches; the gauge is a ring
+  // (a radial fill) around the flame face.
+  engine::Button& nos = ui::makeButton(d, "NOS", Layout::at({1, 0}, {164, 164}, {-30, 248}), "",
+                                       styled(Color::clear(), 82));
+  engine::SceneObject& n = nos.gameObject();
+  engine::Image& bg = picture(n, "fillBg", Layout::fill(), sprites::circle(), Color{0.04f, 0.08f, 0.18f, 0.85f});
+  engine::Image& gauge = picture(n, "fillNos", Layout::fill(), sprites::circle(), kNitro);
+  gauge.setImageType(engine::ImageType::Filled);
+  gauge.setFillMethod(engine::FillMethod::Radial360);
+  gauge.setFillOrigin(2);
+  gauge.setFillAmount(1);
+  picture(n, "NosFace", Layout::fill(16), sprites::circle(), Color{0.05f, 0.16f, 0.42f, 0.95f});
+  picture(n, "NosIcon", Layout::centered({70, 70}, {0, 10}), sprites::nitroFlame());
+  label(n, "Text", Layout::at({0.5f, 0}, {120, 34}, {0, 26}), "NOS", 26);
+  out.fillNos = gauge.handle<engine::Image>();
+  out.fillBg = bg.handle<engine::Image>();
+
+  inputs.left = left->handle<engine::Button>();
+  inputs.right = right->handle<engine::Button>();
+  inputs.brake = brake.handle<engine::Button>();
+  inputs.gas = gas.handle<engine::Button>();
+  inputs.nitro = nos.handle<engine::Button>();
+  out.left = left->gameObject().handle();
+  out.right = right->gameObject().handle();
+  out.brake = brake.gameObject().handle();
+  out.gas = gas.gameObject().handle();
+  out.nos = n.handle();
+  out.airBrake = airBrake->gameObject().handle();
+
+  engine::Button* pause = round("Paus", {1, 1}, {-24, -24}, 96, Color{0.16f, 0.45f, 0.92f, 0.85f}, sprites::pause());
+  out.panelButtons.push_back(pause->handle<engine::Button>());
+  engine::Image& caption = ui::makePanel(d, "levelCaption", Layout::at({0.5f, 1}, {360, 74}, {0, -16}),
+                                         Color{0, 0, 0, 0.45f}, 37);
+  caption.setRaycastTarget(false);
+  out.levelNumber = label(caption.gameObject(), "levelNumber", Layout::fill(), "Level : 1", 42).handle<engine::Text>();
+}
+
+// --- totals bar ---
+
+void buildUpperBar(engine::SceneObject& p, LevelUi& out) {
+  // Across the whole top edge, however wide the screen.
+  const Layout top{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kUpperBarHeight}};
+  engine::Image& bar = ui::makePanel(p, "upperBar", top, Color{0.03f, 0.05f, 0.11f, 0.9f});
+  engine::SceneObject& b = bar.gameObject();
+  struct Pill {
+    const char* name;
+    float x;
+    engine::SpriteRef icon;
+    engine::Handle<engine::Text> LevelUi::*slot;
+  };
+  const Pill pills[] = {{"totalCoinsShow", -330, sprites::coin(), &LevelUi::totalCoinsShow},
+                        {"StarText", 0, sprites::star(), &LevelUi::StarText},
+                        {"totalScorShow", 330, sprites::trophy(), &LevelUi::totalScorShow}};
+  for (const Pill& pill : pills) {
+    engine::Image& back = ui::makePanel(b, std::string(pill.name) + "Pill", Layout::centered({250, 56}, {pill.x, 0}),
+                                        kInset, 28);
+    picture(back.gameObject(), std::string(pill.name) + "Icon", Layout::at({0, 0.5f}, {50, 50}, {6, 0}), pill.icon);
+    out.*pill.slot = label(back.gameObject(), pill.name, Layout::fill(62, 0, 10, 0), "0", 36, kGold, true,
+                           engine::TextAlignment::MiddleCenter)
+                         .handle<engine::Text>();
+  }
+  b.setActive(false);
+  out.upperBar = b.handle();
+}
+
+// --- complete panel ---
+
+void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
+  engine::SceneObject& card = panel(p, "completePanel", {880, 540}, "LEVEL COMPLETE!", kGold);
+  out.completePanel = card.transform().parent()->transform().parent()->handle();
+
+  // Three star slots, the middle one larger and higher; the earned stars pop in over them.
+  struct Slot {
+    float x, y, size;
+  };
+  const Slot slots[] = {{-170, -112, 106}, {0, -96, 130}, {170, -112, 106}};
+  for (size_t i = 0; i < 3; ++i) {
+    const Slot& s = slots[i];
+    engine::Image& slot = picture(card, "starSlot" + std::to_string(i), Layout::at({0.5f, 1}, {s.size, s.size}, {s.x, s.y}),
+                                  sprites::starEmpty());
+    engine::Image& star = picture(slot.gameObject(), "starsprite" + std::to_string(i), Layout::fill(), sprites::star());
+    star.gameObject().addComponent<engine::Animator>();
+    star.gameObject().setActive(false);
+    out.starsprite[i] = star.handle<engine::Image>();
+  }
+
+  engine::Image& time = ui::makePanel(card, "timeBox", Layout::at({0.5f, 1}, {300, 50}, {0, -232}), kInset, 25);
+  time.setRaycastTarget(false);
+  label(time.gameObject(), "timeCaption", Layout::fill(18, 0, 150, 0), "TIME", 26, kSoft, true,
+        engine::TextAlignment::MiddleLeft);
+  out.timetext = label(time.gameObject(), "timetext", Layout::fill(110, 0, 18, 0), "0 : 00", 38, Color::white(), true,
+                       engine::TextAlignment::MiddleRight)
+                     .handle<engine::Text>();
+
+  // The rewards, rolling up: coins on the left, score on the right.
+  struct Counter {
+    const char* name;
+    const char* caption;
+    float x;
+    engine::SpriteRef icon;
+    Color color;
+    engine::Handle<engine::Text> LevelUi::*slot;
+  };
+  const Counter counters[] = {{"coinsText", "COINS", -200, sprites::coin(), kGold, &LevelUi::coinsText},
+                              {"scoreText", "SCORE", 200, sprites::trophy(), Color::white(), &LevelUi::scoreText}};
+  for (const Counter& c : counters) {
+    engine::Image& box = ui::makePanel(card, std::string(c.name) + "Box", Layout::at({0.5f, 1}, {340, 86}, {c.x, -292}),
+                                       kInset, 24);
+    box.setRaycastTarget(false);
+    picture(box.gameObject(), std::string(c.name) + "Icon", Layout::at({0, 0.5f}, {64, 64}, {12, 0}), c.icon);
+    label(box.gameObject(), std::string(c.name) + "Caption", Layout::at({1, 1}, {200, 30}, {-16, -6}), c.caption, 22,
+          kSoft, true, engine::TextAlignment::MiddleRight);
+    out.*c.slot = label(box.gameObject(), c.name, Layout::fill(90, 2, 16, 28), "0", 50, c.color, true,
+                        engine::TextAlignment::MiddleRight)
+                      .handle<engine::Text>();
+  }
+
+  // Claim: the plain reward, or double it through a rewarded ad.
+  engine::SceneObject& claimGroup = ui::makeRect(card, "hideClaimButton", Layout::fill()).gameObject();
+  out.hideClaimButton = claimGroup.handle();
+  struct Claim {
+    const char* name;
+    const char* caption;
+    float x;
+    Color color;
+  };
+  const Claim claims[] = {{"Claim", "CLAIM", -170, kGreen}, {"Claim*2", "CLAIM x2", 170, kOrange}};
+  for (size_t i = 0; i < 2; ++i) {
+    const Claim& c = claims[i];
+    engine::Button& b = ui::makeButton(claimGroup, c.name, Layout::at({0.5f, 0}, {310, 102}, {c.x, 24}), "",
+                                       styled(c.color));
+    out.panelButtons.push_back(b.handle<engine::Button>());
+    label(b.gameObject(), "Text", Layout::at({0.5f, 1}, {300, 46}, {0, -6}), c.caption, 34);
+    picture(b.gameObject(), std::string("cliamCoin") + std::to_string(i), Layout::at({0.5f, 0}, {38, 38}, {-70, 10}),
+            sprites::coin());
+    out.cliamText[i] = label(b.gameObject(), "cliamText" + std::to_string(i), Layout::at({0.5f, 0}, {150, 42}, {30, 8}),
+                             "0", 34, Color{1, 0.95f, 0.7f, 1}, true, engine::TextAlignment::MiddleLeft)
+                           .handle<engine::Text>();
+  }
+  // The tutorial's pointer at "Claim".
+  engine::Image& hint = ui::makePanel(claimGroup, "TutorialClaimHint", Layout::at({0.5f, 0}, {330, 54}, {-170, 136}),
+                                      Color{1, 0.95f, 0.55f, 0.97f}, 20);
+  hint.setRaycastTarget(false);
+  label(hint.gameObject(), "TutorialClaimHintText", Layout::fill(8), "Tap CLAIM to collect!", 28,
+        Color{0.15f, 0.1f, 0.02f, 1}, true);
+  hint.gameObject().addComponent<engine::Animator>().setPulse(true);
+  hint.gameObject().setActive(false);
+  out.claimHint = hint.gameObject().handle();
+
+  engine::SceneObject& nav = ui::makeRect(card, "onClaimActiveButtons", Layout::fill()).gameObject();
+  out.onClaimActiveButtons = nav.handle();
+  buttons(nav, {{"Restart", "RETRY", {0.5f, 0}, {230, 96}, {-265, 28}, kBlue, sprites::restart()},
+                {"Home", "HOME", {0.5f, 0}, {230, 96}, {-15, 28}, kBlue, sprites::home()},
+                {"Next", "NEXT", {0.5f, 0}, {260, 104}, {255, 24}, kGreen, sprites::play()}},
+          out);
+  nav.setActive(false);
+}
+
+// --- fail and pause panels ---
+
+void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
+  engine::SceneObject& card = panel(p, "failPanel", {780, 470}, "LEVEL FAILED", kRed);
+  out.failPanel = card.transform().parent()->transform().parent()->handle();
+  label(card, "failReason", Layout::at({0.5f, 1}, {700, 44}, {0, -96}), "Your car left the track!", 30, kSoft, false);
+  engine::SceneObject& revive = ui::makeRect(card, "RevivePanel", Layout::at({0.5f, 0.5f}, {600, 164}, {0, 0})).gameObject();
+  buttons(revive, {{"Revive", "REVIVE", {0.5f, 1}, {400, 106}, {0, 0}, kOrange, sprites::play()}}, out);
+  label(revive, "ReviveInfo", Layout::at({0.5f, 0}, {600, 44}, {0, 6}), "Watch an ad to go on from the last checkpoint",
+        24, kSoft, false);
+  revive.setActive(false);
+  out.RevivePanel = revive.handle();
+  buttons(card, {{"Restart", "RETRY", {0.5f, 0}, {270, 96}, {-150, 28}, kGreen, sprites::restart()},
+                 {"Home", "HOME", {0.5f, 0}, {270, 96}, {150, 28}, kBlue, sprites::home()}},
+          out);
+}
+
+void buildPausePanel(engine::SceneObject& p, LevelUi& out) {
+  engine::SceneObject& card = panel(p, "pausPanel", {820, 500}, "PAUSED", Color::white());
+  out.pausPanel = card.transform().parent()->transform().parent()->handle();
+  buttons(card, {{"Resume", "RESUME", {0.5f, 1}, {380, 100}, {0, -104}, kGreen, sprites::play()},
+                 {"Restart", "RETRY", {0.5f, 1}, {270, 92}, {-150, -222}, kBlue, sprites::restart()},
+                 {"Home", "HOME", {0.5f, 1}, {270, 92}, {150, -222}, kBlue, sprites::home()}},
+          out);
+  label(card, "moreGames", Layout::at({0.5f, 0}, {500, 34}, {0, 112}), "MORE GAMES", 26, kSoft);
+  const char* captions[] = {"Monster\nTruck", "Bike\nRacing", "Car\nParking", "Offroad\nHill"};
+  float x = -285;
+  size_t i = 0;
+  for (const game::OpenLink::Promotion& promo : game::OpenLink::promotions()) {
+    engine::Button& b = ui::makeButton(card, std::string(promo.name), Layout::at({0.5f, 0}, {176, 80}, {x, 24}),
+                                       captions[i++], styled(Color{0.2f, 0.28f, 0.5f, 1}, 18, 22));
+    out.promoButtons.push_back(b.handle<engine::Button>());
+    x += 190;
+  }
+}
+
+// --- prompts ---
+
+void buildPrompts(engine::SceneObject& p, LevelUi& out) {
+  struct Prompt {
+    const char* name;
+    const char* title;
+    const char* body;
+    engine::SpriteRef icon;
+    ButtonSpec yes;
+    ButtonSpec no;
+    engine::Handle<engine::SceneObject> LevelUi::*slot;
+  };
+  const Prompt prompts[] = {
+      {"likePanel", "ENJOYING SKYRAMP?", "Tell us how the ride feels!", sprites::trophy(),
+       {"LikeYes", "YES!", {0.5f, 0}, {250, 100}, {-145, 36}, kGreen, nullptr},
+       {"LikeNo", "NOT REALLY", {0.5f, 0}, {250, 100}, {145, 36}, kRed, nullptr},
+       &LevelUi::likePanel},
+      {"rateusPanel", "RATE US 5 STARS!", "A rating helps us build more levels.", sprites::star(),
+       {"Yes", "RATE NOW", {0.5f, 0}, {250, 100}, {-145, 36}, kGreen, nullptr},
+       {"No", "LATER", {0.5f, 0}, {250, 100}, {145, 36}, kBlue, nullptr},
+       &LevelUi::rateusPanel},
+      {"CivicUnlockPanel", "A NEW CAR AWAITS!", "You have the coins for a faster car.", sprites::car(),
+       {"CivicYes", "GARAGE", {0.5f, 0}, {250, 100}, {-145, 36}, kGreen, nullptr},
+       {"CivicNo", "LATER", {0.5f, 0}, {250, 100}, {145, 36}, kBlue, nullptr},
+       &LevelUi::CivicUnlockPanel},
+  };
+  for (const Prompt& pr : prompts) {
+    engine::SceneObject& card = panel(p, pr.name, {720, 400}, pr.title, kGold, {0, -20});
+    out.*pr.slot = card.transform().parent()->transform().parent()->handle();
+    picture(card, std::string(pr.name) + "Icon", Layout::at({0.5f, 1}, {170, 84}, {0, -100}), pr.icon);
+    label(card, std::string(pr.name) + "Body", Layout::at({0.5f, 1}, {660, 46}, {0, -192}), pr.body, 30, kSoft, false);
+    buttons(card, {pr.yes, pr.no}, out);
+  }
+}
+
+// --- hints and loading ---
+
+void buildHints(engine::SceneObject& p, LevelUi& out) {
+  engine::Image& hint = ui::makePanel(p, "TutorialDriveHint", Layout::at({0.5f, 0}, {720, 96}, {0, 40}),
+                                      Color{0.02f, 0.04f, 0.1f, 0.85f}, 24);
+  hint.setRaycastTarget(false);
+  label(hint.gameObject(), "TutorialDriveHintText", Layout::fill(12), "Hold GAS to drive, steer with the arrows,\nhold NOS for a boost!",
+        28, Color::white(), true);
+  hint.gameObject().addComponent<engine::Animator>().setPulse(true);
+  hint.gameObject().setActive(false);
+  out.driveHint = hint.gameObject().handle();
 }
 
 }  // namespace
@@ -76,100 +379,18 @@ void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> spec
 LevelUi buildLevelUi(engine::World& world) {
   LevelUi out;
   engine::World::BuildScope scope(world);
-
-  // --- driving canvas: pedals right, steering left, nitro above the gas, pause top right ---
-  engine::Canvas& drive = ui::makeCanvas(world, "DrivekitCanvas", 10);
-  engine::SceneObject& d = drive.gameObject();
-  out.drivekitCanvas = d.handle();
-  auto pedal = [&](const char* name, const char* text, engine::Vec2 anchor, engine::Vec2 offset, Color c) {
-    return &ui::makeButton(d, name, Layout::at(anchor, {150, 150}, offset), text, styled(c));
-  };
-  auto& inputs = d.addComponent<platform::DrivingInputs>();
-  inputs.left = pedal("Left", "<", {0, 0}, {40, 40}, Color{1, 1, 1, 0.35f})->handle<engine::Button>();
-  inputs.right = pedal("Right", ">", {0, 0}, {220, 40}, Color{1, 1, 1, 0.35f})->handle<engine::Button>();
-  inputs.brake = pedal("Brake", "BRAKE", {1, 0}, {-220, 40}, Color{0.86f, 0.22f, 0.2f, 0.6f})->handle<engine::Button>();
-  inputs.gas = pedal("Gas", "GAS", {1, 0}, {-40, 40}, Color{0.18f, 0.72f, 0.32f, 0.7f})->handle<engine::Button>();
-  inputs.nitro = pedal("NOS", "NOS", {1, 0}, {-40, 220}, Color{0.2f, 0.6f, 1.0f, 0.7f})->handle<engine::Button>();
-  engine::Button& pause = ui::makeButton(d, "Paus", Layout::at({1, 1}, {110, 90}, {-24, -24}), "II", styled(kBlue));
-  out.panelButtons.push_back(pause.handle<engine::Button>());
-  out.levelNumber = label(d, "levelNumber", Layout::at({0.5f, 1}, {420, 70}, {0, -20}), "Level : 1", 40).handle<engine::Text>();
-
-  // --- panels, above the driving canvas ---
+  buildDrivingCanvas(world, out);
   engine::Canvas& panels = ui::makeCanvas(world, "PanelsCanvas", 20);
   engine::SceneObject& p = panels.gameObject();
-
-  engine::Image& bar = ui::makePanel(p, "upperBar", Layout::at({0.5f, 1}, {1280, 84}), Color{0.04f, 0.06f, 0.12f, 0.85f});
-  out.upperBar = bar.gameObject().handle();
-  out.totalScorShow = label(bar.gameObject(), "totalScorShow", Layout::at({0, 0.5f}, {360, 60}, {40, 0}), "0", 36, kGold).handle<engine::Text>();
-  out.totalCoinsShow = label(bar.gameObject(), "totalCoinsShow", Layout::at({0.5f, 0.5f}, {360, 60}), "0", 36, kGold).handle<engine::Text>();
-  out.StarText = label(bar.gameObject(), "StarText", Layout::at({1, 0.5f}, {300, 60}, {-40, 0}), "0", 36, kGold).handle<engine::Text>();
-  bar.gameObject().setActive(false);
-
-  engine::SceneObject& complete = panel(p, "completePanel", {860, 560}, "LEVEL COMPLETE", kGold);
-  out.completePanel = complete.transform().parent()->handle();
-  out.timetext = label(complete, "timetext", Layout::at({0.5f, 1}, {400, 60}, {0, -110}), "0 : 00", 40).handle<engine::Text>();
-  for (int i = 0; i < 3; ++i) {
-    engine::Image& s = ui::makePanel(complete, "starsprite" + std::to_string(i),
-                                     Layout::at({0.5f, 1}, {96, 96}, {static_cast<float>(i - 1) * 120, -190}), kGold, 48);
-    s.gameObject().setActive(false);
-    out.starsprite[static_cast<size_t>(i)] = s.handle<engine::Image>();
-  }
-  out.coinsText = label(complete, "coinsText", Layout::at({0.5f, 0.5f}, {300, 60}, {-150, -20}), "0", 44, kGold).handle<engine::Text>();
-  out.scoreText = label(complete, "scoreText", Layout::at({0.5f, 0.5f}, {300, 60}, {150, -20}), "0", 44).handle<engine::Text>();
-  engine::SceneObject& claimGroup = ui::makeRect(complete, "hideClaimButton", Layout::fill()).gameObject();
-  out.hideClaimButton = claimGroup.handle();
-  buttons(claimGroup, {{"Claim", "CLAIM", {0.5f, 0}, {300, 100}, {-170, 40}, kGreen},
-                       {"Claim*2", "CLAIM x2", {0.5f, 0}, {300, 100}, {170, 40}, kOrange}}, out);
-  for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* b = claimGroup.transform().find(i == 0 ? "Claim" : "Claim*2");
-    out.cliamText[static_cast<size_t>(i)] =
-        label(*b, "cliamText" + std::to_string(i), Layout::at({0.5f, 0}, {280, 40}, {0, -44}), "0", 30, kGold)
-            .handle<engine::Text>();
-  }
-  engine::SceneObject& navGroup = ui::makeRect(complete, "onClaimActiveButtons", Layout::fill()).gameObject();
-  out.onClaimActiveButtons = navGroup.handle();
-  buttons(navGroup, {{"Restart", "RESTART", {0.5f, 0}, {230, 100}, {-250, 40}, kBlue},
-                     {"Home", "HOME", {0.5f, 0}, {230, 100}, {0, 40}, kBlue},
-                     {"Next", "NEXT", {0.5f, 0}, {230, 100}, {250, 40}, kGreen}}, out);
-  navGroup.setActive(false);
-
-  engine::SceneObject& fail = panel(p, "failPanel", {760, 460}, "LEVEL FAILED", kRed);
-  out.failPanel = fail.transform().parent()->handle();
-  buttons(fail, {{"Restart", "RESTART", {0.5f, 0}, {260, 100}, {-150, 50}, kGreen},
-                 {"Home", "HOME", {0.5f, 0}, {260, 100}, {150, 50}, kBlue}}, out);
-  engine::SceneObject& revive = ui::makeRect(fail, "RevivePanel", Layout::at({0.5f, 0.5f}, {400, 100})).gameObject();
-  buttons(revive, {{"Revive", "REVIVE", {0.5f, 0.5f}, {300, 90}, {0, 0}, kOrange}}, out);
-  revive.setActive(false);
-  out.RevivePanel = revive.handle();
-
-  engine::SceneObject& pausePanel = panel(p, "pausPanel", {760, 520}, "PAUSED", Color::white());
-  out.pausPanel = pausePanel.transform().parent()->handle();
-  buttons(pausePanel, {{"Resume", "RESUME", {0.5f, 0.5f}, {360, 100}, {0, 30}, kGreen},
-                       {"Restart", "RESTART", {0.5f, 0}, {260, 100}, {-150, 50}, kBlue},
-                       {"Home", "HOME", {0.5f, 0}, {260, 100}, {150, 50}, kBlue}}, out);
-
-  struct Prompt {
-    const char* name;
-    const char* title;
-    const char* yes;
-    const char* no;
-    engine::Handle<engine::SceneObject> LevelUi::*slot;
-  };
-  const Prompt prompts[] = {{"likePanel", "ENJOYING SKYRAMP?", "LikeYes", "LikeNo", &LevelUi::likePanel},
-                            {"rateusPanel", "RATE US 5 STARS!", "Yes", "No", &LevelUi::rateusPanel},
-                            {"CivicUnlockPanel", "BUY A NEW CAR!", "CivicYes", "CivicNo", &LevelUi::CivicUnlockPanel}};
-  for (const Prompt& pr : prompts) {
-    engine::SceneObject& card = panel(p, pr.name, {700, 380}, pr.title, kGold);
-    out.*pr.slot = card.transform().parent()->handle();
-    buttons(card, {{pr.yes, "YES", {0.5f, 0}, {240, 96}, {-140, 40}, kGreen},
-                   {pr.no, "NO", {0.5f, 0}, {240, 96}, {140, 40}, kRed}}, out);
-  }
-
-  // The loading panel the finish, fail and pause steps show for a moment.
-  engine::Image& loading = ui::makePanel(p, "LoadingPanel", Layout::fill(), Color{0.03f, 0.05f, 0.1f, 1});
-  label(loading.gameObject(), "LoadingText", Layout::centered({600, 80}), "LOADING...", 48);
-  loading.gameObject().setActive(false);
-  out.loading = loading.gameObject().handle();
+  buildHints(p, out);
+  buildCompletePanel(p, out);
+  buildFailPanel(p, out);
+  buildPausePanel(p, out);
+  // Over the panels it totals, under the prompts that open over them.
+  buildUpperBar(p, out);
+  buildPrompts(p, out);
+  // The loading panel the finish, pause and game-over steps show for a moment (on top).
+  out.loading = buildLoadingPanel(p).handle();
   return out;
 }
 
