@@ -35,7 +35,7 @@ TEST(LevelScreenshotTest, ALevelShowsSkyRoadAndCar) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path script = dir / "shot.txt", png = dir / "level.png";
   std::filesystem::remove(png);
-  std::ofstream(script) << "set int speed0 240\nset int accel0 3500\nset float steering0 30\n"
+  std::ofstream(script) << "set int speed0 240\nset int Nitro0 260\nset int accel0 3500\nset float steering0 30\n"
                            "autoplay on\nload LevelsScene\nwait 12\nscreenshot "
                         << png.string() << "\n";
   std::string command;
