@@ -1,0 +1,283 @@
+// MainMenuController: the garage. Browsing puts a fresh copy of the browsed car on the stand;
+// buying is two steps (BuyVehical shows the confirmation, UnlockYes completes it); only the next
+// button on an owned car changes the chosen car, and it always leaves the scene.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "game/ads/ad_manager.h"
+#include "game/driving/camera_move.h"
+#include "game/garage/main_menu_controller.h"
+#include "game/garage/purchase_check.h"
+#include "game/garage/price_text.h"
+#include "game/garage/scene_refs.h"
+#include "game/garage/star_cars.h"
+#include "game/profile/profile_keys.h"
+#include "game/social/gpg_manager.h"
+#include "platform/services/services.h"
+
+namespace game {
+
+namespace keys = profile;
+using garage::at;
+using garage::show;
+
+namespace {
+
+constexpr float kLoadDelay = 3.0f;
+constexpr std::string_view kModeSelection = "ModeSelection";
+constexpr std::string_view kRefusalText = "Insufficient";
+constexpr int kLastCatalogueVehicle = keys::kLastOwnableVehicle;
+
+struct PurchaseAchievement {
+  int vehicle;
+  void (GPGManager::*unlock)();
+};
+
+// Vehicles 5 and above unlock none.
+constexpr std::array<PurchaseAchievement, 4> kPurchaseAchievements{{
+    {1, &GPGManager::UnlockAchievment05},
+    {2, &GPGManager::UnlockAchievment07},
+    {3, &GPGManager::UnlockAchievment11},
+    {4, &GPGManager::UnlockAchievment13},
+}};
+
+}  // namespace
+
+bool MainMenuController::owned(int v) const {
+  return v == 0 || platform::prefs(*this).getInt(keys::unlockVehical(v)) == 1;
+}
+
+void MainMenuController::putOnStand(int v, bool spin) {
+  if (v < 0 || static_cast<size_t>(v) >= vehicalList.size() || !vehicalList[static_cast<size_t>(v)]) {
+    engine::log::error("MainMenuController: vehicle " + std::to_string(v) + " is not in the garage's list (" +
+                       std::to_string(vehicalList.size()) + " cars); the stand stays empty");
+    return;
+  }
+  engine::World& w = world();
+  const engine::SceneObject* point = CarPoint.get();
+  engine::SceneObject& car =
+      point != nullptr
+          ? w.instantiate(vehicalList[static_cast<size_t>(v)], point->transform().position(), point->transform().rotation())
+          : w.instantiate(vehicalList[static_cast<size_t>(v)]);
+  instantiatedCar = car.handle();
+  // Re-parenting keeps the world pose; the scale is put back so the stand's scale never shows.
+  carScale = car.transform().localScale();
+  car.transform().setParent(CarParent.get(), /*keepWorld=*/true);
+  car.transform().setLocalScale(carScale);
+  show(at(properties, v), true);
+  show(at(CarsNames, v), true);
+  show(at(highlighter, v), true);
+  if (spin)
+    if (CameraMove* turntable = CameraMove::instance.get()) turntable->target = car.handle();
+}
+
+void MainMenuController::hideCatalogueLabels() {
+  for (size_t i = 0; i < vehicalList.size(); ++i) {
+    const int v = static_cast<int>(i);
+    show(at(properties, v), false);
+    show(at(CarsNames, v), false);
+    show(at(highlighter, v), false);
+  }
+}
+
+void MainMenuController::restoreStandOffset() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  if (!prefs.hasKey(keys::kCarParentPosChanger)) prefs.setFloat(keys::kCarParentPosChanger, 0.0f);
+  const float offset = prefs.getFloat(keys::kCarParentPosChanger);
+  if (engine::SceneObject* stand = CarParent.get()) stand->transform().setLocalPosition({0, 0, offset});
+  _carParentPosChanger = offset;
+}
+
+void MainMenuController::enterGarage() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  // 1 tutorial: the Play hint gives way to the next-button hint
+  if (prefs.getInt(keys::kTutStates) == 2) {
+    setHint(1, false);
+    prefs.setInt(keys::kTutStates, 3);
+  }
+  if (prefs.getInt(keys::kTutStates) == 3) {
+    setHint(3, true);
+    prefs.setInt(keys::kTutStates, 4);
+  }
+  // 2
+  show(property, true);
+  prefs.setFloat(keys::kCarParentPosChanger, _carParentPosChanger);
+  // 3
+  count = prefs.getInt(keys::kVehical);
+  show(disableonUpgrade, true);
+  btnClickSound();
+  show(CarBg, true);
+  show(MainBg, false);
+  show(_lock, false);
+  // 4
+  if (count >= 0 && static_cast<size_t>(count) < price.size()) garage::setText(priceText, price[static_cast<size_t>(count)]);
+  show(priceText, false);
+  show(priceLabel, false);
+  garage::setSprite(nextbtn, nextSprite);
+  // 5
+  if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) {
+    if (ads->ShowAdsForTimeCheck()) ads->HideBanner();
+    if (prefs.getInt(keys::kTutStates) > 15 && (prefs.getInt(keys::kUnlock) > 1 || prefs.getInt(keys::kUnlock1) > 1))
+      ads->ShowSequence(0);
+  }
+}
+
+void MainMenuController::showControlsFor(int n) {
+  const bool isOwned = owned(n);
+  const auto star = starCarIndex(n);
+  show(_lock, !isOwned);
+  show(upgradeBtn, isOwned);
+  const bool starBadge = !isOwned && star.has_value();
+  show(CarStar, starBadge);
+  show(CarStarText, starBadge);
+  if (starBadge) {
+    if (*star < CarStars.size())
+      garage::setText(CarStarText, CarStars[*star]);
+    else
+      engine::log::error("MainMenuController: no star text for vehicle " + std::to_string(n));
+  }
+  if (static_cast<size_t>(n) < price.size()) garage::setText(priceText, price[static_cast<size_t>(n)]);
+  const bool priced = !isOwned && !star.has_value();
+  show(priceText, priced);
+  show(priceLabel, priced);
+  garage::setSprite(nextbtn, isOwned ? nextSprite : buySprite);
+}
+
+void MainMenuController::right(int Counter) {
+  btnClickSound();
+  count = Counter;
+  show(CarStar, false);
+  if (Counter >= 0 && Counter <= kLastCatalogueVehicle) showControlsFor(Counter);
+  hideCatalogueLabels();
+  if (engine::SceneObject* old = instantiatedCar.get()) world().destroy(*old);
+  instantiatedCar.reset();
+  putOnStand(Counter, /*spin=*/true);
+}
+
+void MainMenuController::BuyVehical() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  const int v = count;
+  if (v == 0) {
+    if (prefs.getInt(keys::kTutStates) == 4) setHint(3, false);
+    chooseCar(0);
+    show(loading, true);
+    invoke("SceneDelay", kLoadDelay, [this] { SceneDelay(); });
+  } else if (v > 0 && v <= kLastCatalogueVehicle && owned(v)) {
+    chooseCar(v);
+    world().loadScene(kModeSelection);
+  } else if (v > 0 && v <= kLastCatalogueVehicle) {
+    buyLocked(v);
+  } else {
+    engine::log::error("MainMenuController: vehicle " + std::to_string(v) + " is not in the catalogue");
+  }
+  hideBannerIfDue();
+}
+
+void MainMenuController::chooseCar(int v) {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  prefs.setInt(keys::kVehical, v);
+  MainMenuCar_Setting();
+  prefs.setFloat(keys::kCarParentPosChanger, _carParentPosChanger);
+}
+
+void MainMenuController::buyLocked(int v) {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  const std::string& text = static_cast<size_t>(v) < price.size() ? price[static_cast<size_t>(v)] : std::string();
+  const std::optional<int> p = parsePriceText(text);
+  if (!p) {
+    engine::log::error("MainMenuController: vehicle " + std::to_string(v) + " has no usable price ('" + text +
+                       "'); it cannot be bought");
+    isbool = false;
+    return;
+  }
+  earn = prefs.getInt(keys::kEarn);
+  const PurchaseCheck check = checkPurchase(v, earn, *p, prefs.getInt(keys::kTotalStars));
+  if (check == PurchaseCheck::Confirm) {
+    show(UnlockPanel, true);
+  } else {
+    show(lockPanel, true);
+    engine::SceneObject* label = world().find(kRefusalText);
+    if (label == nullptr) label = world().findIncludingInactive(kRefusalText);
+    if (auto* t = label != nullptr ? label->getComponent<engine::Text>() : nullptr) t->setText(std::string(refusalText(check)));
+  }
+  // The confirmation re-checks the coins, not the stars: it is reached only through the
+  // confirmation panel, shown once both checks passed.
+  if (earn < *p || !isbool) return;
+  if (GPGManager* gpg = GPGManager::Instance(world()))
+    for (const PurchaseAchievement& a : kPurchaseAchievements)
+      if (a.vehicle == v) (gpg->*a.unlock)();
+  prefs.setInt(keys::unlockVehical(v), 1);
+  if (v == 1) prefs.setInt(keys::kCivicUnlock, 1);
+  earn -= *p;
+  prefs.setInt(keys::kEarn, earn);
+  show(_lock, false);
+  show(priceText, false);
+  show(priceLabel, false);
+  garage::setSprite(nextbtn, nextSprite);
+  isbool = false;
+}
+
+void MainMenuController::UnlockYes() {
+  btnClickSound();
+  isbool = true;
+  BuyVehical();
+  garage::setText(totalCoins, std::to_string(platform::prefs(*this).getInt(keys::kEarn)));
+  show(UnlockPanel, false);
+  garage::setSprite(nextbtn, nextSprite);
+  show(upgradeBtn, true);
+}
+
+void MainMenuController::UnlockNo() {
+  btnClickSound();
+  show(UnlockPanel, false);
+}
+
+void MainMenuController::LockOk() {
+  btnClickSound();
+  show(lockPanel, false);
+}
+
+void MainMenuController::Back() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  // 1
+  const float offset = prefs.getFloat(keys::kCarParentPosChanger);
+  if (engine::SceneObject* stand = CarParent.get()) stand->transform().setLocalPosition({0, 0, offset});
+  _carParentPosChanger = offset;
+  // 2
+  for (const auto& h : highlighter) show(h, false);
+  for (const auto& p : properties) show(p, false);
+  for (const auto& n : CarsNames) show(n, false);
+  if (engine::SceneObject* old = instantiatedCar.get()) world().destroy(*old);
+  instantiatedCar.reset();
+  // 3
+  show(upgradeBtn, true);
+  show(property, false);
+  btnClickSound();
+  show(MainBg, true);
+  show(CarBg, false);
+  // 4
+  count = prefs.getInt(keys::kVehical);
+  putOnStand(count, /*spin=*/true);
+  show(CarStar, false);
+  // 5
+  if (prefs.getInt(keys::kTutStates) > 15)
+    if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) ads->ShowSequence(0);
+}
+
+void MainMenuController::CarContainer_Mover(float mover) { _carParentPosChanger = mover; }
+
+void MainMenuController::CointainerPos(float pos) { platform::prefs(*this).setFloat(keys::kCarNameContainer, pos); }
+
+void MainMenuController::SceneDelay() { world().loadScene(kModeSelection); }
+
+void MainMenuController::MainMenuCar_Setting() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  prefs.setInt(keys::kMainMenuVehical, prefs.getInt(keys::kVehical));
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The simple car selection screen, an older garage of its own scene: the cars stand in the scene
+// and are shown one at a time, browsed with two arrows. Vehicles 0..9, coins only: no star
+// requirements, no refusal texts, no achievements, no ads. Choosing an owned car stores it and
+// loads the scene at build position 2; Next loads that scene too, Back the one at position 0.
+//
+// Its sounds follow the int reading of "Music" and "Sound" (1 = on), while the main screen stores
+// them as float volumes: only a full volume of 1.0 reads as 1.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class VehicalSelection : public engine::Component {
+ public:
+  std::vector<engine::Handle<engine::SceneObject>> vehicalList;  // the cars, shown and hidden
+  std::vector<engine::Handle<engine::SceneObject>> properties;   // each car's property panel
+  std::vector<std::string> price;  // coin price as decimal text
+  engine::Handle<engine::Text> priceText;
+  engine::Handle<engine::Text> totalCoins;
+  engine::Handle<engine::SceneObject> _lock;
+  engine::Handle<engine::SceneObject> UnlockPanel;
+  engine::Handle<engine::SceneObject> lockPanel;
+  engine::Handle<engine::SceneObject> leftArrow;
+  engine::Handle<engine::SceneObject> rightArow;
+  engine::Handle<engine::AudioSource> SoundPlay;  // click sound
+  engine::Handle<engine::SceneObject> priceLabel;
+
+  void right();
+  void left();
+  void BuyVehical();
+  void UnlockYes();
+  void UnlockNo();
+  void LockOk();
+  void Next();
+  void Back();
+
+ protected:
+  void Start() override;
+
+ private:
+  void showCar();  // the car, panel, arrows, lock and price of count
+  void clickSound();
+  bool owned(int v) const;
+
+  int count = 0;
+  bool isbool = false;
+  int earn = 0;
+};
+
+}  // namespace game
