@@ -13,6 +13,8 @@
 #include "engine/prefs/profile_path.h"
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_store.h"
+#include "platform/overlays/overlay_script_commands.h"
+#include "platform/overlays/service_overlays.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
@@ -80,6 +82,7 @@ int runScript(const CliOptions& o) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   installDeviceServices(harness.runtime(), o);
+  if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
     std::cerr << "skyramp: cannot load the first scene\n";
@@ -87,6 +90,7 @@ int runScript(const CliOptions& o) {
   }
   engine::ScriptRunner runner(harness, std::cout, std::cerr);
   addAppCommands(runner, harness);
+  platform::addOverlayScriptCommands(runner, harness.world());
   if (o.script == "-") return runner.run(std::cin, "<stdin>");
   std::ifstream file(o.script);
   if (!file) {
@@ -100,6 +104,7 @@ int runScript(const CliOptions& o) {
 int runLoop(const CliOptions& o) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   installDeviceServices(runtime, o);
+  if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
   // The headless demo: the autopilot drives the selected racing level to its finish.

@@ -103,8 +103,43 @@ void UiSystem::paint(std::vector<PaintCommand>& out) const {
   for (const Canvas* c : canvasesInDrawOrder()) paintCanvas(*c, out);
 }
 
+ListenerId UiSystem::addPointerInterceptor(PointerInterceptor interceptor) {
+  const ListenerId id = ++lastInterceptor_;
+  interceptors_.emplace_back(id, std::move(interceptor));
+  return id;
+}
+
+void UiSystem::removePointerInterceptor(ListenerId id) {
+  std::erase_if(interceptors_, [id](const auto& entry) { return entry.first == id; });
+}
+
+// True when an interceptor has (or now takes) the pointer, so the controls must not see it.
+// Interceptors run on copies: one may add or remove interceptors while it answers.
+bool UiSystem::intercepted(int pointerId, Vec2 screenPx, PointerPhase phase) {
+  if (phase == PointerPhase::Down) {
+    const auto snapshot = interceptors_;
+    for (const auto& [id, interceptor] : snapshot)
+      if (interceptor && interceptor(pointerId, screenPx, phase)) {
+        taken_[pointerId] = id;
+        return true;
+      }
+    return false;
+  }
+  const auto it = taken_.find(pointerId);
+  if (it == taken_.end()) return false;
+  const ListenerId owner = it->second;
+  if (phase != PointerPhase::Move) taken_.erase(it);
+  PointerInterceptor call;
+  for (const auto& [id, interceptor] : interceptors_)
+    if (id == owner) call = interceptor;
+  if (call) call(pointerId, screenPx, phase);
+  return true;
+}
+
 void UiSystem::pointerDown(int pointerId, Vec2 screenPx) {
-  if (pointers_.contains(pointerId)) pointerCancel(pointerId);  // its release was lost
+  // Its release was lost.
+  if (pointers_.contains(pointerId) || taken_.contains(pointerId)) pointerCancel(pointerId);
+  if (intercepted(pointerId, screenPx, PointerPhase::Down)) return;
   const Targets t = targetsOf(hitTest(screenPx));
   if (InputField* focused = focusedField(); focused != nullptr && focused != t.field) focused->endEdit();
 
@@ -126,6 +161,7 @@ void UiSystem::pointerDown(int pointerId, Vec2 screenPx) {
 }
 
 void UiSystem::pointerMove(int pointerId, Vec2 screenPx) {
+  if (intercepted(pointerId, screenPx, PointerPhase::Move)) return;
   const auto it = pointers_.find(pointerId);
   if (it == pointers_.end()) return;  // hovering: nothing to do
   Pointer& p = it->second;
@@ -148,9 +184,13 @@ void UiSystem::pointerMove(int pointerId, Vec2 screenPx) {
   scroll->drag(screenPx);
 }
 
-void UiSystem::pointerUp(int pointerId, Vec2 screenPx) { end(pointerId, screenPx, true); }
+void UiSystem::pointerUp(int pointerId, Vec2 screenPx) {
+  if (!intercepted(pointerId, screenPx, PointerPhase::Up)) end(pointerId, screenPx, true);
+}
 
-void UiSystem::pointerCancel(int pointerId) { end(pointerId, {}, false); }
+void UiSystem::pointerCancel(int pointerId) {
+  if (!intercepted(pointerId, {}, PointerPhase::Cancel)) end(pointerId, {}, false);
+}
 
 void UiSystem::end(int pointerId, Vec2 screenPx, bool released) {
   const auto it = pointers_.find(pointerId);

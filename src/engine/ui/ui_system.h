@@ -12,17 +12,24 @@
 //   that list and cancels the click, as on phones.
 // A press anywhere but the focused input field ends its edit.
 //
+// Pointer interceptors see every press before the controls do: layers drawn above all canvases
+// (ads, system sheets) take the presses that land on them, so a modal sheet blocks the whole
+// screen while a banner blocks only its own rectangle.
+//
 //   auto& ui = engine::UiSystem::install(world);
 //   ui.setScreenSize({2400, 1080});
 //   ui.pointerDown(0, {640, 360}); ui.pointerUp(0, {640, 360});   // a tap
+#include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
 #include "engine/ui/paint_command.h"
+#include "engine/ui/ui_event.h"
 
 namespace engine {
 
@@ -35,6 +42,12 @@ class Slider;
 class World;
 
 enum class UiKey { Enter, Backspace, Escape };
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+// Returns true for a Down to take that pointer: its moves, release or cancel then go to this
+// interceptor alone (the return value of those is ignored), never to the controls. A Cancel
+// carries no position.
+using PointerInterceptor = std::function<bool(int pointerId, Vec2 screenPx, PointerPhase phase)>;
 
 class UiSystem final : public System {
  public:
@@ -56,6 +69,11 @@ class UiSystem final : public System {
   // The pointer is gone without a release (the touch was cancelled): no click.
   void pointerCancel(int pointerId);
   bool isPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
+
+  // Asked in the order added, before any control, on every press. A pointer taken by an
+  // interceptor that is removed meanwhile just ends.
+  ListenerId addPointerInterceptor(PointerInterceptor interceptor);
+  void removePointerInterceptor(ListenerId id);
 
   // Typing goes to the focused input field.
   void typeText(std::string_view utf8);
@@ -84,11 +102,15 @@ class UiSystem final : public System {
 
   void applyScreenSize() const;
   void end(int pointerId, Vec2 screenPx, bool released);
+  bool intercepted(int pointerId, Vec2 screenPx, PointerPhase phase);
 
   World& world_;
   Vec2 screen_{1280, 720};
   float dragThreshold_ = 10;
   std::map<int, Pointer> pointers_;
+  std::vector<std::pair<ListenerId, PointerInterceptor>> interceptors_;
+  ListenerId lastInterceptor_ = 0;
+  std::map<int, ListenerId> taken_;  // pointers an interceptor took, until they end
 };
 
 }  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// One simulated ad network on screen: its banners where the game placed them, and its
+// full-screen "Test Ad", which covers the game and takes every touch until it closes. Taps:
+// "Close" and "Skip" press the ad's buttons; a banner ("Banner<id>") is clicked like a real one.
+#include <string>
+#include <vector>
+
+#include "platform/overlays/ad_networks.h"
+#include "platform/overlays/service_overlay.h"
+
+namespace platform {
+
+class AdOverlay final : public ServiceOverlay {
+ public:
+  // The world owns the overlays (through their system), so it outlives this one.
+  AdOverlay(engine::World& world, AdNetworkId network) : world_(world), network_(network) {}
+
+  OverlayFrame paint(std::vector<engine::PaintCommand>& out, engine::Vec2 screen) const override;
+  void press(const std::string& button) override;
+
+ private:
+  engine::World& world_;
+  AdNetworkId network_;
+};
+
+}  // namespace platform
