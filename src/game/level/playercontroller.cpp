@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "game/driving/booster.h"
+#include "game/free_mode/free_mode_controller.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/stunt_enabler.h"
 #include "game/navigation/loading_script.h"
@@ -88,8 +89,7 @@ void playercontroller::OnTriggerExit(engine::SceneObject& other) {
 }
 
 void playercontroller::FreeModeReward() {
-  // FREEMODE-HANDOVER: if (freeModeController* f = freeModeController::instance.get()) f->GiftReward();
-  // (free drive is not built yet; only its scene has gift boxes)
+  if (freeModeController* f = freeModeController::instance.get()) f->GiftReward();
 }
 
 void playercontroller::FinishpanelShow() {
