@@ -36,14 +36,14 @@ std::vector<OverlaySpec> overlaySpecs() {
 
 ServiceOverlays::ServiceOverlays(engine::World& world) : world_(world), stack_(std::make_shared<OverlayStack>()) {
   engine::OverlayLayers& layers = engine::OverlayLayers::install(world);
-  for (const OverlaySpec& spec : overlaySpecs()) {
-    std::shared_ptr<ServiceOverlay> overlay = spec.make(world);
-    layers_.push_back(layers.add(spec.name, spec.order,
+  for (const OverlaySpec& entry : overlaySpecs()) {
+    std::shared_ptr<ServiceOverlay> overlay = entry.make(world);
+    layers_.push_back(layers.add(entry.name, entry.order,
                                  [weak = std::weak_ptr<ServiceOverlay>(overlay)](std::vector<engine::PaintCommand>& out,
                                                                                  engine::Vec2 screen) {
                                    if (const auto o = weak.lock()) o->paint(out, screen);
                                  }));
-    stack_->add(spec.name, spec.order, std::move(overlay));
+    stack_->add(entry.name, entry.order, std::move(overlay));
   }
   // The interceptor lives inside the UI system, so the reference it keeps never dangles; the
   // overlays may go first.

@@ -19,8 +19,8 @@ void LevelContent::Awake() {
   engine::World::BuildScope scope(world());
   buildTrack(world(), gameObject(), r.level);
   // The kit marks the hurdles; the game's spinner turns them.
-  for (HurdleSpec* spec : gameObject().getComponentsInChildren<HurdleSpec>(true))
-    spec->gameObject().addComponent<game::HurdleMover>().speed = spec->speed;
+  for (HurdleSpec* hurdle : gameObject().getComponentsInChildren<HurdleSpec>(true))
+    hurdle->gameObject().addComponent<game::HurdleMover>().speed = hurdle->speed;
   built_ = true;
 }
 

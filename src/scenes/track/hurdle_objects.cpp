@@ -36,10 +36,10 @@ void buildOne(const BuildContext& ctx, const HurdlePlacement& h, float sign) {
   engine::SceneObject& pivot = ctx.world.createObject("Hurdle", &ctx.root);
   pivot.transform().setLocalPosition(p.position);
   pivot.transform().setLocalRotation(p.rotation);
-  auto& spec = pivot.addComponent<HurdleSpec>();
-  spec.speed = h.speed;
-  spec.kind = h.kind;
-  spec.armLength = arm;
+  auto& marker = pivot.addComponent<HurdleSpec>();
+  marker.speed = h.speed;
+  marker.kind = h.kind;
+  marker.armLength = arm;
 
   // Arms point inwards at rest, so the hurdle reads as an obstacle even before it spins.
   const float a = kRestAngle * engine::kDegToRad;
