@@ -121,7 +121,7 @@ void MainMenuController::Update() {
 // --- buttons of the main screen ---
 
 void MainMenuController::ButtonClick(engine::Button& bt) {
-  static constexpr std::array<ButtonAction, 8> kActions{{
+  static constexpr std::array<ButtonAction, 11> kActions{{
       {"Play", &MainMenuController::enterGarage},
       {"FreeCoins", &MainMenuController::showFreeCoins},
       {"Back", &MainMenuController::hideFreeCoins},
@@ -130,6 +130,9 @@ void MainMenuController::ButtonClick(engine::Button& bt) {
       {"Exit", &MainMenuController::askExit},
       {"No", &MainMenuController::cancelExit},
       {"Yes", &MainMenuController::quitGame},
+      {"Upgrade", &MainMenuController::openUpgrade},
+      {"UpgradeExit", &MainMenuController::closeUpgradeMain},
+      {"ExitUpgradePanel", &MainMenuController::closeUpgrade},
   }};
   const std::string& name = bt.gameObject().name();
   for (const ButtonAction& a : kActions)

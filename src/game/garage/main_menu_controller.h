@@ -10,8 +10,8 @@
 // BuyVehical shows the confirmation, UnlockYes completes it.
 //
 // Every reference is scene data and may be missing: a missing one is skipped. The upgrade
-// screen and the paint pickers (their fields and the "Upgrade", "UpgradeExit" and
-// "ExitUpgradePanel" buttons) join this class in the upgrade screen's own files.
+// screen and the paint pickers (the "Upgrade", "UpgradeExit" and "ExitUpgradePanel" buttons)
+// live in main_menu_upgrade.cpp.
 #include <array>
 #include <functional>
 #include <map>
@@ -33,6 +33,10 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace platform {
+class ColorPicker;
+}
+
 namespace game {
 
 class MainMenuController : public engine::Component {
@@ -52,6 +56,7 @@ class MainMenuController : public engine::Component {
   engine::Handle<engine::Slider> _SoundSlider;     // 0..1
   engine::Handle<engine::SceneObject> CarBg;       // the garage screen
   std::vector<engine::Handle<engine::Image>> TutStates;  // tutorial hints 0..8
+  std::vector<engine::Handle<platform::ColorPicker>> colorPickerList;  // each car's paint picker
   engine::Handle<engine::Text> coinsText;
   engine::Handle<engine::Text> scoreText;
   engine::Handle<engine::Text> StarText;
@@ -75,13 +80,22 @@ class MainMenuController : public engine::Component {
   engine::Handle<engine::SceneObject> CarPoint;   // where a car copy is created
   float speed = 3;  // glide of the copy onto the stand, units per second
   float _carParentPosChanger = 0;  // stand offset along its local z, from the UI
+  engine::Handle<engine::SceneObject> upgradeParent;       // container of the upgrade screen
+  engine::Handle<engine::SceneObject> upgradeParentPanel;  // its background
   engine::Handle<engine::SceneObject> upgradeBtn;  // shown only for owned cars
+  std::vector<engine::Handle<engine::SceneObject>> upgradePanel;  // each car's upgrade panel
   // Range texts and next-step prices of each stat, by vehicle, and the garage's property bars.
   std::vector<engine::Handle<engine::Text>> speedText, speedCoinsText, nitroText, nitroCoinsText;
   std::vector<engine::Handle<engine::Text>> accelText, accelCoinsText, steeringText, steeringCoinsText;
   std::vector<engine::Handle<engine::Image>> speedProperty, nitroProperty, accelProperty, strProperty;
+  engine::Handle<engine::SceneObject> upgradeHide;       // garage decoration hidden while upgrading
   engine::Handle<engine::SceneObject> property;          // container of the property panels
+  engine::Handle<engine::SceneObject> upGradedPanel;     // a step was bought
+  engine::Handle<engine::SceneObject> lowBalancePanel;   // a step was refused
   engine::Handle<engine::SceneObject> disableonUpgrade;  // garage controls
+  engine::Handle<engine::Button> simpleExit;        // the garage's normal back button
+  engine::Handle<engine::Button> ExitUpgradePanel;  // the upgrade screen's two close buttons
+  engine::Handle<engine::Button> ExitUpgradeMain;
   int count = 0;  // the car being browsed
   engine::Handle<engine::SceneObject> loading;  // shown before the delayed scene load
   engine::Handle<engine::Text> totalCarSoretext;  // score in the garage
@@ -120,6 +134,8 @@ class MainMenuController : public engine::Component {
   void UpgradCarPrefrenceSetting();
   // The six counters, and the browsed car's property bars.
   void TotalCoinsTextUpdate();
+  void UpgradePanel_Text();  // the browsed car's speed range text
+  void upgradeTutorial();    // hint 4 at tutorial step 11, once the upgrade screen is open
 
  protected:
   void Awake() override;
@@ -137,6 +153,10 @@ class MainMenuController : public engine::Component {
   void askExit();
   void cancelExit();
   void quitGame();
+  void openUpgrade();
+  void closeUpgrade();       // "ExitUpgradePanel"
+  void closeUpgradeMain();   // "UpgradeExit": may end the tutorial
+  void closeUpgradeCommon();
 
   // Steps 1 to 3 of putting car v on the stand; with spin, step 4 (the turntable's target) too.
   void putOnStand(int v, bool spin);
@@ -157,6 +177,7 @@ class MainMenuController : public engine::Component {
   engine::Vec3 carScale{1, 1, 1};
   bool isbool = false;  // a purchase is being confirmed
   int earn = 0;         // the balance during a purchase
+  bool iscameraMove = false;  // the upgrade screen is open
 };
 
 }  // namespace game

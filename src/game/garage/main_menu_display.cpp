@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/scene_refs.h"
+#include "game/garage/upgrader.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
 
@@ -38,13 +39,20 @@ void MainMenuController::UpgradCarPrefrenceSetting() {
                              {keys::Stat::Nitro, nitroText, nitroCoinsText, nitroProperty},
                              {keys::Stat::Accel, accelText, accelCoinsText, accelProperty},
                              {keys::Stat::Steering, steeringText, steeringCoinsText, strProperty}};
-  // The upgrade screen's own bars (Upgrader) are filled by the upgrade screen.
+  // The upgrade panel's own bars, when its Upgrader has registered.
+  const Upgrader* upgrader = Upgrader::instance.get();
+  const std::vector<engine::Handle<engine::Image>>* panelBars[] = {
+      upgrader ? &upgrader->speedFillBar : nullptr, upgrader ? &upgrader->nitroFillBar : nullptr,
+      upgrader ? &upgrader->accelFillBar : nullptr, upgrader ? &upgrader->strFillBar : nullptr};
   for (size_t i = 0; i < speedText.size(); ++i) {
     const int v = static_cast<int>(i);
-    for (const StatTexts& s : stats) {
+    for (size_t k = 0; k < std::size(stats); ++k) {
+      const StatTexts& s = stats[k];
+      const float fill = prefs.getFloat(keys::statFillBar(s.stat, v));
       garage::setText(at(s.range, v), prefs.getString(keys::statText(s.stat, v)));
       garage::setText(at(s.coins, v), std::to_string(prefs.getInt(keys::statCoins(s.stat, v))));
-      garage::setFill(at(s.bar, v), prefs.getFloat(keys::statFillBar(s.stat, v)));
+      if (panelBars[k] != nullptr) garage::setFill(at(*panelBars[k], v), fill);
+      garage::setFill(at(s.bar, v), fill);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "game/driving/level_fail.h"
 #include "game/driving/scene_camera_rotator.h"
 #include "game/level/game_play_controller.h"
+#include "game/garage/car_color_changer.h"
 #include "game/level/playercontroller.h"
 #include "game/level/stunt_enabler.h"
 #include "platform/vehicle/chase_camera.h"
@@ -184,6 +185,8 @@ engine::Template playerCarTemplate(int vehicle) {
     SceneObject& car = carTemplate(vehicle)(world);
     car.addComponent<game::playercontroller>();
     car.addComponent<game::Air_Manager>();
+    // The body wears the paint the player chose in the garage.
+    if (SceneObject* body = car.transform().find("Body")) body->addComponent<game::CarColorChanger>();
     // Held still until the level controller releases the controls.
     if (auto* vc = car.getComponent<platform::VehicleController>()) vc->canControl = false;
     return car;

@@ -10,11 +10,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "game/garage/hex_color_getter.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/social/social_settings.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/main_scene/button_sprites.h"
+#include "scenes/main_scene/free_coins_wiring.h"
+#include "scenes/main_scene/upgrade_screen_wiring.h"
 
 #ifndef SKYRAMP_ASSETS_DIR
 #define SKYRAMP_ASSETS_DIR "assets"
@@ -154,12 +157,20 @@ engine::Template standCarTemplate(int model) {
   return [model3d](engine::World& world) -> engine::SceneObject& {
     engine::SceneObject& car = model3d(world);
     car.setName("instantiatedCar");
+    // The garage car wears the saved paint (and saves its authored one the first time).
+    if (engine::SceneObject* body = car.transform().find("Body")) body->addComponent<game::hexColorGetter>();
     return car;
   };
 }
 
 void wireMainMenu(MainMenuController& controller, const MainSceneParts& parts) {
   fillFields(controller, parts);
+  // The upgrade screen goes on the panel canvas, the free-coins panel's parent.
+  if (engine::SceneObject* coins = parts.mainScreen.freeCoinsPanel.get())
+    if (engine::SceneObject* canvas = coins->transform().parent())
+      wireUpgradeScreen(controller, buildUpgradeScreenUi(*canvas, static_cast<int>(parts.catalogue.vehicles.size())),
+                        parts.garage);
+  wireFreeCoinsOffers(parts.mainScreen);
   bindControls(controller, parts);
 }
 

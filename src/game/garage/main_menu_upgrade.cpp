@@ -1,0 +1,87 @@
+// MainMenuController: opening and closing the upgrade screen of the browsed car, with its paint
+// picker, and the tutorial's steps on it (10 -> 11 on opening, 15 -> 16 on the final close).
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/ads/ad_manager.h"
+#include "game/garage/main_menu_controller.h"
+#include "game/garage/scene_refs.h"
+#include "game/profile/profile_keys.h"
+#include "game/social/gpg_manager.h"
+#include "platform/colorpicker/color_picker.h"
+#include "platform/services/services.h"
+
+namespace game {
+
+namespace keys = profile;
+using garage::at;
+using garage::show;
+
+namespace {
+constexpr float kUpgradeHintDelay = 0.5f;
+constexpr int kUpgradeHint = 2;
+constexpr int kSpeedHint = 4;
+constexpr int kFinishHint = 8;
+}  // namespace
+
+void MainMenuController::UpgradePanel_Text() {
+  garage::setText(at(speedText, count), platform::prefs(*this).getString(keys::speedText(count)));
+}
+
+void MainMenuController::upgradeTutorial() {
+  if (platform::prefs(*this).getInt(keys::kTutStates) == 11) setHint(kSpeedHint, true);
+}
+
+void MainMenuController::openUpgrade() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  show(upgradeParent, true);
+  show(upgradeParentPanel, true);
+  show(at(upgradePanel, count), true);
+  show(disableonUpgrade, false);
+  show(simpleExit, false);
+  show(ExitUpgradePanel, true);
+  show(ExitUpgradeMain, true);
+  show(at(colorPickerList, count), true);
+  UpgradePanel_Text();
+  show(upgradeBtn, false);
+  show(upgradeHide, false);
+  show(property, true);
+  if (prefs.getInt(keys::kTutStates) == 10) {
+    setHint(kUpgradeHint, false);
+    prefs.setInt(keys::kTutStates, 11);
+  }
+  hideBannerIfDue();
+  invoke("upgradeTutorial", kUpgradeHintDelay, [this] { upgradeTutorial(); });
+  iscameraMove = true;
+}
+
+void MainMenuController::closeUpgradeCommon() {
+  show(simpleExit, true);
+  show(ExitUpgradePanel, false);
+  show(ExitUpgradeMain, false);
+  show(at(upgradePanel, count), false);
+  show(upgradeParentPanel, false);
+  show(upgradeParent, false);
+  show(disableonUpgrade, true);
+  iscameraMove = false;
+  show(at(colorPickerList, count), false);
+  show(upgradeBtn, true);
+}
+
+void MainMenuController::closeUpgrade() {
+  closeUpgradeCommon();
+  show(upgradeHide, true);
+}
+
+void MainMenuController::closeUpgradeMain() {
+  closeUpgradeCommon();
+  show(upgradeHide, true);
+  show(property, false);
+  engine::PrefStore& prefs = platform::prefs(*this);
+  if (prefs.getInt(keys::kTutStates) == 15) {
+    setHint(kFinishHint, false);
+    prefs.setInt(keys::kTutStates, 16);
+    if (GPGManager* gpg = GPGManager::Instance(world())) gpg->UnlockAchievment01();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/garage/upgrade_level_inc.h"
+
+#include <array>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "game/garage/scene_refs.h"
+#include "game/garage/upgrade_tables.h"
+#include "game/profile/first_run.h"
+#include "game/profile/profile_keys.h"
+#include "platform/services/services.h"
+
+namespace game {
+
+namespace keys = profile;
+
+namespace {
+
+using BarsField = UpgradeLevelInc::Bars UpgradeLevelInc::*;
+using StatBars = std::array<BarsField, keys::kVehicleCount>;
+
+// By stat (speed, nitro, accel, steering), then vehicle.
+const std::array<StatBars, 4> kBars{{
+    {{&UpgradeLevelInc::speedLevel0, &UpgradeLevelInc::speedLevel1, &UpgradeLevelInc::speedLevel2, &UpgradeLevelInc::speedLevel3, &UpgradeLevelInc::speedLevel4, &UpgradeLevelInc::speedLevel5, &UpgradeLevelInc::speedLevel6, &UpgradeLevelInc::speedLevel7, &UpgradeLevelInc::speedLevel8, &UpgradeLevelInc::speedLevel9}},
+    {{&UpgradeLevelInc::nitroLevel0, &UpgradeLevelInc::nitroLevel1, &UpgradeLevelInc::nitroLevel2, &UpgradeLevelInc::nitroLevel3, &UpgradeLevelInc::nitroLevel4, &UpgradeLevelInc::nitroLevel5, &UpgradeLevelInc::nitroLevel6, &UpgradeLevelInc::nitroLevel7, &UpgradeLevelInc::nitroLevel8, &UpgradeLevelInc::nitroLevel9}},
+    {{&UpgradeLevelInc::accelLevel0, &UpgradeLevelInc::accelLevel1, &UpgradeLevelInc::accelLevel2, &UpgradeLevelInc::accelLevel3, &UpgradeLevelInc::accelLevel4, &UpgradeLevelInc::accelLevel5, &UpgradeLevelInc::accelLevel6, &UpgradeLevelInc::accelLevel7, &UpgradeLevelInc::accelLevel8, &UpgradeLevelInc::accelLevel9}},
+    {{&UpgradeLevelInc::strLevel0, &UpgradeLevelInc::strLevel1, &UpgradeLevelInc::strLevel2, &UpgradeLevelInc::strLevel3, &UpgradeLevelInc::strLevel4, &UpgradeLevelInc::strLevel5, &UpgradeLevelInc::strLevel6, &UpgradeLevelInc::strLevel7, &UpgradeLevelInc::strLevel8, &UpgradeLevelInc::strLevel9}},
+}};
+
+void showLevel(const UpgradeLevelInc::Bars& bars, int level) {
+  garage::show(garage::at(bars, level), true);
+}
+
+}  // namespace
+
+void UpgradeLevelInc::Start() {
+  engine::PrefStore& prefs = platform::prefs(*this);
+  profile::writeFirstRunLevelBars(prefs);
+  for (std::size_t s = 0; s < kBars.size(); ++s)
+    for (int v = 0; v < keys::kVehicleCount; ++v)
+      showLevel(this->*kBars[s][static_cast<std::size_t>(v)], prefs.getInt(keys::statLevel(keys::kStats[s], v)));
+}
+
+void UpgradeLevelInc::SpeedClick(int number) { click(0, number); }
+void UpgradeLevelInc::NitroClick(int number) { click(1, number); }
+void UpgradeLevelInc::AccelClick(int number) { click(2, number); }
+void UpgradeLevelInc::StrClick(int number) { click(3, number); }
+
+void UpgradeLevelInc::click(int stat, int v) {
+  if (v < 0 || v >= keys::kVehicleCount) return;
+  const keys::Stat s = keys::kStats[static_cast<std::size_t>(stat)];
+  engine::PrefStore& prefs = platform::prefs(*this);
+  if (prefs.getInt(keys::kEarn) < prefs.getInt(keys::statCoins(s, v))) return;
+  const std::string key = keys::statLevel(s, v);
+  prefs.setInt(key, prefs.getInt(key) + 1);
+  const int level = prefs.getInt(key);
+  if (level >= 1 && level <= garage::kUpgradeSteps) {
+    const Bars& bars = this->*kBars[static_cast<std::size_t>(stat)][static_cast<std::size_t>(v)];
+    for (const auto& image : bars) garage::show(image, false);
+    showLevel(bars, level);
+  }
+  if (prefs.getInt(key) > garage::kUpgradeSteps) prefs.setInt(key, garage::kUpgradeSteps);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The level bars of the upgrade panel: for each stat and car a row of pictures, element k showing
+// level k (0..4). The display level is kept in the profile apart from the step counters and moves
+// on with each press whose balance covers the stat's price. The stat buttons call these before
+// Upgrader's step on the same press, so the check sees the price the step is about to pay and the
+// bars keep pace with the steps.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class UpgradeLevelInc : public engine::Component {
+ public:
+  using Bars = std::vector<engine::Handle<engine::Image>>;
+  Bars speedLevel0, speedLevel1, speedLevel2, speedLevel3, speedLevel4, speedLevel5, speedLevel6, speedLevel7, speedLevel8, speedLevel9;
+  Bars nitroLevel0, nitroLevel1, nitroLevel2, nitroLevel3, nitroLevel4, nitroLevel5, nitroLevel6, nitroLevel7, nitroLevel8, nitroLevel9;
+  Bars accelLevel0, accelLevel1, accelLevel2, accelLevel3, accelLevel4, accelLevel5, accelLevel6, accelLevel7, accelLevel8, accelLevel9;
+  Bars strLevel0, strLevel1, strLevel2, strLevel3, strLevel4, strLevel5, strLevel6, strLevel7, strLevel8, strLevel9;
+
+  // number: the vehicle of the panel the button is on; values outside 0..9 do nothing.
+  void SpeedClick(int number);
+  void NitroClick(int number);
+  void AccelClick(int number);
+  void StrClick(int number);
+
+ protected:
+  void Start() override;
+
+ private:
+  void click(int stat, int v);
+};
+
+}  // namespace game
