@@ -9,7 +9,6 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/driving/air_manager.h"
 #include "game/driving/booster.h"
 #include "game/driving/test_script.h"
 #include "game/free_mode/free_mode_controller.h"
@@ -18,8 +17,8 @@
 #include "scenes/free_mode/free_mode_map.h"
 #include "scenes/free_mode/free_mode_ui.h"
 #include "scenes/free_mode/gift_box.h"
+#include "scenes/level_scene/driving_controls_wiring.h"
 #include "scenes/level_scene/level_play_wiring.h"
-#include "scenes/level_scene/nitro_flame.h"
 #include "scenes/sounds/sound_bank.h"
 
 namespace scenes {
@@ -79,45 +78,6 @@ void bindAdTests(const FreeModeUi& ui) {
           });
 }
 
-// Nitro never drains in free drive (the booster knows the scene by name).
-void bindBooster(engine::World& w, const FreeModeUi& ui) {
-  SceneObject* nos = ui.nos.get();
-  if (nos == nullptr) return;
-  auto& booster = nos->addComponent<game::Booster>();
-  booster.racer = ui.drivekitCanvas;
-  booster.fillNos = ui.fillNos;
-  booster.fillBg = ui.fillBg;
-  auto& sound = nos->addComponent<engine::AudioSource>();
-  sound.clip = SoundBank::shared().clip("nitro");
-  sound.loop = true;
-  const engine::Handle<game::Booster> handle = booster.handle<game::Booster>();
-  auto* button = nos->getComponent<engine::Button>();
-  button->onPointerDown.addListener([handle](engine::Button&) {
-    if (game::Booster* b = handle.get()) b->boosterin();
-  });
-  button->onPointerUp.addListener([handle](engine::Button&) {
-    if (game::Booster* b = handle.get()) b->boosterout();
-  });
-  makeNitroFlame(w);
-}
-
-void bindAirControl(engine::World& w, const FreeModeUi& ui) {
-  auto airManager = [&w]() { return w.findComponent<game::Air_Manager>(); };
-  if (SceneObject* air = ui.airBrake.get()) {
-    auto* button = air->getComponent<engine::Button>();
-    button->onPointerDown.addListener([airManager](engine::Button&) {
-      if (game::Air_Manager* a = airManager()) a->OnAirBrakePressed();
-    });
-    button->onPointerUp.addListener([airManager](engine::Button&) {
-      if (game::Air_Manager* a = airManager()) a->onAirBrakeOut();
-    });
-  }
-  if (SceneObject* gas = ui.gas.get())
-    gas->getComponent<engine::Button>()->onPointerDown.addListener([airManager](engine::Button&) {
-      if (game::Air_Manager* a = airManager()) a->OnGasPressed();
-    });
-}
-
 void addSound(engine::World& w) {
   w.createObject("soundPlay").addComponent<engine::AudioSource>().clip = SoundBank::shared().clip("click");
   // The splash's music plays on through every scene; a free drive started without it plays its own.
@@ -165,8 +125,10 @@ void buildFreeModeScene(engine::World& world) {
   const engine::Handle<Controller> handle = controller.handle<Controller>();
   bindButtons(ui, handle);
   bindAdTests(ui);
-  bindBooster(world, ui);
-  bindAirControl(world, ui);
+  // Nitro never drains in free drive (the booster knows the scene by name).
+  const DrivingControls controls{ui.drivekitCanvas, ui.nos, ui.airBrake, ui.gas, ui.fillNos, ui.fillBg};
+  bindBooster(world, controls);
+  bindAirControl(world, controls);
   addSound(world);
   if (autoplayEnabled()) addAutopilot(world);
 }

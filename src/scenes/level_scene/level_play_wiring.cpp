@@ -22,8 +22,8 @@
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/level_scene/driving_controls_wiring.h"
 #include "scenes/level_scene/intro_camera_flight.h"
-#include "scenes/level_scene/nitro_flame.h"
 #include "scenes/sounds/sound_bank.h"
 
 namespace scenes {
@@ -86,45 +86,6 @@ void bindPanels(const LevelUi& screens, const engine::Handle<game::GamePlayContr
       button->onClick.addListener([controller](engine::Button& pressed) {
         if (game::GamePlayController* c = controller.get()) c->ButtonClick(pressed);
       });
-}
-
-void bindBooster(engine::World& world, const LevelUi& screens) {
-  SceneObject* nos = screens.nos.get();
-  if (nos == nullptr) return;
-  auto& booster = nos->addComponent<game::Booster>();
-  booster.racer = screens.drivekitCanvas;
-  booster.fillNos = screens.fillNos;
-  booster.fillBg = screens.fillBg;
-  auto& sound = nos->addComponent<engine::AudioSource>();
-  sound.clip = SoundBank::shared().clip("nitro");
-  sound.loop = true;
-  const engine::Handle<game::Booster> handle = booster.handle<game::Booster>();
-  auto* button = nos->getComponent<engine::Button>();
-  button->onPointerDown.addListener([handle](engine::Button&) {
-    if (game::Booster* b = handle.get()) b->boosterin();
-  });
-  button->onPointerUp.addListener([handle](engine::Button&) {
-    if (game::Booster* b = handle.get()) b->boosterout();
-  });
-  makeNitroFlame(world);
-}
-
-// The air control lives on the spawned car, so the buttons find it when pressed.
-void bindAirControl(engine::World& world, const LevelUi& screens) {
-  auto airManager = [&world]() { return world.findComponent<game::Air_Manager>(); };
-  if (SceneObject* air = screens.airBrake.get()) {
-    auto* button = air->getComponent<engine::Button>();
-    button->onPointerDown.addListener([airManager](engine::Button&) {
-      if (game::Air_Manager* a = airManager()) a->OnAirBrakePressed();
-    });
-    button->onPointerUp.addListener([airManager](engine::Button&) {
-      if (game::Air_Manager* a = airManager()) a->onAirBrakeOut();
-    });
-  }
-  if (SceneObject* gas = screens.gas.get())
-    gas->getComponent<engine::Button>()->onPointerDown.addListener([airManager](engine::Button&) {
-      if (game::Air_Manager* a = airManager()) a->OnGasPressed();
-    });
 }
 
 template <class Switch>
@@ -223,8 +184,10 @@ LevelPlay addLevelPlayComponents(engine::World& world, LevelPlayContent content)
 
   fillController(gpc, content, play.ui, play, soundPlay, music.gameObject());
   bindPanels(play.ui, play.controller);
-  bindBooster(world, play.ui);
-  bindAirControl(world, play.ui);
+  const DrivingControls controls{play.ui.drivekitCanvas, play.ui.nos, play.ui.airBrake,
+                                 play.ui.gas,            play.ui.fillNos, play.ui.fillBg};
+  bindBooster(world, controls);
+  bindAirControl(world, controls);
   addButtonSwitch<game::LevelComplete>(play.ui.completePanel, play.ui);
   addButtonSwitch<game::LevelFail>(play.ui.failPanel, play.ui);
   return play;
