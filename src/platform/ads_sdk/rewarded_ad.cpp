@@ -1,6 +1,7 @@
 #include "platform/ads_sdk/rewarded_ad.h"
 
 #include "platform/ads_sdk/detail/ad_error_mapping.h"
+#include "platform/ads_sdk/detail/full_screen_load.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 
 namespace platform {
@@ -12,20 +13,7 @@ RewardedAd::RewardedAd(std::shared_ptr<SimulatedAdNetwork> network, std::string 
 
 RewardedAd::~RewardedAd() { destroy(); }
 
-void RewardedAd::load(const AdRequest& /*request*/) {
-  if (!shared_->alive) return;
-  const uint64_t serial = ++shared_->loadSerial;
-  shared_->loaded = false;
-  network_->requestLoad(adUnitId_, [shared = shared_, serial](std::optional<SimulatedAdNetwork::LoadError> error) {
-    if (!shared->alive || shared->loadSerial != serial) return;
-    shared->loaded = !error;
-    if (error) {
-      if (shared->events.failedToLoad) shared->events.failedToLoad(detail::toAdError(*error));
-    } else if (shared->events.loaded) {
-      shared->events.loaded();
-    }
-  });
-}
+void RewardedAd::load(const AdRequest& /*request*/) { detail::loadFullScreenAd(*network_, adUnitId_, shared_); }
 
 bool RewardedAd::isLoaded() const { return shared_->alive && shared_->loaded; }
 
