@@ -18,8 +18,8 @@
 namespace app {
 namespace {
 
-// What Esc presses, first shown and usable one wins: resume a paused level, pause a running
-// one, or go back from a menu.
+// What Esc (or a gamepad's Start or Back) presses, first shown and usable one wins: resume a
+// paused level, pause a running one, or go back from a menu.
 constexpr std::array<const char*, 7> kEscapeButtons{"Resume", "Paus", "UpgradeExit", "CloseFreeCashPopup",
                                                     "GarageBack", "Back", "LockOk"};
 
@@ -27,7 +27,11 @@ class EscapeKeySystem final : public engine::System {
  public:
   void beginFrame(engine::World& world) override {
     const auto* input = world.service<engine::InputSystem>();
-    if (input == nullptr || !input->state().keyDown(engine::Key::Escape)) return;
+    if (input == nullptr) return;
+    const engine::InputState& s = input->state();
+    const bool pad = !s.gamepads.empty() && (s.gamepadButtonDown(0, engine::GamepadButton::Start) ||
+                                             s.gamepadButtonDown(0, engine::GamepadButton::Back));
+    if (!s.keyDown(engine::Key::Escape) && !pad) return;
     if (const auto* ui = world.system<engine::UiSystem>(); ui != nullptr && ui->focusedField() != nullptr) return;
     for (const char* name : kEscapeButtons) {
       engine::SceneObject* o = world.find(name);

@@ -12,8 +12,7 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "game/social/open_link.h"
-#include "platform/vehicle/driving_inputs.h"
+#include "scenes/level_scene/hud_kit.h"
 #include "scenes/navigation/loading_panel.h"
 
 namespace scenes {
@@ -24,145 +23,30 @@ namespace sprites = engine::sprites;
 using engine::Color;
 using engine::Vec2;
 using ui::Layout;
+using namespace hud;
 
-constexpr Color kCard{0.07f, 0.1f, 0.19f, 0.96f};
-constexpr Color kCardRim{0.25f, 0.42f, 0.8f, 1};
-constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr Color kInset{0.03f, 0.05f, 0.11f, 0.85f};
-constexpr Color kGreen{0.16f, 0.7f, 0.3f, 1};
-constexpr Color kOrange{0.97f, 0.55f, 0.08f, 1};
-constexpr Color kRed{0.85f, 0.2f, 0.2f, 1};
-constexpr Color kBlue{0.16f, 0.45f, 0.92f, 1};
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
-constexpr Color kSoft{0.78f, 0.84f, 0.95f, 1};
-constexpr Color kNitro{0.2f, 0.62f, 1.0f, 1};
 // Wide phones leave the canvas about 640 units high: the cards fit under the totals bar there.
 constexpr float kUpperBarHeight = 72;
 
-ui::ButtonStyle styled(Color c, float radius = 22, float labelSize = 34) {
-  ui::ButtonStyle s;
-  s.color = c;
-  s.cornerRadius = radius;
-  s.label.size = labelSize;
-  return s;
-}
-
-engine::Text& label(engine::SceneObject& parent, const std::string& name, const Layout& l, const std::string& text,
-                    float size, Color color = Color::white(), bool bold = true,
-                    engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
-  ui::TextStyle st;
-  st.size = size;
-  st.color = color;
-  st.bold = bold;
-  st.alignment = align;
-  st.effect = engine::TextEffect::Shadow;
-  return ui::makeText(parent, name, l, text, st);
-}
-
-// A picture that only decorates: touches pass through it to the button or panel below.
-engine::Image& picture(engine::SceneObject& parent, const std::string& name, const Layout& l, engine::SpriteRef sprite,
-                       Color color = Color::white()) {
-  engine::Image& image = ui::makeImage(parent, name, l, std::move(sprite), color);
-  image.setPreserveAspect(true);
-  image.setRaycastTarget(false);
-  return image;
-}
-
-// A full-screen dimmer (named as the controller's field) with a centred card that pops in.
-engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title,
-                           Color titleColor, Vec2 offset = {0, -30}) {
-  engine::Image& dim = ui::makePanel(canvas, name, Layout::fill(), kDim);
-  engine::Image& rim = ui::makePanel(dim.gameObject(), name + "Rim", Layout::centered({size.x + 8, size.y + 8}, offset),
-                                     kCardRim, 34);
-  engine::Image& card = ui::makePanel(rim.gameObject(), name + "Card", Layout::centered(size), kCard, 30);
-  ui::makePanel(card.gameObject(), name + "Band", Layout::at({0.5f, 1}, {size.x, 96}), Color{1, 1, 1, 0.06f}, 30)
-      .setRaycastTarget(false);
-  label(card.gameObject(), name + "Title", Layout::at({0.5f, 1}, {size.x - 40, 90}, {0, -4}), title, 56, titleColor);
-  rim.gameObject().addComponent<engine::Animator>();
-  dim.gameObject().setActive(false);
-  return card.gameObject();
-}
-
-struct ButtonSpec {
-  const char* name;
-  const char* text;
-  Vec2 anchor;
-  Vec2 size;
-  Vec2 offset;
-  Color color;
-  engine::SpriteRef icon;  // drawn left of the caption; null for a caption only
-};
-
-engine::Button& button(engine::SceneObject& parent, const ButtonSpec& b) {
-  engine::Button& made = ui::makeButton(parent, b.name, Layout::at(b.anchor, b.size, b.offset), b.icon ? "" : b.text,
-                                        styled(b.color));
-  if (b.icon) {
-    const float icon = b.size.y * 0.5f;
-    picture(made.gameObject(), std::string(b.name) + "Icon", Layout::at({0, 0.5f}, {icon, icon}, {22, 0}), b.icon);
-    label(made.gameObject(), "Text", Layout::fill(icon + 30, 0, 14, 0), b.text, 32);
-  }
-  return made;
-}
-
 void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs, LevelUi& out) {
-  for (const ButtonSpec& b : specs) out.panelButtons.push_back(button(parent, b).handle<engine::Button>());
+  hud::buttons(parent, specs, out.panelButtons);
 }
 
 // --- driving canvas ---
 
 void buildDrivingCanvas(engine::World& world, LevelUi& out) {
-  engine::Canvas& drive = ui::makeCanvas(world, "DrivekitCanvas", 10);
-  engine::SceneObject& d = drive.gameObject();
-  d.setTag("DrivekitCanvas");
-  out.drivekitCanvas = d.handle();
-  auto& inputs = d.addComponent<platform::DrivingInputs>();
-
-  const Color glass{1, 1, 1, 0.22f};
-  auto round = [&](const char* name, Vec2 anchor, Vec2 offset, float size, Color c, engine::SpriteRef icon) {
-    engine::Button& b = ui::makeButton(d, name, Layout::at(anchor, {size, size}, offset), "", styled(c, size * 0.5f));
-    if (icon) picture(b.gameObject(), std::string(name) + "Icon", Layout::centered({size * 0.55f, size * 0.55f}), icon);
-    return &b;
-  };
-  engine::Button* left = round("Left", {0, 0}, {36, 36}, 150, glass, sprites::arrowLeft());
-  engine::Button* right = round("Right", {0, 0}, {210, 36}, 150, glass, sprites::arrowRight());
-  engine::Button& brake = ui::makeButton(d, "Brake", Layout::at({1, 0}, {130, 170}, {-200, 30}), "BRAKE",
-                                         styled(Color{0.85f, 0.2f, 0.2f, 0.65f}, 26, 28));
-  engine::Button& gas = ui::makeButton(d, "Gas", Layout::at({1, 0}, {150, 200}, {-36, 30}), "GAS",
-                                       styled(Color{0.16f, 0.7f, 0.3f, 0.75f}, 26, 34));
-  engine::Button* airBrake = round("AirBrake", {1, 0}, {-200, 222}, 116, Color{0.55f, 0.35f, 0.95f, 0.7f}, nullptr);
-  label(airBrake->gameObject(), "Text", Layout::fill(6), "AIR\nBRAKE", 22);
-
-  // The nitro button: its own image is a clear disc that takes the touches; the gauge is a ring
-  // (a radial fill) around the flame face.
-  engine::Button& nos = ui::makeButton(d, "NOS", Layout::at({1, 0}, {164, 164}, {-30, 248}), "",
-                                       styled(Color::clear(), 82));
-  engine::SceneObject& n = nos.gameObject();
-  engine::Image& bg = picture(n, "fillBg", Layout::fill(), sprites::circle(), Color{0.04f, 0.08f, 0.18f, 0.85f});
-  engine::Image& gauge = picture(n, "fillNos", Layout::fill(), sprites::circle(), kNitro);
-  gauge.setImageType(engine::ImageType::Filled);
-  gauge.setFillMethod(engine::FillMethod::Radial360);
-  gauge.setFillOrigin(2);
-  gauge.setFillAmount(1);
-  picture(n, "NosFace", Layout::fill(16), sprites::circle(), Color{0.05f, 0.16f, 0.42f, 0.95f});
-  picture(n, "NosIcon", Layout::centered({70, 70}, {0, 10}), sprites::nitroFlame());
-  label(n, "Text", Layout::at({0.5f, 0}, {120, 34}, {0, 26}), "NOS", 26);
-  out.fillNos = gauge.handle<engine::Image>();
-  out.fillBg = bg.handle<engine::Image>();
-
-  inputs.left = left->handle<engine::Button>();
-  inputs.right = right->handle<engine::Button>();
-  inputs.brake = brake.handle<engine::Button>();
-  inputs.gas = gas.handle<engine::Button>();
-  inputs.nitro = nos.handle<engine::Button>();
-  out.left = left->gameObject().handle();
-  out.right = right->gameObject().handle();
-  out.brake = brake.gameObject().handle();
-  out.gas = gas.gameObject().handle();
-  out.nos = n.handle();
-  out.airBrake = airBrake->gameObject().handle();
-
-  engine::Button* pause = round("Paus", {1, 1}, {-24, -24}, 96, Color{0.16f, 0.45f, 0.92f, 0.85f}, sprites::pause());
-  out.panelButtons.push_back(pause->handle<engine::Button>());
+  const DrivingKit kit = buildDrivingKit(world);
+  out.drivekitCanvas = kit.canvas;
+  out.gas = kit.gas;
+  out.brake = kit.brake;
+  out.left = kit.left;
+  out.right = kit.right;
+  out.nos = kit.nos;
+  out.airBrake = kit.airBrake;
+  out.fillNos = kit.fillNos;
+  out.fillBg = kit.fillBg;
+  out.panelButtons.push_back(kit.pause);
+  engine::SceneObject& d = *kit.canvas.get();
   engine::Image& caption = ui::makePanel(d, "levelCaption", Layout::at({0.5f, 1}, {360, 74}, {0, -16}),
                                          Color{0, 0, 0, 0.45f}, 37);
   caption.setRaycastTarget(false);
@@ -200,8 +84,8 @@ void buildUpperBar(engine::SceneObject& p, LevelUi& out) {
 // --- complete panel ---
 
 void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
-  engine::SceneObject& card = panel(p, "completePanel", {880, 540}, "LEVEL COMPLETE!", kGold);
-  out.completePanel = card.transform().parent()->transform().parent()->handle();
+  engine::SceneObject& card = modal(p, "completePanel", {880, 540}, "LEVEL COMPLETE!", kGold);
+  out.completePanel = panelOf(card);
 
   // Three star slots, the middle one larger and higher; the earned stars pop in over them.
   struct Slot {
@@ -293,8 +177,8 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
 // --- fail and pause panels ---
 
 void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
-  engine::SceneObject& card = panel(p, "failPanel", {780, 470}, "LEVEL FAILED", kRed);
-  out.failPanel = card.transform().parent()->transform().parent()->handle();
+  engine::SceneObject& card = modal(p, "failPanel", {780, 470}, "LEVEL FAILED", kRed);
+  out.failPanel = panelOf(card);
   label(card, "failReason", Layout::at({0.5f, 1}, {700, 44}, {0, -96}), "Your car left the track!", 30, kSoft, false);
   engine::SceneObject& revive = ui::makeRect(card, "RevivePanel", Layout::at({0.5f, 0.5f}, {600, 164}, {0, 0})).gameObject();
   buttons(revive, {{"Revive", "REVIVE", {0.5f, 1}, {400, 106}, {0, 0}, kOrange, sprites::play()}}, out);
@@ -308,22 +192,10 @@ void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
 }
 
 void buildPausePanel(engine::SceneObject& p, LevelUi& out) {
-  engine::SceneObject& card = panel(p, "pausPanel", {820, 500}, "PAUSED", Color::white());
-  out.pausPanel = card.transform().parent()->transform().parent()->handle();
-  buttons(card, {{"Resume", "RESUME", {0.5f, 1}, {380, 100}, {0, -104}, kGreen, sprites::play()},
-                 {"Restart", "RETRY", {0.5f, 1}, {270, 92}, {-150, -222}, kBlue, sprites::restart()},
-                 {"Home", "HOME", {0.5f, 1}, {270, 92}, {150, -222}, kBlue, sprites::home()}},
-          out);
-  label(card, "moreGames", Layout::at({0.5f, 0}, {500, 34}, {0, 112}), "MORE GAMES", 26, kSoft);
-  const char* captions[] = {"Monster\nTruck", "Bike\nRacing", "Car\nParking", "Offroad\nHill"};
-  float x = -285;
-  size_t i = 0;
-  for (const game::OpenLink::Promotion& promo : game::OpenLink::promotions()) {
-    engine::Button& b = ui::makeButton(card, std::string(promo.name), Layout::at({0.5f, 0}, {176, 80}, {x, 24}),
-                                       captions[i++], styled(Color{0.2f, 0.28f, 0.5f, 1}, 18, 22));
-    out.promoButtons.push_back(b.handle<engine::Button>());
-    x += 190;
-  }
+  PausePanel pause = hud::buildPausePanel(p);
+  out.pausPanel = pause.panel;
+  out.panelButtons.insert(out.panelButtons.end(), pause.buttons.begin(), pause.buttons.end());
+  out.promoButtons = std::move(pause.promotions);
 }
 
 // --- prompts ---
@@ -353,8 +225,8 @@ void buildPrompts(engine::SceneObject& p, LevelUi& out) {
        &LevelUi::CivicUnlockPanel},
   };
   for (const Prompt& pr : prompts) {
-    engine::SceneObject& card = panel(p, pr.name, {720, 400}, pr.title, kGold, {0, -20});
-    out.*pr.slot = card.transform().parent()->transform().parent()->handle();
+    engine::SceneObject& card = modal(p, pr.name, {720, 400}, pr.title, kGold, {0, -20});
+    out.*pr.slot = panelOf(card);
     picture(card, std::string(pr.name) + "Icon", Layout::at({0.5f, 1}, {170, 84}, {0, -100}), pr.icon);
     label(card, std::string(pr.name) + "Body", Layout::at({0.5f, 1}, {660, 46}, {0, -192}), pr.body, 30, kSoft, false);
     buttons(card, {pr.yes, pr.no}, out);
