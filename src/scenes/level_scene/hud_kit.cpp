@@ -50,9 +50,9 @@ engine::Image& picture(engine::SceneObject& parent, const std::string& name, con
 }
 
 engine::SceneObject& modal(engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title,
-                           Color titleColor, Vec2 offset) {
+                           Color titleColor, Vec2 offset, Vec2 anchor) {
   engine::Image& dim = ui::makePanel(canvas, name, Layout::fill(), kDim);
-  engine::Image& rim = ui::makePanel(dim.gameObject(), name + "Rim", Layout::centered({size.x + 8, size.y + 8}, offset),
+  engine::Image& rim = ui::makePanel(dim.gameObject(), name + "Rim", Layout::at(anchor, {size.x + 8, size.y + 8}, offset),
                                      kCardRim, 34);
   engine::Image& card = ui::makePanel(rim.gameObject(), name + "Card", Layout::centered(size), kCard, 30);
   ui::makePanel(card.gameObject(), name + "Band", Layout::at({0.5f, 1}, {size.x, 96}), Color{1, 1, 1, 0.06f}, 30)
@@ -141,7 +141,8 @@ DrivingKit buildDrivingKit(engine::World& world) {
 
 PausePanel buildPausePanel(engine::SceneObject& canvas) {
   PausePanel out;
-  engine::SceneObject& card = modal(canvas, "pausPanel", {820, 500}, "PAUSED", Color::white());
+  engine::SceneObject& card =
+      modal(canvas, "pausPanel", {kBesideAdWidth, 500}, "PAUSED", Color::white(), kBesideAdOffset, kBesideAdAnchor);
   out.panel = panelOf(card);
   buttons(card, {{"Resume", "RESUME", {0.5f, 1}, {380, 100}, {0, -104}, kGreen, sprites::play()},
                  {"Restart", "RETRY", {0.5f, 1}, {270, 92}, {-150, -222}, kBlue, sprites::restart()},
@@ -153,7 +154,7 @@ PausePanel buildPausePanel(engine::SceneObject& canvas) {
   static_assert(std::size(captions) == std::tuple_size_v<std::decay_t<decltype(promotions)>>);
   for (size_t i = 0; i < promotions.size(); ++i) {
     engine::Button& b = ui::makeButton(card, std::string(promotions[i].name),
-                                       Layout::at({0.5f, 0}, {176, 80}, {-285 + 190.0f * i, 24}), captions[i],
+                                       Layout::at({0.5f, 0}, {146, 80}, {-234 + 156.0f * i, 24}), captions[i],
                                        styled(Color{0.2f, 0.28f, 0.5f, 1}, 18, 22));
     out.promotions.push_back(b.handle<engine::Button>());
   }

@@ -48,10 +48,18 @@ engine::Text& label(engine::SceneObject& parent, const std::string& name, const 
 engine::Image& picture(engine::SceneObject& parent, const std::string& name, const engine::ui::Layout& l,
                        engine::SpriteRef sprite, Color color = Color::white());
 
-// A full-screen dimmer (named `name`, hidden: the object the game shows and hides) with a centred
-// card that pops in. Returns the card; panelOf(card) is the dimmer.
+// A full-screen dimmer (named `name`, hidden: the object the game shows and hides) with a card
+// that pops in, centred or pinned by `anchor`. Returns the card; panelOf(card) is the dimmer.
 engine::SceneObject& modal(engine::SceneObject& canvas, const std::string& name, engine::Vec2 size,
-                           const std::string& title, Color titleColor, engine::Vec2 offset = {0, -30});
+                           const std::string& title, Color titleColor, engine::Vec2 offset = {0, -30},
+                           engine::Vec2 anchor = {0.5f, 0.5f});
+
+// The panels shown together with the rectangle ad (pause, fail) keep clear of it: the ad takes
+// 300x250 of the short side's 360 units in the top-left corner, which is 600x500 canvas units,
+// so their cards are at most this wide and pinned to the right edge.
+inline constexpr float kBesideAdWidth = 650;
+inline constexpr engine::Vec2 kBesideAdAnchor{1, 0.5f};
+inline constexpr engine::Vec2 kBesideAdOffset{-20, -30};
 engine::Handle<engine::SceneObject> panelOf(engine::SceneObject& card);
 
 struct ButtonSpec {

@@ -177,13 +177,14 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
 // --- fail and pause panels ---
 
 void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
-  engine::SceneObject& card = modal(p, "failPanel", {780, 470}, "LEVEL FAILED", kRed);
+  engine::SceneObject& card =
+      modal(p, "failPanel", {kBesideAdWidth, 470}, "LEVEL FAILED", kRed, kBesideAdOffset, kBesideAdAnchor);
   out.failPanel = panelOf(card);
-  label(card, "failReason", Layout::at({0.5f, 1}, {700, 44}, {0, -96}), "Your car left the track!", 30, kSoft, false);
-  engine::SceneObject& revive = ui::makeRect(card, "RevivePanel", Layout::at({0.5f, 0.5f}, {600, 164}, {0, 0})).gameObject();
+  label(card, "failReason", Layout::at({0.5f, 1}, {610, 44}, {0, -96}), "Your car left the track!", 30, kSoft, false);
+  engine::SceneObject& revive = ui::makeRect(card, "RevivePanel", Layout::at({0.5f, 0.5f}, {610, 164}, {0, 0})).gameObject();
   buttons(revive, {{"Revive", "REVIVE", {0.5f, 1}, {400, 106}, {0, 0}, kOrange, sprites::play()}}, out);
-  label(revive, "ReviveInfo", Layout::at({0.5f, 0}, {600, 44}, {0, 6}), "Watch an ad to go on from the last checkpoint",
-        24, kSoft, false);
+  label(revive, "ReviveInfo", Layout::at({0.5f, 0}, {610, 44}, {0, 6}), "Watch an ad to go on from the last checkpoint",
+        22, kSoft, false);
   revive.setActive(false);
   out.RevivePanel = revive.handle();
   buttons(card, {{"Restart", "RETRY", {0.5f, 0}, {270, 96}, {-150, 28}, kGreen, sprites::restart()},
