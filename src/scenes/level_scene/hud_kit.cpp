@@ -91,24 +91,26 @@ DrivingKit buildDrivingKit(engine::World& world) {
   out.canvas = d.handle();
   auto& inputs = d.addComponent<platform::DrivingInputs>();
 
+  // The pedals and arrows keep clear of a bottom banner (320x50 of 360 units, centred: canvas
+  // x 320..960 at the 1280x720 reference).
   const Color glass{1, 1, 1, 0.22f};
   auto round = [&](const char* name, Vec2 anchor, Vec2 offset, float size, Color c, engine::SpriteRef icon) {
     engine::Button& b = ui::makeButton(d, name, Layout::at(anchor, {size, size}, offset), "", styled(c, size * 0.5f));
     if (icon) picture(b.gameObject(), std::string(name) + "Icon", Layout::centered({size * 0.55f, size * 0.55f}), icon);
     return &b;
   };
-  engine::Button* left = round("Left", {0, 0}, {36, 36}, 150, glass, sprites::arrowLeft());
-  engine::Button* right = round("Right", {0, 0}, {210, 36}, 150, glass, sprites::arrowRight());
-  engine::Button& brake = ui::makeButton(d, "Brake", Layout::at({1, 0}, {130, 170}, {-200, 30}), "BRAKE",
+  engine::Button* left = round("Left", {0, 0}, {24, 30}, 140, glass, sprites::arrowLeft());
+  engine::Button* right = round("Right", {0, 0}, {174, 30}, 140, glass, sprites::arrowRight());
+  engine::Button& brake = ui::makeButton(d, "Brake", Layout::at({1, 0}, {130, 170}, {-182, 30}), "BRAKE",
                                          styled(Color{0.85f, 0.2f, 0.2f, 0.65f}, 26, 28));
-  engine::Button& gas = ui::makeButton(d, "Gas", Layout::at({1, 0}, {150, 200}, {-36, 30}), "GAS",
+  engine::Button& gas = ui::makeButton(d, "Gas", Layout::at({1, 0}, {150, 200}, {-24, 30}), "GAS",
                                        styled(Color{0.16f, 0.7f, 0.3f, 0.75f}, 26, 34));
-  engine::Button* airBrake = round("AirBrake", {1, 0}, {-200, 222}, 116, Color{0.55f, 0.35f, 0.95f, 0.7f}, nullptr);
+  engine::Button* airBrake = round("AirBrake", {1, 0}, {-190, 222}, 116, Color{0.55f, 0.35f, 0.95f, 0.7f}, nullptr);
   label(airBrake->gameObject(), "Text", Layout::fill(6), "AIR\nBRAKE", 22);
 
   // The nitro button: its own image is a clear disc that takes the touches; the gauge is a ring
   // (a radial fill) around the flame face.
-  engine::Button& nos = ui::makeButton(d, "NOS", Layout::at({1, 0}, {164, 164}, {-30, 248}), "",
+  engine::Button& nos = ui::makeButton(d, "NOS", Layout::at({1, 0}, {164, 164}, {-20, 248}), "",
                                        styled(Color::clear(), 82));
   engine::SceneObject& n = nos.gameObject();
   engine::Image& bg = picture(n, "fillBg", Layout::fill(), sprites::circle(), Color{0.04f, 0.08f, 0.18f, 0.85f});
