@@ -16,20 +16,10 @@
 #include "engine/render/procedural_textures.h"
 #include "engine/render/road_builder.h"
 #include "engine/render/window.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// SDL's video start-up opens D-Bus, which keeps its connection data for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-#endif
+#include "support/gl_display.h"
 
 namespace engine {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 struct GlRig {
   std::unique_ptr<Window> window;
@@ -41,42 +31,6 @@ GlRig openGl(WindowConfig config, std::string& error) {
   rig.window = Window::create(config, error);
   if (rig.window) rig.renderer = createGlRenderer(*rig.window, error);
   return rig;
-}
-
-bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
-enum class DisplayRoute { HereWithDisplay, HandedToChild, Unavailable };
-
-// Runs the current test again in a child process (whose result becomes this test's result) when
-// there is no display, under a virtual X server, or in sanitizer builds. There the child keeps
-// every check but the leak report: the software GL driver holds allocations until exit in
-// libraries it has unloaded by then, which no suppression can name.
-DisplayRoute routeToDisplay() {
-  if (std::getenv("SKYRAMP_GL_CHILD")) {
-    if (haveDisplay()) return DisplayRoute::HereWithDisplay;
-    ADD_FAILURE() << "the GL test child was started without a display";
-    return DisplayRoute::HandedToChild;
-  }
-  if (haveDisplay() && !kSanitized) return DisplayRoute::HereWithDisplay;
-  const bool needXvfb = !haveDisplay();
-  if (needXvfb && std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return DisplayRoute::Unavailable;
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string command = "SKYRAMP_GL_CHILD=1 ";
-  if (kSanitized) {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    command += "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
-  }
-  if (needXvfb) command += "xvfb-run -a -s '-screen 0 1280x720x24' ";
-  command += "'" + self + "' --gtest_filter=" + info->test_suite_name() + "." + info->name();
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(status, 0) << command;
-  return DisplayRoute::HandedToChild;
-}
-
-std::string screenshotDir() {
-  const char* dir = std::getenv("SKYRAMP_SCREENSHOT_DIR");
-  return dir ? std::string(dir) + "/" : ::testing::TempDir();
 }
 
 struct Scene {
@@ -179,9 +133,7 @@ float meanDifference(const Bitmap& a, const Bitmap& b) {
 }
 
 TEST(RenderSmoke, DrawsSkyRoadAndCarAtEachQuality) {
-  const DisplayRoute route = routeToDisplay();
-  if (route == DisplayRoute::Unavailable) GTEST_SKIP() << "no display and no xvfb-run";
-  if (route == DisplayRoute::HandedToChild) return;
+  SKYRAMP_NEEDS_DISPLAY("1280x720x24");
   std::string error;
   GlRig gl = openGl(WindowConfig{.title = "render smoke", .vsync = false}, error);
   ASSERT_TRUE(gl.renderer) << error;
@@ -198,7 +150,7 @@ TEST(RenderSmoke, DrawsSkyRoadAndCarAtEachQuality) {
     renderer->beginFrame(size.width, size.height);
     renderer->render3D(scene.frame);
     renderer->endFrame();
-    const std::string path = screenshotDir() + "render_smoke_q" + std::to_string(quality) + ".png";
+    const std::string path = test_support::screenshotDir() + "render_smoke_q" + std::to_string(quality) + ".png";
     ASSERT_TRUE(renderer->writePng(path));
     window->swap();
     const auto shot = readPng(path, error);
@@ -217,9 +169,7 @@ TEST(RenderSmoke, DrawsSkyRoadAndCarAtEachQuality) {
 }
 
 TEST(RenderSmoke, EachSkyHasItsOwnLook) {
-  const DisplayRoute route = routeToDisplay();
-  if (route == DisplayRoute::Unavailable) GTEST_SKIP() << "no display and no xvfb-run";
-  if (route == DisplayRoute::HandedToChild) return;
+  SKYRAMP_NEEDS_DISPLAY("1280x720x24");
   std::string error;
   GlRig gl = openGl(WindowConfig{.title = "skies", .vsync = false}, error);
   ASSERT_TRUE(gl.renderer) << error;
@@ -244,7 +194,7 @@ TEST(RenderSmoke, EachSkyHasItsOwnLook) {
     renderer->render3D(scene.frame);
     renderer->endFrame();
     const std::string name = std::string(skyStyleName(look.style));
-    ASSERT_TRUE(renderer->writePng(screenshotDir() + "render_sky_" + name + ".png"));
+    ASSERT_TRUE(renderer->writePng(test_support::screenshotDir() + "render_sky_" + name + ".png"));
     const Bitmap shot = renderer->readPixels();
     window->swap();
     const Pixel top = shot.at(shot.width() / 4, 4);
@@ -257,9 +207,7 @@ TEST(RenderSmoke, EachSkyHasItsOwnLook) {
 }
 
 TEST(RenderSmoke, MeshesOutliveTheirWindowSafely) {
-  const DisplayRoute route = routeToDisplay();
-  if (route == DisplayRoute::Unavailable) GTEST_SKIP() << "no display and no xvfb-run";
-  if (route == DisplayRoute::HandedToChild) return;
+  SKYRAMP_NEEDS_DISPLAY("1280x720x24");
   std::string error;
   GlRig gl = openGl(WindowConfig{.vsync = false, .hidden = true}, error);
   ASSERT_TRUE(gl.renderer) << error;

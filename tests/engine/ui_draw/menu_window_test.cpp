@@ -32,7 +32,7 @@
 #include "engine/ui_draw/overlay_layers.h"
 #include "engine/ui_draw/sheet_overlays.h"
 #include "engine/ui_draw/ui_drawing.h"
-#include "gl_display.h"
+#include "support/gl_display.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ struct WindowedWorld {
   }
 
   Bitmap capture(const std::string& name) {
-    const std::string path = ui_draw_test::screenshotDir() + name;
+    const std::string path = test_support::screenshotDir() + name;
     EXPECT_TRUE(renderSystem->captureNow(world, path));
     std::string error;
     std::optional<Bitmap> shot = readPng(path, error);
@@ -274,7 +274,7 @@ void checkMenu(const Bitmap& shot, const Menu& m, const std::string& label) {
 class MenuWindow : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(MenuWindow, DrawsTheMenuCrisplyAtThisSize) {
-  SKYRAMP_NEEDS_DISPLAY();
+  SKYRAMP_NEEDS_DISPLAY("2400x1080x24");
   const auto [width, height] = GetParam();
   WindowedWorld w;
   std::string error;
@@ -350,7 +350,7 @@ std::vector<OverlayCase> overlayCases() {
 }
 
 TEST(OverlayWindow, StockOverlaysAndTheDebugOverlayDrawOnTop) {
-  SKYRAMP_NEEDS_DISPLAY();
+  SKYRAMP_NEEDS_DISPLAY("2400x1080x24");
   WindowedWorld w;
   std::string error;
   ASSERT_TRUE(w.open(1280, 720, error)) << error;

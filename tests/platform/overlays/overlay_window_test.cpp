@@ -19,7 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/ui_draw/gl_display.h"
+#include "support/gl_display.h"
 #include "platform/ads_sdk/ad_sdk_services.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "platform/overlays/ad_networks.h"
@@ -87,7 +87,7 @@ engine::Pixel pixelAt(const engine::Bitmap& b, Vec2 ui) {
 }
 
 engine::Bitmap capture(engine::Harness& h, const std::string& name) {
-  const std::string path = ui_draw_test::screenshotDir() + name;
+  const std::string path = test_support::screenshotDir() + name;
   EXPECT_TRUE(h.runtime().screenshot(path));
   std::string error;
   std::optional<engine::Bitmap> shot = engine::readPng(path, error);
@@ -100,7 +100,7 @@ Vec2 centreOf(engine::Harness& h, const char* object) {
 }
 
 TEST(ServiceOverlaysWindow, ABottomBannerBesideTheDrivingControlsThenAFullScreenAdClosedByATap) {
-  SKYRAMP_NEEDS_DISPLAY();
+  SKYRAMP_NEEDS_DISPLAY("2400x1080x24");
   engine::Harness h(windowScenes(), windowOptions());
   ASSERT_TRUE(h.runtime().windowed());
   ASSERT_TRUE(h.load("Drive"));

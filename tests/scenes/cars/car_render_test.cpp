@@ -19,60 +19,11 @@
 #include "engine/render/window.h"
 #include "scenes/cars/car_model_info.h"
 #include "scenes/cars/car_template.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-
-// Mesa's software rasteriser compiles shaders with LLVM and keeps a few allocations until exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libLLVM\n"; }
-#endif
+#include "support/gl_display.h"
 
 namespace {
 
 using engine::Vec3;
-
-// The GL driver keeps a few start-up allocations until exit; those are not ours to report.
-class DriverStartupLeaksIgnored {
- public:
-  DriverStartupLeaksIgnored() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-  }
-  ~DriverStartupLeaksIgnored() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-  }
-  DriverStartupLeaksIgnored(const DriverStartupLeaksIgnored&) = delete;
-  DriverStartupLeaksIgnored& operator=(const DriverStartupLeaksIgnored&) = delete;
-};
-
-bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
-enum class DisplayRoute { Here, HandedToXvfb, Unavailable };
-
-// Without a display, runs the current test again under a virtual X server, whose result becomes
-// this test's result.
-DisplayRoute routeToDisplay() {
-  if (haveDisplay()) return DisplayRoute::Here;
-  if (std::getenv("SKYRAMP_UNDER_XVFB")) {
-    ADD_FAILURE() << "xvfb-run started the test without a display";
-    return DisplayRoute::HandedToXvfb;
-  }
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return DisplayRoute::Unavailable;
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = "SKYRAMP_UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
-                              "' --gtest_filter=" + info->test_suite_name() + "." + info->name();
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return DisplayRoute::HandedToXvfb;
-}
-
-std::string shotPath(const std::string& name) {
-  const char* dir = std::getenv("SKYRAMP_SCREENSHOT_DIR");
-  return (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
-}
 
 struct Studio {
   std::unique_ptr<engine::Window> window;
@@ -81,7 +32,6 @@ struct Studio {
   engine::SceneObject* camera = nullptr;
 
   bool open(std::string& error) {
-    const DriverStartupLeaksIgnored ignored;
     window = engine::Window::create({.title = "cars", .vsync = false}, error);
     if (!window) return false;
     renderer = engine::createGlRenderer(*window, error);
@@ -112,7 +62,7 @@ struct Studio {
     renderer->beginFrame(size.width, size.height);
     renderer->render3D(frame);
     renderer->endFrame();
-    EXPECT_TRUE(renderer->writePng(shotPath(file)));
+    EXPECT_TRUE(renderer->writePng(test_support::screenshotDir() + file));
     engine::Bitmap shot = renderer->readPixels();
     window->swap();
     EXPECT_EQ(renderer->stats().refused, 0) << file;
@@ -131,9 +81,7 @@ float coverage(const engine::Bitmap& shot, const engine::Bitmap& empty) {
 }
 
 TEST(CarRender, EachCarFillsItsCloseUpAndTheLineUpShowsAllTen) {
-  const DisplayRoute route = routeToDisplay();
-  if (route == DisplayRoute::Unavailable) GTEST_SKIP() << "no display and no xvfb-run";
-  if (route == DisplayRoute::HandedToXvfb) return;
+  SKYRAMP_NEEDS_DISPLAY("1280x720x24");
   Studio studio;
   std::string error;
   ASSERT_TRUE(studio.open(error)) << error;

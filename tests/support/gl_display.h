@@ -3,6 +3,8 @@
 // (Mesa's software GL), so plain `ctest` covers it; in sanitizer builds the child keeps every
 // check but the leak report, since the software GL driver holds allocations until exit in
 // libraries it has unloaded by then. Include from one test file of the executable only.
+//
+//   TEST(Window, Draws) { SKYRAMP_NEEDS_DISPLAY("1280x720x24"); ... }
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,10 +13,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // SDL's video start-up opens D-Bus, which keeps its connection data for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libLLVM\n"; }
 #endif
 
-namespace ui_draw_test {
+namespace test_support {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -26,8 +28,8 @@ enum class DisplayRoute { Here, HandedToChild, Unavailable };
 
 inline bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-// The virtual screen is large enough for the phone-sized window.
-inline DisplayRoute routeToDisplay() {
+// screen: the virtual screen xvfb-run starts, large enough for the test's window ("WxHxDEPTH").
+inline DisplayRoute routeToDisplay(const std::string& screen) {
   if (std::getenv("SKYRAMP_GL_CHILD")) {
     if (haveDisplay()) return DisplayRoute::Here;
     ADD_FAILURE() << "the GL test child was started without a display";
@@ -43,7 +45,7 @@ inline DisplayRoute routeToDisplay() {
     const char* asan = std::getenv("ASAN_OPTIONS");
     command += "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
   }
-  if (needXvfb) command += "xvfb-run -a -s '-screen 0 2400x1080x24' ";
+  if (needXvfb) command += "xvfb-run -a -s '-screen 0 " + screen + "' ";
   command += "'" + self + "' --gtest_filter=" + info->test_suite_name() + "." + info->name();
   const int status = std::system(command.c_str());
   EXPECT_EQ(status, 0) << command;
@@ -56,11 +58,11 @@ inline std::string screenshotDir() {
   return dir ? std::string(dir) + "/" : ::testing::TempDir();
 }
 
-}  // namespace ui_draw_test
+}  // namespace test_support
 
-#define SKYRAMP_NEEDS_DISPLAY()                                                        \
-  do {                                                                                 \
-    const ::ui_draw_test::DisplayRoute route = ::ui_draw_test::routeToDisplay();       \
-    if (route == ::ui_draw_test::DisplayRoute::Unavailable) GTEST_SKIP() << "no display and no xvfb-run"; \
-    if (route == ::ui_draw_test::DisplayRoute::HandedToChild) return;                  \
+#define SKYRAMP_NEEDS_DISPLAY(screen)                                                                      \
+  do {                                                                                                     \
+    const ::test_support::DisplayRoute route = ::test_support::routeToDisplay(screen);                     \
+    if (route == ::test_support::DisplayRoute::Unavailable) GTEST_SKIP() << "no display and no xvfb-run"; \
+    if (route == ::test_support::DisplayRoute::HandedToChild) return;                                      \
   } while (false)
