@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/gl/vertex_layout.h"
 #include "engine/ui_draw/glyph_atlas.h"
 #include "engine/ui_draw/ui_mesh.h"
 #include "engine/ui_draw/ui_shader_sources.h"
@@ -63,19 +64,13 @@ GlUiRenderer::GlUiRenderer(gl::ContextRef context, gl::ShaderProgram program)
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
-  constexpr GLsizei stride = sizeof(UiVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(UiVertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, localX)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, shape)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, mode)));
+  using enum gl::AttributeType;
+  gl::setVertexLayout(sizeof(UiVertex), {{2, Float, offsetof(UiVertex, x)},
+                                         {2, Float, offsetof(UiVertex, u)},
+                                         {4, NormalizedByte, offsetof(UiVertex, r)},
+                                         {2, Float, offsetof(UiVertex, localX)},
+                                         {4, Float, offsetof(UiVertex, shape)},
+                                         {1, Float, offsetof(UiVertex, mode)}});
   glBindVertexArray(0);
 
   atlasTexture_ = newTexture(context_);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/vertex_layout.h"
+
 namespace engine::gl {
 
 namespace {
@@ -20,10 +22,6 @@ struct GpuVertex {
 };
 static_assert(sizeof(GpuVertex) == 36);
 
-template <typename T>
-void* byteOffset(T offset) {
-  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(offset));
-}
 
 
 }  // namespace
@@ -57,15 +55,11 @@ GlMesh::GlMesh(ContextRef context, std::uint64_t rendererId, const MeshData& dat
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * 4), data.indices.data(),
                  GL_STATIC_DRAW);
   }
-  constexpr auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(GpuVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(GpuVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(GpuVertex, uv)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, byteOffset(offsetof(GpuVertex, color)));
+  using enum AttributeType;
+  setVertexLayout(sizeof(GpuVertex), {{3, Float, offsetof(GpuVertex, position)},
+                                      {3, Float, offsetof(GpuVertex, normal)},
+                                      {2, Float, offsetof(GpuVertex, uv)},
+                                      {4, NormalizedByte, offsetof(GpuVertex, color)}});
   glBindVertexArray(0);
 }
 
