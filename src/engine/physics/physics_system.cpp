@@ -55,7 +55,12 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
       world.sendTriggerExit(*other, *trigger);
     }
   }
-  if (objects_.size() > 4096) std::erase_if(objects_, [](const auto& kv) { return !kv.second; });
+  // Destroyed objects leave their handles behind; sweeping them whenever the map has doubled
+  // keeps it within twice the live colliders at a constant cost per registration.
+  if (objects_.size() >= pruneAt_) {
+    std::erase_if(objects_, [](const auto& kv) { return !kv.second; });
+    pruneAt_ = std::max(kMinPruneAt, 2 * objects_.size());
+  }
 }
 
 }  // namespace engine

@@ -32,7 +32,9 @@ class PhysicsSystem final : public System {
 
  private:
   std::shared_ptr<PhysicsWorld> physics_;
+  static constexpr std::size_t kMinPruneAt = 256;
   std::unordered_map<std::uint64_t, Handle<SceneObject>> objects_;  // by scene object id
+  std::size_t pruneAt_ = kMinPruneAt;
   std::vector<Handle<Collider>> moving_;
 };
 
