@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "game/ads/ad_load_log.h"
 #include "engine/core/world.h"
 #include "game/ads/admob_handler.h"
 #include "game/ads/frame_loop_delivery.h"
@@ -120,7 +121,7 @@ void AdmobBanner::onFailedToLoad(bool second, uint64_t serial, const platform::A
   if (!current(second, serial)) return;
   (second ? isBannerLoaded02 : isBannerLoaded) = false;
   (second ? isBannerShowing02 : isBannerShowing) = false;
-  engine::log::error("ADMOB " + bannerName + " failed to load: " + error.toString());
+  logAdLoadFailure(error, "ADMOB " + bannerName + " failed to load: " + error.toString());
 }
 
 void AdmobBanner::onOpening(bool second, uint64_t serial) {

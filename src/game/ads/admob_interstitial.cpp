@@ -1,6 +1,7 @@
 #include "game/ads/admob_interstitial.h"
 
 #include "engine/core/log.h"
+#include "game/ads/ad_load_log.h"
 #include "engine/core/world.h"
 #include "game/ads/admob_handler.h"
 #include "game/ads/admob_retry_rule.h"
@@ -69,7 +70,7 @@ void AdmobInterstitial::onLoaded(uint64_t serial) {
 void AdmobInterstitial::onFailedToLoad(uint64_t serial, const platform::AdError& error) {
   if (serial != serial_) return;
   retryLater();
-  engine::log::error("ADMOB " + interstitialName + ": FailedToLoad: " + error.message);
+  logAdLoadFailure(error, "ADMOB " + interstitialName + ": FailedToLoad: " + error.message);
 }
 
 void AdmobInterstitial::onOpening(uint64_t serial) {

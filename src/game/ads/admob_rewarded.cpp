@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "game/ads/ad_load_log.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/admob_handler.h"
@@ -76,7 +77,7 @@ void AdmobRewarded::onLoaded(uint64_t serial) {
 void AdmobRewarded::onFailedToLoad(uint64_t serial, const platform::AdError& error) {
   if (serial != serial_) return;
   retryLater();
-  engine::log::error("ADMOB " + rewardedName + " OnAdFailedToLoad: " + error.message);
+  logAdLoadFailure(error, "ADMOB " + rewardedName + " OnAdFailedToLoad: " + error.message);
 }
 
 void AdmobRewarded::onFailedToShow(uint64_t serial, const platform::AdError& error) {

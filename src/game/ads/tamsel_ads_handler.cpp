@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "game/ads/ad_load_log.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/tamsel_listener_bridge.h"
@@ -111,8 +112,8 @@ void TamselAdsHandler::OnTamselAdsAdLoaded(const std::string& placementId) {
 
 void TamselAdsHandler::OnTamselAdsFailedToLoad(const std::string& placementId, platform::TamselLoadError error,
                                                const std::string& message) {
-  engine::log::error(
-      fmt::format("Tamsel Ads Error loading Ad Unit: {} - {} - {}", placementId, platform::toString(error), message));
+  logAdLoadFailure(error, fmt::format("Tamsel Ads Error loading Ad Unit: {} - {} - {}", placementId,
+                                      platform::toString(error), message));
   reloadRule(placementId);
 }
 

@@ -141,7 +141,10 @@ TEST(AdmobHandler, FailedLoadsAreRetriedUpToTheLimitAndThenGiveUp) {
     h.world().setTimeScale(1);
     h.waitGame(100);
     EXPECT_EQ(f.admobNet().loadRequests(slot.unit), 7);
-    EXPECT_EQ(count(f.errors(), slot.failLine), 7);
+    // A network with no ad to give is a normal answer: an info line, not an error.
+    const std::vector<engine::log::Line> lines = h.takeLog();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == slot.failLine; }), 7);
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const auto& l) { return l.error; }));
 
     const auto debug = f.admob().debugSlots();
     ASSERT_EQ(debug.size(), 5u);

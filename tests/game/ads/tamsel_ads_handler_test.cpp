@@ -81,11 +81,14 @@ TEST(TamselAdsHandler, FailedLoadsAreReloadedTwoSecondsLaterOnePlacementWaitAtAT
   t.OnTamselAdsFailedToLoad("rewardedVideo", TamselLoadError::Timeout, "slow");
   t.OnTamselAdsShowFailure("rewardedvideo", platform::TamselShowError::NotReady, "not ready");
   t.OnTamselAdsFailedToLoad("someOtherPlacement", TamselLoadError::NoFill, "no fill");
-  EXPECT_EQ(f.errors(), (std::vector<std::string>{
-                            "Tamsel Ads Error loading Ad Unit: REWARDEDVIDEO - NO_FILL - no fill",
-                            "Tamsel Ads Error loading Ad Unit: rewardedVideo - TIMEOUT - slow",
-                            "Tamsel Ads Error showing Ad Unit rewardedvideo: NOT_READY - not ready",
-                            "Tamsel Ads Error loading Ad Unit: someOtherPlacement - NO_FILL - no fill"}));
+  // Every failure is logged; only a no fill, a normal answer, is not an error line.
+  const std::vector<engine::log::Line> lines = h.takeLog();
+  std::vector<std::string> errors, infos;
+  for (const auto& l : lines) (l.error ? errors : infos).push_back(l.text);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Tamsel Ads Error loading Ad Unit: rewardedVideo - TIMEOUT - slow",
+                                              "Tamsel Ads Error showing Ad Unit rewardedvideo: NOT_READY - not ready"}));
+  EXPECT_TRUE(contains(infos, "Tamsel Ads Error loading Ad Unit: REWARDEDVIDEO - NO_FILL - no fill"));
+  EXPECT_TRUE(contains(infos, "Tamsel Ads Error loading Ad Unit: someOtherPlacement - NO_FILL - no fill"));
   EXPECT_EQ(t.debugSlots()[2].pendingWaits, 1);
   h.waitGame(1.7);
   EXPECT_EQ(f.tamselNet().loadRequests("REWARDEDVIDEO"), 1);  // 2 s after the first failure, with its id
