@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -88,6 +89,27 @@ void getLatency(benchmark::State& state, bool onDisk) {
   }
 }
 
+// One frame's sets saved as one group (an upgrade step writes six keys), next to the same sets each
+// committed on its own. Time per frame.
+void frameLatency(benchmark::State& state, bool batched) {
+  const ScratchFolder folder;
+  engine::PrefStore store = openStore(state, folder, true);
+  const auto perFrame = static_cast<int>(state.range(0));
+  std::int32_t value = 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::optional<engine::PrefStore::Batch> batch =
+        batched ? std::optional<engine::PrefStore::Batch>(std::in_place, store) : std::nullopt;
+    for (int k = 0; k < perFrame; ++k) {
+      store.setInt(keys()[i], ++value);
+      i = (i + 1) % keys().size();
+    }
+  }
+}
+
+void BM_SqliteFrameBatched(benchmark::State& state) { frameLatency(state, true); }
+void BM_SqliteFrameUnbatched(benchmark::State& state) { frameLatency(state, false); }
+
 void BM_SqliteSet(benchmark::State& state) { setLatency(state, true); }
 void BM_SqliteGet(benchmark::State& state) { getLatency(state, true); }
 void BM_MemorySet(benchmark::State& state) { setLatency(state, false); }
@@ -141,6 +163,8 @@ void BM_WholeFileRewriteSet(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SqliteSet);
+BENCHMARK(BM_SqliteFrameBatched)->ArgName("sets")->Arg(0)->Arg(1)->Arg(6);
+BENCHMARK(BM_SqliteFrameUnbatched)->ArgName("sets")->Arg(6);
 BENCHMARK(BM_SqliteGet);
 BENCHMARK(BM_MemorySet);
 BENCHMARK(BM_MemoryGet);

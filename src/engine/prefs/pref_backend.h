@@ -1,6 +1,7 @@
 #pragma once
 // Where a PrefStore keeps its values between runs. The store itself caches every value and serves
-// all reads; a backend only loads once and then saves single values.
+// all reads; a backend only loads once and then saves values, one at a time or grouped between
+// begin() and commit().
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,16 @@ class PrefBackend {
   virtual ~PrefBackend() = default;
 
   // Saves one value (replacing the key's old value and type) so that it survives the process dying
-  // right after the call returns. On failure: logs one error line naming the file and the problem
-  // and returns false; the store then stops saving and keeps everything in memory.
+  // right after the call returns; between begin() and commit() it only joins the open group. On
+  // failure: logs one error line naming the file and the problem and returns false; the store then
+  // drops the backend (an open group is rolled back) and keeps everything in memory.
   virtual bool save(std::string_view key, const PrefValue& value) = 0;
+
+  // A group of saves that lands whole or not at all: a process dying before commit() returns
+  // leaves every key as it was before begin(). Failures log and return false as save() does. A
+  // backend that keeps nothing needs no groups; these defaults suit it.
+  virtual bool begin() { return true; }
+  virtual bool commit() { return true; }
 
   // False for a backend that keeps nothing beyond the process.
   virtual bool persistent() const = 0;

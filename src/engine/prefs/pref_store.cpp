@@ -85,9 +85,33 @@ void PrefStore::set(std::string_view key, PrefValue value) {
     it = values_.emplace(std::string(key), std::move(value)).first;
   else
     it->second = std::move(value);
+  if (batchDepth_ > 0) {
+    if (unsavedKeys_.insert(it->first).second) unsaved_.push_back(it->first);
+    return;
+  }
   // The cache keeps the value whatever happens; a backend that fails has logged why, and from
   // then on the profile lives in memory.
-  if (!backend_->save(key, it->second)) backend_ = std::make_unique<MemoryPrefBackend>();
+  if (!backend_->save(key, it->second)) dropBackend();
 }
+
+PrefStore::Batch::Batch(PrefStore& store) : store_(store) { ++store_.batchDepth_; }
+
+PrefStore::Batch::~Batch() {
+  if (--store_.batchDepth_ == 0) store_.saveBatch();
+}
+
+void PrefStore::saveBatch() {
+  std::vector<std::string> keys = std::move(unsaved_);
+  unsaved_.clear();
+  unsavedKeys_.clear();
+  if (keys.empty()) return;  // a frame that changed nothing costs nothing
+  if (!backend_->begin()) return dropBackend();
+  for (const std::string& key : keys)
+    if (!backend_->save(key, values_.at(key))) return dropBackend();
+  if (!backend_->commit()) dropBackend();
+}
+
+// Dropping the backend closes the file, which rolls back any group it had open.
+void PrefStore::dropBackend() { backend_ = std::make_unique<MemoryPrefBackend>(); }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
 // The persistent key-value store the game keeps its profile in: 32-bit ints, 32-bit floats and
 // strings under string keys, plus an existence test. Keys are never deleted and there is no flush:
-// every set is saved before it returns (see sqlite_prefs.h for what that guarantees).
+// every set is saved before it returns (see sqlite_prefs.h for what that guarantees), except
+// inside a Batch, whose sets are saved together when it ends.
+//
+// A game operation that changes several keys (a purchase: the car and the coins) runs inside a
+// Batch so that it reaches the file whole or not at all. The runtime holds one around every frame
+// and every scene load, so game code never opens its own.
 //
 // Reads come from an in-memory copy loaded at open, so they never touch the disk. A missing key
 // reads 0, 0.0f or "". Reading a key as another type than it was last set with:
@@ -21,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/prefs/pref_backend.h"
@@ -40,6 +46,23 @@ class PrefStore {
 
   // Starts with the given values; every later set goes to the backend.
   explicit PrefStore(std::unique_ptr<PrefBackend> backend, std::vector<PrefEntry> entries = {});
+
+  // While the outermost Batch of a store lives, sets change only the in-memory copy (reads see
+  // them at once); when it ends, every key they changed is saved in one group (PrefBackend::begin
+  // and commit), so a process killed meanwhile finds the file as it was before the batch. Inner
+  // batches only count. A failing group logs one error line and the store goes on in memory, as
+  // a failing set does. A Batch must end before its store moves or dies.
+  class [[nodiscard]] Batch {
+   public:
+    explicit Batch(PrefStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PrefStore& store_;
+  };
+  Batch batch() { return Batch(*this); }
 
   std::int32_t getInt(std::string_view key) const;
   float getFloat(std::string_view key) const;
@@ -64,9 +87,15 @@ class PrefStore {
 
   const PrefValue* find(std::string_view key) const;
   void set(std::string_view key, PrefValue value);
+  void saveBatch();
+  void dropBackend();
 
   std::unique_ptr<PrefBackend> backend_;
   std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
+  int batchDepth_ = 0;
+  // Keys set in the open batch, in the order they were first set, and the same keys for lookup.
+  std::vector<std::string> unsaved_;
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> unsavedKeys_;
 };
 
 }  // namespace engine

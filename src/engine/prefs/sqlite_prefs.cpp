@@ -261,12 +261,37 @@ class SqlitePrefBackend final : public PrefBackend {
     return false;
   }
 
+  // IMMEDIATE takes the write lock at once, so a busy file fails here rather than half way.
+  bool begin() override { return run(begin_, "BEGIN IMMEDIATE", "starting to save"); }
+  bool commit() override { return run(commit_, "COMMIT", "saving"); }
+
   bool persistent() const override { return true; }
 
  private:
+  bool run(StmtHandle& stmt, const char* sql, std::string_view doing) {
+    int rc = SQLITE_OK;
+    if (!stmt) {
+      sqlite3_stmt* raw = nullptr;
+      rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+      stmt.reset(raw);
+    }
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(stmt.get());
+      sqlite3_reset(stmt.get());
+    }
+    if (rc == SQLITE_DONE) return true;
+    log::error(oneLine(fmt::format("profile {} cannot be written ({}) while {} a group of values; keeping values in "
+                                   "memory only",
+                                   file_.string(), sqlite3_errmsg(db_.get()), doing)));
+    return false;
+  }
+
   fs::path file_;
   DbHandle db_;
-  StmtHandle upsert_;  // declared after db_ so it is finalised first
+  // Declared after db_ so they are finalised first.
+  StmtHandle upsert_;
+  StmtHandle begin_;
+  StmtHandle commit_;
 };
 
 OpenedPrefs memoryOnly(const fs::path& file, std::string_view problem, std::vector<PrefEntry> entries) {

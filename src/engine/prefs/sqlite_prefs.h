@@ -19,9 +19,11 @@ struct OpenedPrefs {
   std::vector<PrefEntry> entries;        // everything the file held
 };
 
-// Every save is its own committed transaction in a WAL journal with synchronous=NORMAL: once it
-// returns the value is in the operating system's hands, so it survives the process being killed at
-// any moment; a power cut can lose the last few saves but never leaves the file damaged.
+// Every save outside a group is its own committed transaction, and a group (begin ... commit) is
+// one transaction, in a WAL journal with synchronous=NORMAL: once the save or the commit returns
+// the values are in the operating system's hands, so they survive the process being killed at any
+// moment, and a kill inside a group leaves none of its values; a power cut can lose the last few
+// transactions but never leaves the file damaged.
 OpenedPrefs openSqlitePrefs(const std::filesystem::path& file);
 
 }  // namespace engine

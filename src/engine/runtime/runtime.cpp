@@ -19,6 +19,26 @@
 
 namespace engine {
 
+namespace {
+
+// The render system behind a frame count: draws (and presents) one frame in `every`. Nothing
+// else of a frame depends on drawing, and a screenshot draws on its own, so a run that only
+// needs its screenshots skips the costliest part of a frame on a software GL.
+class EveryNthDraw final : public System {
+ public:
+  EveryNthDraw(std::unique_ptr<RenderSystem> render, int every) : render_(std::move(render)), every_(every) {}
+  void endFrame(World& world) override {
+    if (frame_++ % every_ == 0) render_->endFrame(world);
+  }
+
+ private:
+  std::unique_ptr<RenderSystem> render_;
+  int every_;
+  long long frame_ = 0;
+};
+
+}  // namespace
+
 Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     : options_(std::move(options)), world_(std::make_unique<World>(options_.seed)) {
   World& w = *world_;
@@ -58,14 +78,19 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     if (renderer) {
       w.setService<Renderer>(renderer);
       WindowSystem* ws = windowSystem_;
-      renderSystem_ = &static_cast<RenderSystem&>(w.addSystem(std::make_unique<RenderSystem>(
+      auto render = std::make_unique<RenderSystem>(
           *renderer,
           [ws](int& width, int& height) {
             const WindowSize s = ws->window().drawableSize();
             width = s.width;
             height = s.height;
           },
-          [ws] { ws->window().swap(); })));
+          [ws] { ws->window().swap(); });
+      renderSystem_ = render.get();
+      if (options_.drawEvery > 1)
+        w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
+      else
+        w.addSystem(std::move(render));
       installUiDrawing(w, *renderSystem_, windowSystem_->window());
     }
   } else {
@@ -82,13 +107,20 @@ PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
 
 bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 
+// A frame, or a load outside one, saves its profile writes as one group: every game operation
+// (a button's handler, a payout, a deferred call, a scene's first-run values) lands whole, and a
+// kill loses at most the writes of the frame it interrupts.
 bool Runtime::start(const std::string& sceneName) {
+  const PrefStore::Batch batch = prefs().batch();
   const bool ok = sceneName.empty() ? world_->loadScene(0) : world_->loadScene(sceneName);
   world_->flushSceneLoad();
   return ok;
 }
 
-void Runtime::step(double realDeltaSeconds) { world_->frame(realDeltaSeconds); }
+void Runtime::step(double realDeltaSeconds) {
+  const PrefStore::Batch batch = prefs().batch();
+  world_->frame(realDeltaSeconds);
+}
 
 bool Runtime::screenshot(const std::string& pngPath) {
   if (renderSystem_ == nullptr) {

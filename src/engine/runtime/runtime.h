@@ -22,6 +22,7 @@ struct RuntimeOptions {
   uint64_t seed = 1;
   int width = 1280;
   int height = 720;
+  int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
   std::string title = "Skyramp";
 };
 
@@ -38,7 +39,8 @@ class Runtime {
 
   // Loads the first scene of the list (or the named one) at once, before any frame.
   bool start(const std::string& sceneName = "");
-  // One frame of the given real duration.
+  // One frame of the given real duration. Each start and each frame saves its profile writes as
+  // one group (PrefStore::Batch).
   void step(double realDeltaSeconds);
 
   bool windowed() const { return windowSystem_ != nullptr; }

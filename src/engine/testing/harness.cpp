@@ -20,6 +20,7 @@ Harness::Harness(SceneList scenes, RuntimeOptions options)
     : sink_(/*quiet=*/true), runtime_(std::make_unique<Runtime>(std::move(options), std::move(scenes))) {}
 
 bool Harness::load(std::string_view scene) {
+  const PrefStore::Batch batch = prefs().batch();
   World& w = world();
   bool ok = false;
   if (!scene.empty() && scene.front() == '#') {
@@ -80,6 +81,7 @@ SceneObject* Harness::resolveTrigger(std::string_view trigger) const {
 }
 
 bool Harness::enter(std::string_view trigger) {
+  const PrefStore::Batch batch = prefs().batch();
   SceneObject* player = world().findWithTag("Player");
   SceneObject* volume = resolveTrigger(trigger);
   if (player == nullptr || volume == nullptr) return false;
@@ -88,6 +90,7 @@ bool Harness::enter(std::string_view trigger) {
 }
 
 bool Harness::exit(std::string_view trigger) {
+  const PrefStore::Batch batch = prefs().batch();
   SceneObject* player = world().findWithTag("Player");
   SceneObject* volume = resolveTrigger(trigger);
   if (player == nullptr || volume == nullptr) return false;

@@ -36,7 +36,9 @@ class Harness {
   // from passing within maxRealSeconds.
   bool waitGame(double seconds, double maxRealSeconds = 600);
 
-  // UI, as a finger would: only an active, interactable button reacts.
+  // UI, as a finger would: only an active, interactable button reacts. These, the trigger calls
+  // and load run game code between frames, so each saves its profile writes as one group, as a
+  // frame does.
   bool press(std::string_view buttonName);
   bool hold(std::string_view buttonName);
   bool release(std::string_view buttonName);

@@ -1,6 +1,7 @@
 // The harness's UI operations: as a finger would, only shown, enabled, interactable controls react.
 #include "engine/core/scene_object.h"
 #include "engine/input/input_system.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@ T* shownComponent(const World& world, std::string_view name) {
 }  // namespace
 
 bool Harness::press(std::string_view buttonName) {
+  const PrefStore::Batch batch = prefs().batch();
   Button* b = shownComponent<Button>(world(), buttonName);
   if (b == nullptr || !b->isActiveAndEnabled() || !b->isInteractable()) return false;
   // Down and up on the button, so held-state listeners see the tap too.
@@ -31,17 +33,20 @@ bool Harness::press(std::string_view buttonName) {
 }
 
 bool Harness::hold(std::string_view buttonName) {
+  const PrefStore::Batch batch = prefs().batch();
   Button* b = shownComponent<Button>(world(), buttonName);
   return b != nullptr && b->press(kScriptPointer);
 }
 
 bool Harness::release(std::string_view buttonName) {
+  const PrefStore::Batch batch = prefs().batch();
   SceneObject* o = findAnywhere(buttonName);
   Button* b = o ? o->getComponent<Button>() : nullptr;
   return b != nullptr && b->release(kScriptPointer);
 }
 
 bool Harness::setSlider(std::string_view name, float value) {
+  const PrefStore::Batch batch = prefs().batch();
   Slider* s = shownComponent<Slider>(world(), name);
   if (s == nullptr || !s->isInteractable()) return false;
   s->setValue(value);
@@ -49,6 +54,7 @@ bool Harness::setSlider(std::string_view name, float value) {
 }
 
 bool Harness::typeInto(std::string_view name, const std::string& text) {
+  const PrefStore::Batch batch = prefs().batch();
   InputField* f = shownComponent<InputField>(world(), name);
   if (f == nullptr || !f->activate()) return false;
   f->setText(text);

@@ -17,8 +17,9 @@ void UpgardePrefrenceSetter::Awake() {
   if (store.hasKey(guard)) return;
 
   std::vector<profile::PrefDefault> block = defaultVehicleStatsBlock();
-  // Every set is saved on its own, so the guard goes last: a run cut short inside the block leaves
-  // it missing and the next start writes the block again, instead of keeping a half-written one.
+  // The guard goes last: should the block ever be saved key by key (outside the frame's grouped
+  // save), a run cut short inside it leaves the guard missing and the next start writes the block
+  // again, instead of keeping a half-written one.
   std::stable_partition(block.begin(), block.end(), [&guard](const profile::PrefDefault& d) { return d.key != guard; });
   profile::writeGroupIfMissing(store, guard, block);
 }
