@@ -24,10 +24,13 @@ std::string usageText() {
          "  --seed N              seed of the random source, to replay a run\n"
          "  --autoplay            the autopilot drives the selected level\n"
          "  --scene NAME          start in this scene\n"
+         "  --assets DIR          read the data files (levels, cars, settings) from DIR\n"
          "  --screenshot PATH     write a PNG after --screenshot-delay seconds (default 3), then quit\n"
          "  --screenshot-delay S\n"
+         "  --screenshot-dir DIR  folder for relative screenshot paths (also the script's)\n"
          "  --duration S          quit after S seconds\n"
          "  --size W H            window size (default 1280 720)\n"
+         "  --draw-every N        in the window, draw one frame in N (screenshots still draw)\n"
          "  --help\n";
 }
 
@@ -51,7 +54,10 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
       {"--seed", [&](const std::string& v) { o.seedGiven = true; return parseNumber(v, o.seed); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
       {"--screenshot-delay", [&](const std::string& v) { return parseNumber(v, o.screenshotDelay) && o.screenshotDelay >= 0; }},
+      {"--screenshot-dir", [&](const std::string& v) { o.screenshotDir = v; return !v.empty(); }},
+      {"--draw-every", [&](const std::string& v) { return parseNumber(v, o.drawEvery) && o.drawEvery >= 1; }},
       {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+      {"--assets", [&](const std::string& v) { o.assets = v; return !v.empty(); }},
       {"--duration", [&](const std::string& v) { return parseNumber(v, o.duration) && o.duration >= 0; }},
   };
   for (size_t i = 0; i < args.size(); ++i) {

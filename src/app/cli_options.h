@@ -17,9 +17,12 @@ struct CliOptions {
   bool seedGiven = false;
   std::string screenshot;  // write a PNG of the frame after screenshotDelay seconds, then quit
   double screenshotDelay = 3;
+  std::string screenshotDir;  // a relative screenshot path is written under this folder
   std::string scene;       // start in this scene instead of the first
+  std::string assets;      // the folder of the data files; empty for the one built in
   double duration = -1;    // quit after this many seconds (headless demo)
   int width = 1280, height = 720;
+  int drawEvery = 1;       // in the window, draw one frame in this many
 };
 
 struct CliResult {

@@ -1,8 +1,11 @@
 #include "app/game_app.h"
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <iostream>
+#include <vector>
 
 #include "app/dev_tools.h"
 #include "engine/core/clock.h"
@@ -19,10 +22,22 @@
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
 #include "scenes/autoplay.h"
+#include "scenes/data/assets_check.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
 namespace {
+
+// Taken while the program's statics are set up, before main: start-up times count from here.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+
+// One line for the start-up figure of the performance report.
+void logFirstFrame(bool windowed) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
+  engine::log::info((windowed ? "first frame drawn " : "first headless frame done ") + std::to_string(ms.count()) +
+                    " ms after start");
+}
 
 engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   engine::RuntimeOptions r;
@@ -31,8 +46,11 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.seed = o.seed;
   r.width = o.width;
   r.height = o.height;
+  r.drawEvery = o.drawEvery;
   return r;
 }
+
+}  // namespace
 
 // The device services of this desktop: store and web addresses open in the desktop's browser
 // when there is a window; headless runs only record what would have opened.
@@ -42,8 +60,10 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   runtime.world().setService(
       std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"}, launcher));
   // The games service keeps its own state beside the profile in use (nothing for :memory:).
+  // A script is the player: its sheets wait for its answer headless too, as in the window, so
+  // one script runs alike in both.
   auto social = std::make_shared<scenes::SocialOptions>();
-  social->interactive = runtime.windowed();
+  social->interactive = runtime.windowed() || !o.script.empty();
   social->workerThread = runtime.windowed();
   const bool inMemory = o.profile == engine::PrefStore::kInMemory;
   social->gamesServiceStore =
@@ -53,12 +73,26 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   runtime.world().setService(std::move(social));
 }
 
+namespace {
+
+// A relative screenshot path lands under --screenshot-dir, whose folders are made as needed.
+std::string screenshotPath(const CliOptions& o, const std::string& path) {
+  const std::filesystem::path p(path);
+  if (o.screenshotDir.empty() || p.is_absolute()) return path;
+  const std::filesystem::path full = std::filesystem::path(o.screenshotDir) / p;
+  std::error_code ignored;  // a folder that cannot be made shows as a failed write
+  std::filesystem::create_directories(full.parent_path(), ignored);
+  return full.string();
+}
+
 // Commands that only the app can offer: they need the window.
-void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness) {
+void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, const CliOptions& o) {
   using Args = engine::ScriptRunner::Args;
-  runner.addCommand("screenshot", "screenshot PATH", [&harness](const Args& a, std::ostream& out) {
+  runner.addCommand("screenshot", "screenshot PATH", [&harness, &o](const Args& a, std::ostream& out) {
     if (a.size() != 1) throw engine::ScriptError("expected: screenshot PATH");
-    if (!harness.runtime().screenshot(a[0])) out << "screenshot " << a[0] << ": failed\n";
+    // Headless there is no frame: the line does nothing, so one script prints the same in both runs.
+    if (!harness.runtime().windowed()) return;
+    if (!harness.runtime().screenshot(screenshotPath(o, a[0]))) out << "screenshot " << a[0] << ": failed\n";
   });
   runner.addCommand("autoplay", "autoplay on|off", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw engine::ScriptError("expected: autoplay on|off");
@@ -89,7 +123,7 @@ int runScript(const CliOptions& o) {
     return 2;
   }
   engine::ScriptRunner runner(harness, std::cout, std::cerr);
-  addAppCommands(runner, harness);
+  addAppCommands(runner, harness, o);
   platform::addOverlayScriptCommands(runner, harness.world());
   if (o.script == "-") return runner.run(std::cin, "<stdin>");
   std::ifstream file(o.script);
@@ -121,6 +155,7 @@ int runLoop(const CliOptions& o) {
   engine::SteadyClock clock;
   double last = clock.now();
   double elapsed = 0;
+  bool firstFrame = true;
   for (;;) {
     double dt = 1.0 / 60;
     if (windowed) {
@@ -129,12 +164,14 @@ int runLoop(const CliOptions& o) {
       last = now;
     }
     runtime.step(dt);
+    if (firstFrame) logFirstFrame(windowed);
+    firstFrame = false;
     elapsed += dt;
     if (runtime.quitRequested()) break;
     if (const auto* device = runtime.world().service<platform::DeviceServices>(); device && device->quitRequested())
       break;
     if (!o.screenshot.empty() && elapsed >= o.screenshotDelay) {
-      const bool ok = runtime.screenshot(o.screenshot);
+      const bool ok = runtime.screenshot(screenshotPath(o, o.screenshot));
       return ok ? 0 : 1;
     }
     if (limit >= 0 && elapsed >= limit) break;
@@ -154,6 +191,12 @@ int runLoop(const CliOptions& o) {
 }  // namespace
 
 int runGame(const CliOptions& options) {
+  if (!options.assets.empty()) scenes::data::setAssetsFolder(options.assets);
+  // A broken data file stops the game here, named with its field and problem, rather than
+  // leaving some scene half built later.
+  const std::vector<std::string> problems = scenes::data::checkAssets(scenes::data::assetsFolder());
+  for (const std::string& problem : problems) std::cerr << "skyramp: " << problem << "\n";
+  if (!problems.empty()) return kExitBadAssets;
   if (!options.script.empty()) return runScript(options);
   return runLoop(options);
 }

@@ -2,8 +2,20 @@
 // Runs the game as the command line asks: a script, the headless demo, or the window.
 #include "app/cli_options.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace app {
 
+// Exit codes: 0 done, 1 a screenshot could not be written, 2 a bad command line, script or
+// scene, 3 a data file of the assets folder is missing or broken (one line each on stderr).
+inline constexpr int kExitBadAssets = 3;
+
 int runGame(const CliOptions& options);
+
+// The desktop's device services and the social options, as the game installs them before its
+// first scene; in-process tests that drive the real scenes install the same.
+void installDeviceServices(engine::Runtime& runtime, const CliOptions& options);
 
 }  // namespace app

@@ -124,13 +124,14 @@ void ScriptRunner::addBuiltins() {
   addCommand("wait", "wait SECONDS", [&h](const Args& a, std::ostream&) {
     expectArgs(a, 1, "wait SECONDS");
     const double s = parseNumber<double>(a[0], "seconds");
-    if (s < 0) throw ScriptError("seconds must not be negative");
+    // Also refuses nan and inf, which from_chars reads.
+    if (!(s >= 0 && s <= kMaxWaitSeconds)) throw ScriptError("seconds must be from 0 to 86400 (a day), not " + a[0]);
     h.waitReal(s);
   });
   addCommand("frames", "frames N", [&h](const Args& a, std::ostream&) {
     expectArgs(a, 1, "frames N");
     const int n = parseNumber<int>(a[0], "frame count");
-    if (n < 0) throw ScriptError("frame count must not be negative");
+    if (n < 0 || n > kMaxFrames) throw ScriptError("frame count must be from 0 to 5184000 (a day), not " + a[0]);
     h.frames(n);
   });
   using ButtonOp = bool (Harness::*)(std::string_view);

@@ -25,6 +25,11 @@ class ScriptRunner {
   // A handler throws ScriptError for a bad argument.
   using Handler = std::function<void(const Args& args, std::ostream& out)>;
 
+  // The most one wait or frames line may ask for: a day. More is a slip of the keyboard that
+  // would hold the run for hours.
+  static constexpr double kMaxWaitSeconds = 24 * 3600;
+  static constexpr int kMaxFrames = 24 * 3600 * 60;
+
   ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err);
 
   void addCommand(std::string name, std::string usage, Handler handler);

@@ -147,7 +147,11 @@ void MainMenuController::ButtonClick(engine::Button& bt) {
 }
 
 void MainMenuController::showFreeCoins() { show(freeCoinsPanel, true); }
-void MainMenuController::hideFreeCoins() { show(freeCoinsPanel, false); }
+void MainMenuController::hideFreeCoins() {
+  show(freeCoinsPanel, false);
+  // The offers may have paid while the panel was up: the counters behind it show the new balance.
+  showCounters();
+}
 
 void MainMenuController::openSettings() {
   btnClickSound();

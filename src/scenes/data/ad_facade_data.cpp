@@ -17,10 +17,7 @@ std::vector<Ostrel::AdNetworkSequence> readSequences(ObjectReader& root, std::st
   return out;
 }
 
-}  // namespace
-
-Result<AdFacadeData> loadAdFacadeData(const std::filesystem::path& file) {
-  auto reader = JsonReader::openFile(file);
+Result<AdFacadeData> read(Result<JsonReader> reader) {
   if (!reader) return Result<AdFacadeData>::failure(reader.error());
   ObjectReader root = reader->root();
   AdFacadeData data;
@@ -31,6 +28,14 @@ Result<AdFacadeData> loadAdFacadeData(const std::filesystem::path& file) {
   data.rewardedAdSequences = readSequences(root, "rewardedAdSequences");
   root.rejectUnknownKeys();
   return reader->finish(std::move(data));
+}
+
+}  // namespace
+
+Result<AdFacadeData> loadAdFacadeData(const std::filesystem::path& file) { return read(JsonReader::openFile(file)); }
+
+Result<AdFacadeData> parseAdFacadeData(std::string_view text, std::string sourceName) {
+  return read(JsonReader::fromText(text, std::move(sourceName)));
 }
 
 }  // namespace scenes::data

@@ -3,6 +3,8 @@
 // sequence lists. The game's callers ask for sequences 0 and 1, so each list needs at least two;
 // the defaults have them, so a game without the file still never asks for a missing one.
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ads/ad_network_sequence.h"
@@ -27,5 +29,7 @@ inline constexpr size_t kMinimumSequences = 2;
 // and leaves the gate open); each sequence list is required, with at least two entries, each an
 // object whose "adNetworks" holds ADNetWork numbers 0..1.
 Result<AdFacadeData> loadAdFacadeData(const std::filesystem::path& file);
+// sourceName names the text in error lines.
+Result<AdFacadeData> parseAdFacadeData(std::string_view text, std::string sourceName);
 
 }  // namespace scenes::data

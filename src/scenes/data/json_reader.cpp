@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenes/data/problem_text.h"
+
 namespace scenes::data {
 
 using nlohmann::json;
@@ -16,7 +18,7 @@ struct JsonReader::State {
   std::vector<std::string> problems;
 
   void add(const std::string& where, const std::string& text) {
-    problems.push_back(where.empty() ? source + ": " + text : source + ": " + where + ": " + text);
+    problems.push_back(oneLine(where.empty() ? source + ": " + text : source + ": " + where + ": " + text));
   }
 };
 
@@ -53,7 +55,7 @@ Result<JsonReader> JsonReader::fromText(std::string_view text, std::string sourc
   try {
     state->document = json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
-    return Result<JsonReader>::failure(state->source + ": not valid JSON: " + parseProblem(e.what()));
+    return Result<JsonReader>::failure(oneLine(state->source + ": not valid JSON: " + parseProblem(e.what())));
   }
   return Result<JsonReader>(JsonReader(std::move(state)));
 }
@@ -62,11 +64,12 @@ Result<JsonReader> JsonReader::openFile(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec))
-    return Result<JsonReader>::failure(name + ": cannot be read: no such file (" + file.string() + ")");
+    return Result<JsonReader>::failure(oneLine(name + ": cannot be read: no such file (" + file.string() + ")"));
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in.good() && !in.eof()) return Result<JsonReader>::failure(name + ": cannot be read (" + file.string() + ")");
+  if (!in.good() && !in.eof())
+    return Result<JsonReader>::failure(oneLine(name + ": cannot be read (" + file.string() + ")"));
   return fromText(text.str(), name);
 }
 

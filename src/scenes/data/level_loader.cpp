@@ -5,12 +5,14 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "scenes/data/problem_text.h"
 #include "scenes/track/hurdle_objects.h"
 #include "scenes/track/jump_math.h"
 #include "scenes/track/track_layout.h"
@@ -32,6 +34,12 @@ std::string join(const std::string& path, std::string_view key) {
 std::string indexed(const std::string& path, size_t i) { return fmt::format("{}[{}]", path, i); }
 
 [[noreturn]] void fail(std::string field, std::string problem) { throw FieldError{std::move(field), std::move(problem)}; }
+
+// nlohmann's messages start with an id in brackets; a level's author needs only what follows.
+std::string_view withoutId(std::string_view what) {
+  const size_t close = what.find("] ");
+  return close == std::string_view::npos ? what : what.substr(close + 2);
+}
 
 // ---- reading values ----
 
@@ -65,6 +73,8 @@ float number(const json& j, const std::string& path) {
   if (!j.is_number()) fail(path, std::string("must be a number, not ") + j.type_name());
   const double v = j.get<double>();
   if (!std::isfinite(v)) fail(path, "must be a finite number");
+  // Beyond float's range the conversion itself is undefined; no field allows such values.
+  if (std::fabs(v) > std::numeric_limits<float>::max()) fail(path, fmt::format("{:g} is far too large", v));
   return static_cast<float>(v);
 }
 
@@ -93,9 +103,11 @@ float numberField(const json& obj, std::string_view key, const std::string& path
 
 int integer(const json& j, const std::string& path) {
   if (!j.is_number_integer()) fail(path, std::string("must be a whole number, not ") + j.type_name());
-  const auto v = j.get<std::int64_t>();
-  if (v < 0 || v > 1'000'000) fail(path, fmt::format("{} is outside 0..1000000", v));
-  return static_cast<int>(v);
+  // A huge unsigned value would wrap when read as signed, so each sign is read as itself.
+  const bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= 1'000'000
+                                              : j.get<std::int64_t>() >= 0 && j.get<std::int64_t>() <= 1'000'000;
+  if (!inRange) fail(path, fmt::format("{} is outside 0..1000000", j.dump()));
+  return static_cast<int>(j.get<std::int64_t>());
 }
 
 bool flag(const json& j, const std::string& path) {
@@ -189,6 +201,9 @@ constexpr Range kCameraHeight{-50, 300, " m"};
 constexpr Range kDensity{0, 3, ""};
 constexpr float kMaxSlope = 0.3f;         // rise per metre of a ramp
 constexpr float kRunoutAfterFinish = 10;  // road the car needs beyond the finish line
+// The longest level is about 2 km; the track is sampled every 2 m, so a runaway file (thousands
+// of 3 km pieces) would otherwise take gigabytes.
+constexpr float kMaxTrackLength = 50'000;
 
 // ---- pieces ----
 
@@ -453,6 +468,10 @@ LevelData readLevel(const json& root, std::string_view fileName) {
   const json& pieces = requireArray(required(root, "pieces", ""), "pieces");
   if (pieces.empty()) fail("pieces", "a level needs at least one piece");
   for (size_t i = 0; i < pieces.size(); ++i) level.pieces.push_back(readPiece(pieces[i], indexed("pieces", i), level.family));
+  float total = 0;
+  for (const PieceSpec& p : level.pieces) total += pieceLength(p);
+  if (total > kMaxTrackLength)
+    fail("pieces", fmt::format("the track is {:.0f} m long; at most {:.0f} m", total, kMaxTrackLength));
 
   const TrackLayout layout = layOutTrack(level);
   checkNoOverlap(layout);
@@ -520,18 +539,18 @@ LevelResult parseLevel(std::string_view text, std::string_view fileName) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    out.error = fmt::format("{}: (file): not valid JSON: {}", fileName, e.what());
+  } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
+    out.error = data::oneLine(fmt::format("{}: (file): not valid JSON: {}", fileName, withoutId(e.what())));
     return out;
   }
   try {
     out.level = readLevel(root, fileName);
   } catch (const FieldError& e) {
     out.level = {};
-    out.error = fmt::format("{}: {}: {}", fileName, e.field, e.problem);
+    out.error = data::oneLine(fmt::format("{}: {}: {}", fileName, e.field, e.problem));
   } catch (const json::exception& e) {
     out.level = {};
-    out.error = fmt::format("{}: (file): {}", fileName, e.what());
+    out.error = data::oneLine(fmt::format("{}: (file): {}", fileName, withoutId(e.what())));
   }
   return out;
 }

@@ -6,6 +6,13 @@ namespace {
 
 constexpr int kLastPosition = static_cast<int>(Ostrel::BannersPosition::TopRight);
 
+Result<Ostrel::SocialAndAdsSetting> read(Result<JsonReader> reader) {
+  if (!reader) return Result<Ostrel::SocialAndAdsSetting>::failure(reader.error());
+  ObjectReader root = reader->root();
+  Ostrel::SocialAndAdsSetting s = readSocialAndAdsSetting(root);
+  return reader->finish(std::move(s));
+}
+
 }  // namespace
 
 Ostrel::SocialAndAdsSetting readSocialAndAdsSetting(ObjectReader& o) {
@@ -27,11 +34,11 @@ Ostrel::SocialAndAdsSetting readSocialAndAdsSetting(ObjectReader& o) {
 }
 
 Result<Ostrel::SocialAndAdsSetting> loadSocialAndAdsSetting(const std::filesystem::path& file) {
-  auto reader = JsonReader::openFile(file);
-  if (!reader) return Result<Ostrel::SocialAndAdsSetting>::failure(reader.error());
-  ObjectReader root = reader->root();
-  Ostrel::SocialAndAdsSetting s = readSocialAndAdsSetting(root);
-  return reader->finish(std::move(s));
+  return read(JsonReader::openFile(file));
+}
+
+Result<Ostrel::SocialAndAdsSetting> parseSocialAndAdsSetting(std::string_view text, std::string sourceName) {
+  return read(JsonReader::fromText(text, std::move(sourceName)));
 }
 
 }  // namespace scenes::data

@@ -9,6 +9,7 @@
 
 #include "game/social/open_link.h"
 #include "platform/device/device_services.h"
+#include "scenes/data/problem_text.h"
 
 namespace scenes::data {
 namespace {
@@ -66,9 +67,11 @@ bool flag(const json& j, const std::string& path) {
 
 int errorCode(const json& j, const std::string& path) {
   if (!j.is_number_integer()) throw FieldError{path, std::string("must be an integer error code, not ") + typeName(j)};
-  const auto v = j.get<std::int64_t>();
-  if (v < -100000 || v > 100000) throw FieldError{path, "error code out of range"};
-  return static_cast<int>(v);
+  // A huge unsigned value would wrap into range when read as signed.
+  const bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= 100000
+                                              : j.get<std::int64_t>() >= -100000 && j.get<std::int64_t>() <= 100000;
+  if (!inRange) throw FieldError{path, "error code out of range"};
+  return static_cast<int>(j.get<std::int64_t>());
 }
 
 platform::SignInMode signInMode(const json& j, const std::string& path, bool askAllowed) {
@@ -210,15 +213,15 @@ SocialConfigResult parseSocialConfig(std::string_view textIn, std::string_view f
   json doc;
   try {
     doc = json::parse(textIn);
-  } catch (const json::parse_error& e) {
-    result.error = std::string(fileName) + ": not valid JSON (" + e.what() + ")";
+  } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
+    result.error = oneLine(std::string(fileName) + ": not valid JSON (" + e.what() + ")");
     return result;
   }
   Reader reader;
   try {
     reader.document(doc);
   } catch (const FieldError& e) {
-    result.error = std::string(fileName) + ": " + e.field + ": " + e.problem;
+    result.error = oneLine(std::string(fileName) + ": " + e.field + ": " + e.problem);
     return result;
   }
   result.config = std::move(reader.config);

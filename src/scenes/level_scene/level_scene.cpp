@@ -7,13 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/render/render_settings.h"
 #include "scenes/autoplay.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/level_scene/level_content.h"
 #include "scenes/level_scene/level_play_wiring.h"
-
-#ifndef SKYRAMP_ASSETS_DIR
-#define SKYRAMP_ASSETS_DIR "assets"
-#endif
 
 namespace scenes {
 namespace {
@@ -21,7 +18,7 @@ namespace {
 void buildLevelScene(engine::World& w, LevelFamily family) {
   LevelPlayContent content;
   // Fifteen hidden roots; a level's track is built when its root is first shown.
-  const std::filesystem::path levels = std::filesystem::path(SKYRAMP_ASSETS_DIR) / "levels";
+  const std::filesystem::path levels = data::assetsFolder() / "levels";
   for (int i = 0; i < kLevelsPerFamily; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
     root.addComponent<LevelContent>().file = levels / levelFileName(family, i);

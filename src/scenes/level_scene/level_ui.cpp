@@ -155,11 +155,11 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
                              "0", 34, Color{1, 0.95f, 0.7f, 1}, true, engine::TextAlignment::MiddleLeft)
                            .handle<engine::Text>();
   }
-  // The tutorial's pointer at "Claim".
-  engine::Image& hint = ui::makePanel(claimGroup, "TutorialClaimHint", Layout::at({0.5f, 0}, {330, 54}, {-170, 136}),
-                                      Color{1, 0.95f, 0.55f, 0.97f}, 20);
+  // The tutorial's pointer at "Claim", one line in the gap between the coins box and the button.
+  engine::Image& hint = ui::makePanel(claimGroup, "TutorialClaimHint", Layout::at({0.5f, 0}, {300, 34}, {-170, 128}),
+                                      Color{1, 0.95f, 0.55f, 0.97f}, 17);
   hint.setRaycastTarget(false);
-  label(hint.gameObject(), "TutorialClaimHintText", Layout::fill(8), "Tap CLAIM to collect!", 28,
+  label(hint.gameObject(), "TutorialClaimHintText", Layout::fill(4), "Tap CLAIM to collect!", 22,
         Color{0.15f, 0.1f, 0.02f, 1}, true);
   hint.gameObject().addComponent<engine::Animator>().setPulse(true);
   hint.gameObject().setActive(false);
@@ -237,7 +237,8 @@ void buildPrompts(engine::SceneObject& p, LevelUi& out) {
 // --- hints and loading ---
 
 void buildHints(engine::SceneObject& p, LevelUi& out) {
-  engine::Image& hint = ui::makePanel(p, "TutorialDriveHint", Layout::at({0.5f, 0}, {720, 96}, {0, 40}),
+  // Under the level caption: the driving buttons fill the bottom edge.
+  engine::Image& hint = ui::makePanel(p, "TutorialDriveHint", Layout::at({0.5f, 1}, {720, 96}, {0, -110}),
                                       Color{0.02f, 0.04f, 0.1f, 0.85f}, 24);
   hint.setRaycastTarget(false);
   label(hint.gameObject(), "TutorialDriveHintText", Layout::fill(12), "Hold GAS to drive, steer with the arrows,\nhold NOS for a boost!",

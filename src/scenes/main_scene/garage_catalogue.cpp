@@ -5,10 +5,7 @@
 
 #include "engine/core/log.h"
 #include "scenes/cars/car_model_info.h"
-
-#ifndef SKYRAMP_ASSETS_DIR
-#define SKYRAMP_ASSETS_DIR "assets"
-#endif
+#include "scenes/data/assets_folder.h"
 
 namespace scenes {
 
@@ -21,7 +18,7 @@ data::VehicleCatalogue starterOnlyCatalogue() {
 
 const data::VehicleCatalogue& garageCatalogue() {
   static const data::VehicleCatalogue catalogue = [] {
-    const auto file = std::filesystem::path(SKYRAMP_ASSETS_DIR) / "vehicles" / "catalogue.json";
+    const auto file = data::assetsFolder() / "vehicles" / "catalogue.json";
     data::Result<data::VehicleCatalogue> loaded = data::loadVehicleCatalogue(file);
     if (loaded) return std::move(loaded).value();
     engine::log::error(loaded.error());

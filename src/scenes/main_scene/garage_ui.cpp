@@ -66,10 +66,13 @@ void topBar(SceneObject& bg, GarageUi& out) {
 }
 
 void carNames(SceneObject& bg, const data::VehicleCatalogue& catalogue, GarageUi& out) {
+  // The upgrade screen hides them: its panel covers the right half of a centred name.
+  SceneObject& names = ui::makeRect(bg, "upgradeHide", Layout::fill()).gameObject();
+  out.upgradeHide = names.handle();
   for (size_t i = 0; i < catalogue.vehicles.size(); ++i) {
     const int v = static_cast<int>(i);
     const data::CatalogueVehicle& car = catalogue.vehicles[i];
-    engine::Text& name = menu::label(bg, indexed("CarsNames", v), Layout::at({0.5f, 1}, {560, 64}, {0, -92}),
+    engine::Text& name = menu::label(names, indexed("CarsNames", v), Layout::at({0.5f, 1}, {560, 64}, {0, -92}),
                                      car.name, 54, Color::white());
     name.setEffect(engine::TextEffect::Outline);
     name.setEffectColor({0.05f, 0.08f, 0.2f, 1});

@@ -14,14 +14,11 @@
 #include "game/garage/main_menu_controller.h"
 #include "game/social/social_settings.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/main_scene/button_sprites.h"
 #include "scenes/main_scene/free_coins_wiring.h"
 #include "scenes/main_scene/upgrade_screen_wiring.h"
-
-#ifndef SKYRAMP_ASSETS_DIR
-#define SKYRAMP_ASSETS_DIR "assets"
-#endif
 
 namespace scenes {
 namespace {
@@ -47,7 +44,7 @@ std::map<std::string, std::string, std::less<>> storePages(const engine::World& 
   if (const auto* settings = world.service<game::SocialSettings>()) {
     pages.insert(settings->promotions.begin(), settings->promotions.end());
   } else {
-    const auto file = std::filesystem::path(SKYRAMP_ASSETS_DIR) / "social" / "social.json";
+    const auto file = data::assetsFolder() / "social" / "social.json";
     const data::SocialConfigResult loaded = data::loadSocialConfig(file);
     if (!loaded.ok()) engine::log::error(loaded.error);
     pages.insert(loaded.config.links.promotions.begin(), loaded.config.links.promotions.end());
@@ -62,6 +59,7 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
   for (const data::CatalogueVehicle& car : p.catalogue.vehicles) c.vehicalList.push_back(standCarTemplate(car.model));
   c.properties = g.properties;
   c.CarsNames = g.CarsNames;
+  c.upgradeHide = g.upgradeHide;
   c.highlighter = g.highlighter;
   c.price = p.catalogue.prices();
   c.CarStars = p.catalogue.carStars();

@@ -44,7 +44,9 @@ const Hint kHints[] = {
     {Kind::Pointer, Place::MainScreen, Layout::at({0.5f, 0}, {520, 72}, {0, 168}), "Tap PLAY to open your garage"},
     {Kind::Pointer, Place::Overlay, Layout::at({0.5f, 0}, {640, 72}, {0, 168}), "Upgrade time! Open the garage and tap UPGRADE"},
     {Kind::Pointer, Place::Garage, Layout::at({1, 0.5f}, {250, 84}, {-296, 12}), "Tap here to\ndrive this car"},
-    {Kind::Pointer, Place::Overlay, Layout::at({0.5f, 1}, {560, 72}, {0, -110}), "Tap SPEED to make your car faster"},
+    // Beside the SPEED row of the upgrade panel (on the right), clear of the car's name and the
+    // performance panel.
+    {Kind::Pointer, Place::Overlay, Layout::at({1, 1}, {270, 84}, {-555, -180}), "Tap SPEED for\na faster car"},
     {Kind::Card, Place::Overlay, Layout::at({0.5f, 1}, {600, 200}, {0, -100}), "Speed upgraded!\nEvery step raises the top speed."},
     {Kind::Card, Place::Overlay, Layout::at({0.5f, 1}, {600, 200}, {0, -100}), "Now upgrade STEERING for sharper turns."},
     {Kind::Card, Place::Overlay, Layout::at({0.5f, 1}, {600, 200}, {0, -100}), "Steering upgraded!\nYour car turns quicker now."},

@@ -102,6 +102,8 @@ UpgradePanelUi carPanel(SceneObject& parent, int v) {
 engine::Button& notice(SceneObject& canvas, const char* name, const char* title, const char* message, const char* ok,
                        Color color, engine::Handle<SceneObject>& shown) {
   SceneObject& card = menu::modal(canvas, name, {580, 300}, title, color);
+  // Below the middle: the tutorial's cards for the upgrade lesson sit at the top meanwhile.
+  if (auto* rect = card.getComponent<engine::RectTransform>()) ui::applyLayout(*rect, Layout::centered({580, 300}, {0, -150}));
   shown = card.transform().parent()->handle();
   menu::label(card, std::string(name) + "Message", Layout::at({0.5f, 1}, {520, 60}, {0, -100}), message, 26, kMuted, false);
   return menu::textButton(card, ok, Layout::at({0.5f, 0}, {200, 70}, {0, 28}), "OK", color, 30);

@@ -9,12 +9,9 @@
 #include "engine/ui/button.h"
 #include "game/navigation/sprite_changer.h"
 #include "platform/device/device_services.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_style.h"
-
-#ifndef SKYRAMP_ASSETS_DIR
-#define SKYRAMP_ASSETS_DIR "assets"
-#endif
 
 namespace scenes {
 namespace {
@@ -58,7 +55,7 @@ void addPromotionIcons(engine::SceneObject& parent, const data::PromotionIcons& 
 
 void addPromotionIconsFromAssets(engine::SceneObject& parent, const std::array<Layout, 2>& layouts) {
   const auto loaded =
-      data::loadPromotionIcons(std::filesystem::path(SKYRAMP_ASSETS_DIR) / "navigation" / "promotion_icons.json");
+      data::loadPromotionIcons(data::assetsFolder() / "navigation" / "promotion_icons.json");
   if (!loaded) {
     engine::log::error(loaded.error());
     return;

@@ -11,12 +11,9 @@
 #include "game/profile/profile_keys.h"
 #include "platform/games_service/games_service_store.h"
 #include "scenes/ads_objects.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/social_objects.h"
 #include "scenes/sounds/sound_bank.h"
-
-#ifndef SKYRAMP_ASSETS_DIR
-#define SKYRAMP_ASSETS_DIR "assets"
-#endif
 
 namespace scenes {
 namespace {
@@ -36,6 +33,9 @@ SocialOptions socialOptions(const engine::World& world) {
 }
 
 engine::SceneObject& addMusic(engine::World& world) {
+  // The splash can load again (the simple selection screen's Back): the music kept alive from
+  // the first one plays on instead of a second track starting over it.
+  if (engine::SceneObject* running = world.findIncludingInactive("music")) return *running;
   const engine::World::BuildScope scope(world);
   engine::SceneObject& music = world.createObject("music");
   auto& source = music.addComponent<engine::AudioSource>();
@@ -52,7 +52,7 @@ engine::SceneObject& addMusic(engine::World& world) {
 }  // namespace
 
 engine::SceneObject& addRunObjects(engine::World& world) {
-  const std::filesystem::path assets(SKYRAMP_ASSETS_DIR);
+  const std::filesystem::path& assets = data::assetsFolder();
   // The social services first: they register the device services the ad facade asks for dates.
   addSocialObjects(world, assets / "social" / "social.json", socialOptions(world));
   addAdObjectsFromFolder(world, assets / "ads");

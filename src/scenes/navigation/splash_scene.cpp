@@ -36,9 +36,10 @@ void buildSplashScene(engine::World& w) {
   const engine::World::BuildScope scope(w);
   engine::SceneObject& c = splashBackdrop(w);
   navui::plate(c, "SplashBottomShade", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 190}}, Color{0, 0, 0, 0.55f}, 0);
-  navui::label(c, "LoadingCaption", Layout::at({0.5f, 0}, {500, 50}, {0, 118}), "LOADING", 34, Color::white());
-  engine::Image& bar = navui::progressBar(c, "sliderTrack", "slider", Layout::at({0.5f, 0}, {720, 34}, {0, 70}));
-  engine::Text& percent = navui::label(c, "ProgressText", Layout::at({0.5f, 0}, {130, 50}, {440, 62}), "0%", 34,
+  // Right of the rectangle ad the splash asks for (600 canvas units wide in the top-left corner).
+  navui::label(c, "LoadingCaption", Layout::at({1, 0}, {520, 50}, {-150, 118}), "LOADING", 34, Color::white());
+  engine::Image& bar = navui::progressBar(c, "sliderTrack", "slider", Layout::at({1, 0}, {520, 34}, {-150, 70}));
+  engine::Text& percent = navui::label(c, "ProgressText", Layout::at({1, 0}, {130, 50}, {-10, 62}), "0%", 34,
                                        navui::kGold, true, engine::TextAlignment::MiddleLeft);
 
   auto& splash = w.createObject("SplashScript").addComponent<game::SplashScript>();

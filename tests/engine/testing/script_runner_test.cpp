@@ -103,6 +103,11 @@ TEST(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
       {"set bool x 1\n", "test.txt:1: type must be int, float or string"},
       {"frames\n", "test.txt:1: expected: frames N"},
       {"load Nowhere\n", "test.txt:1: no scene 'Nowhere'"},
+      // from_chars reads these; the run used to skip them as "no time" without a word.
+      {"wait nan\n", "test.txt:1: seconds must be from 0 to 86400 (a day), not nan"},
+      {"wait inf\n", "test.txt:1: seconds must be from 0 to 86400"},
+      {"wait 1e300\n", "test.txt:1: seconds must be from 0 to 86400"},
+      {"frames 2000000000\n", "test.txt:1: frame count must be from 0 to 5184000 (a day)"},
   };
   for (const auto& c : cases) {
     const ScriptResult r = runScript(c.script);

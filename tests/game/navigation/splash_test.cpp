@@ -71,3 +71,26 @@ TEST(Splash, TheImmediateVariantLoadsMainAtOnceAndKeepsTheMusic) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Splash, ASecondSplashKeepsOneMusicTrackAndOneOfEachRunObject) {
+  engine::Harness h(splashScenes());
+  ASSERT_TRUE(h.load("Splash"));
+  h.waitReal(6.2);
+  ASSERT_TRUE(h.load("Splash"));  // the simple selection screen's Back comes here again
+  h.waitReal(6.2);
+  ASSERT_EQ(h.scene(), "Main");
+  const auto named = [&h](std::string_view name) {
+    int n = 0;
+    for (const engine::SceneObject* o : h.world().objects())
+      if (o->name() == name) ++n;
+    return n;
+  };
+  EXPECT_EQ(named("music"), 1);
+  EXPECT_EQ(named("GPGManager"), 1);
+  EXPECT_EQ(named("RewardManager"), 1);
+  expectRunObjectsKept(h);
+}
+
+}  // namespace

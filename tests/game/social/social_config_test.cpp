@@ -73,6 +73,10 @@ TEST(SocialConfig, AMalformedFileNamesTheFileTheFieldAndTheProblem) {
        "review.launchError: must be an integer error code, not number"},
       {[](json& j) { j["allowedSchemes"] = json::array(); }, "allowedSchemes: must be a non-empty list of schemes"},
       {[](json& j) { j = json::array(); }, "(top level): must be an object, not array"},
+      // Read as signed it would wrap to -1, a valid code.
+      {[](json& j) { j["review"]["requestError"] = UINT64_MAX; }, "review.requestError: error code out of range"},
+      // One problem, one line: the newline of the key is written as an escape.
+      {[](json& j) { j["store\nPages"] = 1; }, "store\\nPages: unknown field"},
   };
   for (const Case& c : cases) {
     json doc = assetJson();
@@ -83,6 +87,10 @@ TEST(SocialConfig, AMalformedFileNamesTheFileTheFieldAndTheProblem) {
   EXPECT_NE(
       scenes::data::parseSocialConfig("{ \"gamesService\": ", "social.json").error.find("social.json: not valid JSON"),
       std::string::npos);
+  // Valid syntax, but too large for a double: the parser throws something other than a syntax error.
+  scenes::data::SocialConfigResult huge;
+  EXPECT_NO_THROW(huge = scenes::data::parseSocialConfig("[1e400]", "social.json"));
+  EXPECT_NE(huge.error.find("social.json: not valid JSON"), std::string::npos) << huge.error;
   EXPECT_EQ(scenes::data::loadSocialConfig("no/such/social.json").error, "no/such/social.json: cannot be read");
 }
 

@@ -123,6 +123,20 @@ TEST(JsonReader, MalformedTextIsAClearErrorAndNeverAThrow) {
   EXPECT_NO_THROW(JsonReader::fromText(deep, "deep.json"));
 }
 
+// Every loader on the reader reports one problem a line, each starting with the file's name; a
+// key with a newline in it used to split its line in two.
+TEST(JsonReader, AProblemStaysOnOneLineWhateverTheFileHolds) {
+  auto reader = JsonReader::fromText("{\"a\\nb\": 1, \"c\": \"x\\ty\", \"d\\u0001\": 2}", "odd.json");
+  ASSERT_TRUE(reader);
+  ObjectReader root = reader->root();
+  root.getInt("c", 0);
+  root.rejectUnknownKeys();
+  EXPECT_EQ(reader->errorText(),
+            "odd.json: c: expected a whole number, found the text \"x\\ty\"\n"
+            "odd.json: a\\nb: is not a known field\n"
+            "odd.json: d\\x01: is not a known field");
+}
+
 TEST(JsonReader, AMissingFileNamesTheFile) {
   const auto reader = JsonReader::openFile(std::filesystem::path("no-such-folder") / "settings.json");
   ASSERT_FALSE(reader);

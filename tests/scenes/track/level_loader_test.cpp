@@ -124,6 +124,19 @@ const BadLevel kBadLevels[] = {
     {"elevation of a stunt track", kValidStunt, [](json& j) { j["elevation"] = 5; }, "elevation: 5 is outside 30..300 m"},
     {"pieces not a list", kValid, [](json& j) { j["pieces"] = json::object(); }, "pieces: must be a list, not object"},
     {"not an object", kValid, [](json& j) { j = json::array(); }, "(top level): must be an object"},
+    // Beyond float's range the conversion is undefined behaviour, not just a bad value.
+    {"length too large for a float", kValid, [](json& j) { j["pieces"][0]["length"] = 1e39; },
+     "pieces[0].length: 1e+39 is far too large"},
+    {"huge piece index", kValid, [](json& j) { j["nitro"][0]["piece"] = UINT64_MAX; },
+     "nitro[0].piece: 18446744073709551615 is outside 0..1000000"},
+    {"track too long to lay out", kValid,
+     [](json& j) {
+       j["pieces"] = json::array();
+       for (int i = 0; i < 20; ++i) j["pieces"].push_back({{"type", "straight"}, {"length", 3000}});
+     },
+     "pieces: the track is 60000 m long; at most 50000 m"},
+    {"newline in a field name", kValid, [](json& j) { j["check\npoints"] = json::array(); },
+     "check\\npoints: unknown field"},
 };
 
 TEST(LevelLoaderTest, EachFaultNamesTheFileTheFieldAndTheProblem) {
@@ -134,6 +147,7 @@ TEST(LevelLoaderTest, EachFaultNamesTheFileTheFieldAndTheProblem) {
     EXPECT_FALSE(r.ok()) << bad.what;
     EXPECT_EQ(r.error.rfind("test.json: ", 0), 0u) << bad.what << ": " << r.error;
     EXPECT_NE(r.error.find(bad.error), std::string::npos) << bad.what << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << bad.what << ": one line";
     EXPECT_TRUE(r.level.pieces.empty()) << bad.what;
   }
 }
@@ -141,6 +155,10 @@ TEST(LevelLoaderTest, EachFaultNamesTheFileTheFieldAndTheProblem) {
 TEST(LevelLoaderTest, BrokenAndMissingFilesAreReportedNotThrown) {
   const scenes::LevelResult text = scenes::parseLevel("{\"name\": ", "broken.json");
   EXPECT_EQ(text.error.rfind("broken.json: (file): not valid JSON", 0), 0u) << text.error;
+  // Valid syntax, but no double holds it: the parser throws something other than a syntax error.
+  scenes::LevelResult huge;
+  EXPECT_NO_THROW(huge = scenes::parseLevel(R"({"name": "x", "width": 1e400})", "huge.json"));
+  EXPECT_EQ(huge.error, "huge.json: (file): not valid JSON: number overflow parsing '1e400'");
   const scenes::LevelResult missing = scenes::loadLevel("no/such/level.json");
   EXPECT_NE(missing.error.find("level.json: (file): cannot be opened"), std::string::npos) << missing.error;
 }

@@ -1,0 +1,25 @@
+// The garage catalogue loader on any text: no crash, every problem names the file, and an
+// accepted catalogue lists only cars the garage can sell.
+#include "fuzz_check.h"
+#include "game/garage/price_text.h"
+#include "game/profile/profile_keys.h"
+#include "scenes/cars/car_model_info.h"
+#include "scenes/data/vehicle_catalogue_loader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto r = scenes::data::parseVehicleCatalogue(fuzz::asText(data, size), "catalogue.json");
+  if (!r) {
+    fuzz::checkProblems(r.error(), "catalogue.json");
+    return 0;
+  }
+  const auto& cars = r->vehicles;
+  fuzz::check(!cars.empty() && cars.size() <= static_cast<size_t>(game::profile::kVehicleCount),
+              "an accepted catalogue lists no cars or cars without stats");
+  for (const auto& car : cars) {
+    fuzz::check(!car.name.empty(), "a car without a name");
+    fuzz::check(car.model >= 0 && car.model < scenes::kCarModelCount, "a car model out of range", car.name);
+    fuzz::check(game::parsePriceText(car.price).has_value(), "a price that is not a number", car.price);
+    fuzz::check(car.thumbnailColor <= 0xFFFFFF, "a thumbnail colour beyond #FFFFFF", car.name);
+  }
+  return 0;
+}

@@ -1,0 +1,54 @@
+// The start-up check of an assets folder: the shipped folder is clean, and every bad or missing
+// file of a copy is reported in one pass, named by its path in the folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scenes/data/assets_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace data = scenes::data;
+
+const fs::path kShipped(SKYRAMP_ASSETS_DIR);
+
+TEST(AssetsCheck, TheShippedFolderHasNoProblems) {
+  const std::vector<std::string> problems = data::checkAssets(kShipped);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
+  const fs::path dir = fs::temp_directory_path() /
+                       ("skyramp_assets_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  fs::copy(kShipped, dir, fs::copy_options::recursive);
+  std::ofstream(dir / "levels" / "stunt_03.json") << R"({"name": "Cut short", )";
+  fs::remove(dir / "vehicles" / "catalogue.json");
+  std::ofstream(dir / "ads" / "ad_facade.json") << R"({"Day": "one", "Month": 1.5})";
+
+  const std::vector<std::string> problems = data::checkAssets(dir);
+  fs::remove_all(dir);
+  const std::vector<std::string> expected{
+      "levels/stunt_03.json: (file): not valid JSON: ",
+      "vehicles/catalogue.json: (file): missing (",
+      "ads/ad_facade.json: Day: expected a whole number, found the text \"one\"",
+      "ads/ad_facade.json: Month: expected a whole number, found 1.5",
+      "ads/ad_facade.json: Year: is missing",
+      "ads/ad_facade.json: interstitialAdSequences: is missing",
+      "ads/ad_facade.json: rewardedAdSequences: is missing",
+  };
+  ASSERT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems);
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(problems[i].rfind(expected[i], 0), 0u) << problems[i];
+}
+
+TEST(AssetsCheck, AFolderThatIsNotThereIsOneProblem) {
+  const std::vector<std::string> problems = data::checkAssets("no/such/assets");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "no/such/assets: not an assets folder (no such directory)");
+}
+
+}  // namespace

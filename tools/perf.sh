@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Measures every figure of the README's performance table in one run on this machine: builds the
+# game and the benchmarks (RelWithDebInfo in build/perf), runs each benchmark, times the game's
+# start-up and reads its peak memory, then prints the machine line and the table rows in
+# markdown. The drawn figures need a display; without one the whole run goes under xvfb-run.
+# Takes about three minutes once built. PERF_JOBS sets the build's parallel jobs (default: all
+# cores).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+if [ -z "${SKYRAMP_PERF_READY:-}" ]; then
+  bash "$root/tools/setup.sh"
+  if [ -z "${DISPLAY:-}" ]; then
+    # -noreset: the server would otherwise restart, refusing connections, whenever the last
+    # window of one run closes just before the next run opens its own.
+    exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" env SKYRAMP_PERF_READY=1 bash "${BASH_SOURCE[0]}" "$@"
+  fi
+fi
+
+build="$root/build/perf"
+out="$build/perf-results"
+game="$build/src/skyramp"
+benches=()
+for f in "$root"/bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
+
+note() { echo "perf: $*" >&2; }
+
+note "building (RelWithDebInfo, $build)"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "${PERF_JOBS:-$(nproc)}" --target skyramp "${benches[@]}" >/dev/null
+rm -rf "$out"
+mkdir -p "$out"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+load_at_start="$(cut -d' ' -f1-3 /proc/loadavg)"
+
+# --- helpers ------------------------------------------------------------------------------
+
+run_bench() {
+  local name="$1"
+  shift
+  note "running $name"
+  "$build/bench/$name" --benchmark_out="$out/$name.csv" --benchmark_out_format=csv "$@" >"$out/$name.txt" 2>&1 ||
+    note "$name failed, see $out/$name.txt"
+}
+
+# field CSV NAME COLUMN: the column of the first row whose name matches NAME, a regular
+# expression, or an exact name after "=".
+field() {
+  [ -f "$1" ] || return 0
+  awk -F, -v pat="$2" -v want="$3" '
+    /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; started = 1; next }
+    started {
+      n = $1; gsub(/"/, "", n)
+      if (substr(pat, 1, 1) == "=" ? n == substr(pat, 2) : n ~ pat) { print $(col[want]); exit }
+    }' "$1"
+}
+
+# human VALUE UNIT: three significant digits in the unit that fits (ns, µs, ms, s).
+human() {
+  awk -v v="$1" -v u="$2" 'BEGIN {
+    scale["ns"] = 1; scale["us"] = 1e3; scale["ms"] = 1e6; scale["s"] = 1e9
+    ns = v * scale[u]
+    if (ns < 1e3) { x = ns; s = "ns" } else if (ns < 1e6) { x = ns / 1e3; s = "µs" }
+    else if (ns < 1e9) { x = ns / 1e6; s = "ms" } else { x = ns / 1e9; s = "s" }
+    f = x >= 100 ? "%.0f %s" : x >= 10 ? "%.1f %s" : "%.2f %s"
+    printf f, x, s }'
+}
+
+# time CSV NAME_REGEX [real_time|cpu_time]
+time_of() {
+  local csv="$1" pat="$2" col="${3:-real_time}" v unit
+  v="$(field "$csv" "$pat" "$col")"
+  unit="$(field "$csv" "$pat" time_unit)"
+  if [ -z "$v" ]; then echo "n/a"; else human "$v" "$unit"; fi
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", a / b }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "n/a" }'; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+rows=()
+row() { rows+=("| $1 | $2 | $3 |"); }
+
+# --- start-up: five runs each, the median; the first window run also names the GL driver ----
+
+note "timing start-up"
+profile="$scratch/profile.db"  # a real profile file: made by the first run, reused after
+for _ in 1 2 3 4 5; do
+  "$game" --profile "$profile" --duration 0 >/dev/null 2>>"$out/startup-window.log" || true
+  "$game" --headless --profile "$profile" --scene Splash --duration 0 >/dev/null \
+    2>>"$out/startup-headless.log" || true
+  "$game" --headless --profile "$profile" --duration 0 >/dev/null 2>>"$out/startup-demo.log" || true
+  start="$(now_ms)"
+  "$game" --help >/dev/null
+  echo $(($(now_ms) - start)) >>"$out/startup-help.txt"
+done
+first_ms() { grep -o "$1 [0-9]* ms" "$2" | grep -o '[0-9][0-9]*' | median | sed 's/^[0-9]*$/& ms/'; }
+window_ms="$(first_ms 'first frame drawn' "$out/startup-window.log")"
+headless_ms="$(first_ms 'first headless frame done' "$out/startup-headless.log")"
+demo_ms="$(first_ms 'first headless frame done' "$out/startup-demo.log")"
+help_ms="$(median <"$out/startup-help.txt") ms"
+gl="$(grep -m1 -o 'OpenGL .*' "$out/startup-window.log" || true)"
+row "start-up to the first drawn frame, window (Splash)" "$window_ms" "\`tools/perf.sh\` (game log)"
+row "start-up to the first frame, headless: Splash / the autoplay demo's level" "$headless_ms / $demo_ms" \
+  "\`tools/perf.sh\` (game log)"
+row "program load and exit (\`skyramp --help\`)" "$help_ms" "\`tools/perf.sh\`"
+
+# --- benchmarks -----------------------------------------------------------------------------
+
+run_bench scene_load_bench
+csv="$out/scene_load_bench.csv"
+for scene in Splash Main ModeSelection LevelSelction FreeMode LevelSelctionImpossibe LevelsScene ImpossibleStunts \
+  VehicalSelection; do
+  headless="$(time_of "$csv" "^BM_SceneLoad/headless/$scene/.*_median\$")"
+  window="$(time_of "$csv" "^BM_SceneLoad/window/$scene/.*_median\$")"
+  row "load of \`$scene\` to the end of its first frame: headless / window" "$headless / $window" \
+    "\`scene_load_bench\`"
+done
+
+run_bench level_frame_bench
+csv="$out/level_frame_bench.csv"
+row "headless level frame (physics, all components, car driving, no drawing): racing 15 / stunt 15" \
+  "$(time_of "$csv" '^BM_RacingLevelFrame.*_median$') / $(time_of "$csv" '^BM_StuntLevelFrame.*_median$')" \
+  "\`level_frame_bench\`"
+
+run_bench render_bench
+csv="$out/render_bench.csv"
+fps() {
+  awk -v v="$(field "$csv" "^drawnFrame/preset:$1/" fps)" 'BEGIN { if (v == "") print "n/a"; else printf "%.0f", v }'
+}
+frame() { time_of "$csv" "^drawnFrame/preset:$1/"; }
+items="$(field "$csv" '^drawnFrame/preset:1/' items)"
+row "drawn game frame of racing level 1 at 1280x720 (autopilot, HUD, ${items:-?} draw items): preset 1 / 3 / 5" \
+  "$(fps 1) / $(fps 3) / $(fps 5) fps ($(frame 1) / $(frame 3) / $(frame 5))" "\`render_bench\`"
+
+run_bench frame_bench
+row "frame of the loop, 1000 objects updating + 200 pending deferred calls" \
+  "$(time_of "$out/frame_bench.csv" '^BM_FrameWith1000ObjectsAnd200Invokes$')" "\`frame_bench\`"
+
+run_bench physics_bench
+csv="$out/physics_bench.csv"
+row "one physics step (1/120 s) with a car on a 50-piece track and 40 triggers, at 150 / 600 km/h" \
+  "$(time_of "$csv" '^BM_FixedStepCarAt150.*_median$') / $(time_of "$csv" '^BM_FixedStepCarAt600.*_median$')" \
+  "\`physics_bench\`"
+
+run_bench prefs_bench
+csv="$out/prefs_bench.csv"
+sqlite_set="$(field "$csv" '^BM_SqliteSet$' real_time)"
+file_set="$(field "$csv" '^BM_WholeFileRewriteSet/fsync:0$' real_time)"
+file_sync="$(field "$csv" '^BM_WholeFileRewriteSet/fsync:1$' real_time)"
+row "PrefStore set, SQLite (committed, WAL)" \
+  "$(time_of "$csv" '^BM_SqliteSet$') ($(time_of "$csv" '^BM_SqliteSet$' cpu_time) CPU)" "\`prefs_bench\`"
+row "PrefStore get, SQLite-backed (served from the cache)" "$(time_of "$csv" '^BM_SqliteGet$')" "\`prefs_bench\`"
+row "PrefStore set / get, in memory" \
+  "$(time_of "$csv" '^BM_MemorySet$') / $(time_of "$csv" '^BM_MemoryGet$')" "\`prefs_bench\`"
+row "the mobile-store alternative: rewrite a 400-key file + rename per set" \
+  "$(time_of "$csv" '^BM_WholeFileRewriteSet/fsync:0$') ($(time_of "$csv" '^BM_WholeFileRewriteSet/fsync:1$') with fsync)" \
+  "\`prefs_bench\`"
+if [ -n "$(field "$csv" '=BM_SqliteFrameBatched/sets:6' real_time)" ]; then
+  row "PrefStore, a frame's six sets (an upgrade step): one batch / each committed alone" \
+    "$(time_of "$csv" '=BM_SqliteFrameBatched/sets:6') / $(time_of "$csv" '=BM_SqliteFrameUnbatched/sets:6')" \
+    "\`prefs_bench\`"
+  row "PrefStore batch of one set / an empty batch" \
+    "$(time_of "$csv" '=BM_SqliteFrameBatched/sets:1') / $(time_of "$csv" '=BM_SqliteFrameBatched/sets:0')" \
+    "\`prefs_bench\`"
+fi
+# Figures added to the bench later still come out of this run, under their benchmark names.
+while IFS= read -r name; do
+  row "\`$name\`" "$(time_of "$csv" "=$name") ($(time_of "$csv" "=$name" cpu_time) CPU)" "\`prefs_bench\`"
+done < <([ -f "$csv" ] && awk -F, '/^name,/ { s = 1; next } s { n = $1; gsub(/"/, "", n); print n }' "$csv" |
+  grep -v -E '^(BM_SqliteSet|BM_SqliteGet|BM_MemorySet|BM_MemoryGet|BM_WholeFileRewriteSet/fsync:[01])$|_(mean|stddev|cv)$' |
+  grep -v -E '^BM_SqliteFrame(Batched/sets:[016]|Unbatched/sets:6)$')
+
+run_bench audio_bench
+row "synthesising the game's ten sound clips at start-up" \
+  "$(time_of "$out/audio_bench.csv" '^BM_SynthesizeSoundBank')" "\`audio_bench\`"
+
+# --- peak memory: the headless autoplay demo to the finish; the window driving a level -------
+
+note "measuring peak memory"
+/usr/bin/time -f %M -o "$out/rss-headless.txt" "$game" --headless --profile :memory: >/dev/null 2>"$out/rss-headless.log"
+/usr/bin/time -f %M -o "$out/rss-window.txt" "$game" --autoplay --profile :memory: --duration 20 \
+  >/dev/null 2>"$out/rss-window.log"
+mib() { awk -v k="$(tail -1 "$1")" 'BEGIN { printf "%.0f MiB", k / 1024 }'; }
+row "peak memory (max RSS): headless autoplay demo to the finish / window, 20 s of a level under autopilot" \
+  "$(mib "$out/rss-headless.txt") / $(mib "$out/rss-window.txt")" "\`tools/perf.sh\`"
+
+# --- report ---------------------------------------------------------------------------------
+
+cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+if command -v glxinfo >/dev/null; then
+  gl="$(glxinfo -B 2>/dev/null | grep -E 'OpenGL (renderer|version) string' | cut -d: -f2- | sed 's/^ *//' | paste -sd ';')"
+fi
+echo
+echo "Measured $(date -u +%Y-%m-%d) on ${cpu:-an unknown CPU}, $(nproc) cores, load average" \
+  "$load_at_start at the start; ${gl:-no GL renderer found}. RelWithDebInfo, Google Benchmark medians."
+echo
+echo "| figure | value | benchmark |"
+echo "| --- | --- | --- |"
+printf '%s\n' "${rows[@]}"
+echo
+if [ -n "$sqlite_set" ] && [ -n "$file_set" ] && [ -n "$file_sync" ]; then
+  echo "A committed PrefStore set is about $(ratio "$file_set" "$sqlite_set")x cheaper than rewriting the whole" \
+    "preference file ($(ratio "$file_sync" "$sqlite_set")x against a synchronous commit), measured side by side in" \
+    "the same run."
+fi
+note "raw results in $out"
