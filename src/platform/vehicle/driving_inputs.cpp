@@ -74,6 +74,7 @@ void DrivingInputs::Update() {
              padButton(GamepadButton::RightShoulder),
          keyNitro_);
   handbrake_ = s.key(Key::Space) || padButton(GamepadButton::LeftShoulder);
+  follow(airBrake, s.key(Key::E) || padButton(GamepadButton::Y), keyAirBrake_);
   // A stick steers in proportion; let go and the buttons steer again.
   const float stick = padAxis(GamepadAxis::LeftX);
   if (std::fabs(stick) > kStickDeadZone) {
@@ -91,6 +92,7 @@ void DrivingInputs::OnDisable() {
   follow(left, false, keyLeft_);
   follow(right, false, keyRight_);
   follow(nitro, false, keyNitro_);
+  follow(airBrake, false, keyAirBrake_);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// The on-screen driving inputs: gas, brake, left, right and nitro, each a UI button with a pressed
-// flag. Keyboard and gamepad press the same buttons, so the game sees one set of flags whatever
-// the player uses; an analog steer (gamepad stick, autopilot) overrides the left/right buttons.
+// The on-screen driving inputs: gas, brake, left, right, nitro and the stunt levels' air brake,
+// each a UI button with a pressed flag. Keyboard and gamepad press the same buttons, so the game
+// sees one set of flags whatever the player uses; an analog steer (gamepad stick, autopilot)
+// overrides the left/right buttons.
 #include <limits>
 
 #include "engine/core/component.h"
@@ -22,6 +23,7 @@ class DrivingInputs : public engine::Component {
   engine::Handle<engine::Button> left;
   engine::Handle<engine::Button> right;
   engine::Handle<engine::Button> nitro;
+  engine::Handle<engine::Button> airBrake;  // optional: the scenes without one leave it empty
 
   float gasValue() const;
   float brakeValue() const;
@@ -50,7 +52,8 @@ class DrivingInputs : public engine::Component {
   float analogBrake_ = 0;
   bool handbrake_ = false;
   // Which buttons the keyboard or pad holds down, so releasing the key releases only its press.
-  bool keyGas_ = false, keyBrake_ = false, keyLeft_ = false, keyRight_ = false, keyNitro_ = false;
+  bool keyGas_ = false, keyBrake_ = false, keyLeft_ = false, keyRight_ = false, keyNitro_ = false,
+       keyAirBrake_ = false;
   bool stickSteering_ = false;
 };
 

@@ -130,6 +130,7 @@ DrivingKit buildDrivingKit(engine::World& world) {
   inputs.brake = brake.handle<engine::Button>();
   inputs.gas = gas.handle<engine::Button>();
   inputs.nitro = nos.handle<engine::Button>();
+  inputs.airBrake = airBrake->handle<engine::Button>();
   out.left = left->gameObject().handle();
   out.right = right->gameObject().handle();
   out.brake = brake.gameObject().handle();

@@ -244,20 +244,21 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
   menu::label(c, indexed("PerformanceTitle", vehicle), Layout::at({0.5f, 1}, {360, 36}, {0, -10}), "PERFORMANCE", 24,
               kGold);
   float y = -56;
+  // The range texts run up to "21.5 - 22.5" (handling): their box takes what the bars leave.
   for (const StatRow& row : kRows) {
     engine::Image& icon = ui::makeImage(c, indexed(row.caption, vehicle) + "Icon", Layout::at({0, 1}, {30, 30}, {16, y - 6}),
                                         row.icon(), kMuted);
     icon.setPreserveAspect(true);
     menu::label(c, indexed(row.caption, vehicle) + "Caption", Layout::at({0, 1}, {120, 42}, {52, y}), row.caption, 20,
                 Color::white(), true, engine::TextAlignment::MiddleLeft);
-    ui::makePanel(c, indexed(row.barName, vehicle) + "Track", Layout::at({0, 1}, {130, 14}, {194, y - 14}), kTrack, 7);
+    ui::makePanel(c, indexed(row.barName, vehicle) + "Track", Layout::at({0, 1}, {116, 14}, {194, y - 14}), kTrack, 7);
     engine::Image& fill =
-        ui::makePanel(c, indexed(row.barName, vehicle), Layout::at({0, 1}, {130, 14}, {194, y - 14}), {0.25f, 0.78f, 1, 1}, 7);
+        ui::makePanel(c, indexed(row.barName, vehicle), Layout::at({0, 1}, {116, 14}, {194, y - 14}), {0.25f, 0.78f, 1, 1}, 7);
     fill.setImageType(engine::ImageType::Filled);
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setFillAmount(0);
     (out.*row.bars).push_back(fill.handle<engine::Image>());
-    engine::Text& range = menu::label(c, indexed(row.textName, vehicle), Layout::at({1, 1}, {84, 42}, {-12, y}), "", 17,
+    engine::Text& range = menu::label(c, indexed(row.textName, vehicle), Layout::at({1, 1}, {100, 42}, {-10, y}), "", 17,
                                       kMuted, false, engine::TextAlignment::MiddleRight);
     (out.*row.texts).push_back(range.handle<engine::Text>());
     y -= 46;

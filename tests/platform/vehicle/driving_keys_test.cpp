@@ -1,0 +1,80 @@
+// Keys and pad buttons hold the same on-screen driving buttons a finger would, and letting go
+// releases only their own press.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_system.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
+#include "platform/vehicle/driving_inputs.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+
+struct Kit {
+  engine::Harness h{engine::SceneList{}};
+  engine::Button* gas = nullptr;
+  engine::Button* brake = nullptr;
+  engine::Button* nitro = nullptr;
+  engine::Button* airBrake = nullptr;
+
+  Kit() {
+    engine::World& w = h.world();
+    const engine::World::BuildScope scope(w);
+    auto& canvas = engine::ui::makeCanvas(w, "DrivekitCanvas");
+    auto button = [&](const char* name, float x) {
+      return &engine::ui::makeButton(canvas.gameObject(), name, engine::ui::Layout::at({0, 0}, {80, 80}, {x, 0}), name);
+    };
+    gas = button("Gas", 0);
+    brake = button("Brake", 100);
+    nitro = button("NOS", 200);
+    airBrake = button("AirBrake", 300);
+    auto& inputs = canvas.gameObject().addComponent<platform::DrivingInputs>();
+    inputs.gas = gas->handle<engine::Button>();
+    inputs.brake = brake->handle<engine::Button>();
+    inputs.nitro = nitro->handle<engine::Button>();
+    inputs.airBrake = airBrake->handle<engine::Button>();
+    h.frames(1);
+  }
+  void key(Key k, bool down) {
+    h.world().service<engine::InputSystem>()->push(down ? InputEvent::keyDown(k) : InputEvent::keyUp(k));
+    h.frames(1);
+  }
+};
+
+TEST(DrivingKeys, EachKeyHoldsItsButtonUntilReleased) {
+  struct Case {
+    Key key;
+    const char* button;
+    std::function<engine::Button*(Kit&)> pick;
+  };
+  const Case cases[] = {{Key::W, "Gas", [](Kit& k) { return k.gas; }},
+                        {Key::Down, "Brake", [](Kit& k) { return k.brake; }},
+                        {Key::LeftShift, "NOS", [](Kit& k) { return k.nitro; }},
+                        {Key::E, "AirBrake", [](Kit& k) { return k.airBrake; }}};
+  for (const Case& c : cases) {
+    Kit kit;
+    engine::Button* b = c.pick(kit);
+    int downs = 0, ups = 0;
+    b->onPointerDown.addListener([&downs](engine::Button&) { ++downs; });
+    b->onPointerUp.addListener([&ups](engine::Button&) { ++ups; });
+    kit.key(c.key, true);
+    EXPECT_TRUE(b->isPressed()) << c.button;
+    kit.h.frames(10);
+    EXPECT_TRUE(b->isPressed()) << c.button << " stays held with the key";
+    kit.key(c.key, false);
+    EXPECT_FALSE(b->isPressed()) << c.button;
+    EXPECT_EQ(downs, 1) << c.button;
+    EXPECT_EQ(ups, 1) << c.button;
+  }
+}
+
+}  // namespace
