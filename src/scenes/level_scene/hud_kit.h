@@ -71,7 +71,7 @@ struct ButtonSpec {
   Color color;
   engine::SpriteRef icon;  // drawn left of the caption; null for a caption only
 };
-engine::Button& button(engine::SceneObject& parent, const ButtonSpec& spec);
+engine::Button& button(engine::SceneObject& parent, const ButtonSpec& b);
 // Builds each and appends its handle to `into`.
 void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs,
              std::vector<engine::Handle<engine::Button>>& into);
