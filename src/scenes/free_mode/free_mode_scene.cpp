@@ -126,9 +126,8 @@ void buildFreeModeScene(engine::World& world) {
   bindButtons(ui, handle);
   bindAdTests(ui);
   // Nitro never drains in free drive (the booster knows the scene by name).
-  const DrivingControls controls{ui.drivekitCanvas, ui.nos, ui.airBrake, ui.gas, ui.fillNos, ui.fillBg};
-  bindBooster(world, controls);
-  bindAirControl(world, controls);
+  bindBooster(world, ui.driving);
+  bindAirControl(world, ui.driving);
   addSound(world);
   if (autoplayEnabled()) addAutopilot(world);
 }

@@ -33,15 +33,9 @@ engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name,
 }
 
 void buildDriving(engine::World& world, FreeModeUi& out) {
-  const DrivingKit kit = buildDrivingKit(world);
-  out.drivekitCanvas = kit.canvas;
-  out.gas = kit.gas;
-  out.nos = kit.nos;
-  out.airBrake = kit.airBrake;
-  out.fillNos = kit.fillNos;
-  out.fillBg = kit.fillBg;
-  out.clickButtons.push_back(kit.pause);
-  engine::SceneObject& d = *kit.canvas.get();
+  out.driving = buildDrivingKit(world);
+  out.clickButtons.push_back(out.driving.pause);
+  engine::SceneObject& d = *out.driving.canvas.get();
 
   // The countdown to the next gift, top centre.
   engine::Image& pill = ui::makePanel(d, "TimerPill", Layout::at({0.5f, 1}, {300, 74}, {0, -16}), kPill, 37);

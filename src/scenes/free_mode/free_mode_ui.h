@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "scenes/level_scene/hud_kit.h"
 
 namespace engine {
 class Button;
@@ -24,9 +25,7 @@ class World;
 namespace scenes {
 
 struct FreeModeUi {
-  engine::Handle<engine::SceneObject> drivekitCanvas;
-  engine::Handle<engine::SceneObject> gas, nos, airBrake;
-  engine::Handle<engine::Image> fillNos, fillBg;
+  hud::DrivingKit driving;
   engine::Handle<engine::Text> TimerText;
   engine::Handle<engine::SceneObject> girlPanel, rewardPanel, pausPanel;
   engine::Handle<engine::Text> rewardText;

@@ -12,11 +12,11 @@
 
 namespace scenes {
 
-void bindBooster(engine::World& world, const DrivingControls& controls) {
+void bindBooster(engine::World& world, const hud::DrivingKit& controls) {
   engine::SceneObject* nos = controls.nos.get();
   if (nos == nullptr) return;
   auto& booster = nos->addComponent<game::Booster>();
-  booster.racer = controls.drivekitCanvas;
+  booster.racer = controls.canvas;
   booster.fillNos = controls.fillNos;
   booster.fillBg = controls.fillBg;
   auto& sound = nos->addComponent<engine::AudioSource>();
@@ -33,7 +33,7 @@ void bindBooster(engine::World& world, const DrivingControls& controls) {
   makeNitroFlame(world);
 }
 
-void bindAirControl(engine::World& world, const DrivingControls& controls) {
+void bindAirControl(engine::World& world, const hud::DrivingKit& controls) {
   // The world outlives every button it holds.
   auto airManager = [&world]() { return world.findComponent<game::Air_Manager>(); };
   if (engine::SceneObject* air = controls.airBrake.get()) {

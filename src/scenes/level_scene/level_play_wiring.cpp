@@ -93,11 +93,11 @@ void addButtonSwitch(const engine::Handle<SceneObject>& panel, const LevelUi& sc
   SceneObject* p = panel.get();
   if (p == nullptr) return;
   auto& s = p->addComponent<Switch>();
-  s.gas = screens.gas;
-  s.brake = screens.brake;
-  s.left = screens.left;
-  s.right = screens.right;
-  s.nos = screens.nos;
+  s.gas = screens.driving.gas;
+  s.brake = screens.driving.brake;
+  s.left = screens.driving.left;
+  s.right = screens.driving.right;
+  s.nos = screens.driving.nos;
 }
 
 void fillController(game::GamePlayController& gpc, LevelPlayContent& content, const LevelUi& s, const LevelPlay& play,
@@ -184,10 +184,8 @@ LevelPlay addLevelPlayComponents(engine::World& world, LevelPlayContent content)
 
   fillController(gpc, content, play.ui, play, soundPlay, music.gameObject());
   bindPanels(play.ui, play.controller);
-  const DrivingControls controls{play.ui.drivekitCanvas, play.ui.nos, play.ui.airBrake,
-                                 play.ui.gas,            play.ui.fillNos, play.ui.fillBg};
-  bindBooster(world, controls);
-  bindAirControl(world, controls);
+  bindBooster(world, play.ui.driving);
+  bindAirControl(world, play.ui.driving);
   addButtonSwitch<game::LevelComplete>(play.ui.completePanel, play.ui);
   addButtonSwitch<game::LevelFail>(play.ui.failPanel, play.ui);
   return play;

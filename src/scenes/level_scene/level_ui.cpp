@@ -35,18 +35,9 @@ void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> spec
 // --- driving canvas ---
 
 void buildDrivingCanvas(engine::World& world, LevelUi& out) {
-  const DrivingKit kit = buildDrivingKit(world);
-  out.drivekitCanvas = kit.canvas;
-  out.gas = kit.gas;
-  out.brake = kit.brake;
-  out.left = kit.left;
-  out.right = kit.right;
-  out.nos = kit.nos;
-  out.airBrake = kit.airBrake;
-  out.fillNos = kit.fillNos;
-  out.fillBg = kit.fillBg;
-  out.panelButtons.push_back(kit.pause);
-  engine::SceneObject& d = *kit.canvas.get();
+  out.driving = buildDrivingKit(world);
+  out.panelButtons.push_back(out.driving.pause);
+  engine::SceneObject& d = *out.driving.canvas.get();
   engine::Image& caption = ui::makePanel(d, "levelCaption", Layout::at({0.5f, 1}, {360, 74}, {0, -16}),
                                          Color{0, 0, 0, 0.45f}, 37);
   caption.setRaycastTarget(false);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "scenes/level_scene/hud_kit.h"
 
 namespace engine {
 class Button;
@@ -27,10 +28,7 @@ class World;
 namespace scenes {
 
 struct LevelUi {
-  // Driving canvas.
-  engine::Handle<engine::SceneObject> drivekitCanvas;
-  engine::Handle<engine::SceneObject> gas, brake, left, right, nos, airBrake;
-  engine::Handle<engine::Image> fillNos, fillBg;
+  hud::DrivingKit driving;
   // Panels, in the order of the level controller's fields.
   engine::Handle<engine::SceneObject> completePanel, onClaimActiveButtons, hideClaimButton;
   engine::Handle<engine::SceneObject> failPanel, pausPanel, RevivePanel, rateusPanel, likePanel;
