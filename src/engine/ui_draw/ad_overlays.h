@@ -31,6 +31,8 @@ struct FullScreenAdLook {
   bool skipButton = false;         // "Skip", lower right
 };
 
+// Where a banner of that size sits on a screen of `screen` pixels (origin bottom-left).
+Rect bannerRect(Vec2 screen, Vec2 sizeDp, BannerAnchor anchor);
 // Both return where they drew; the full-screen ad's hits are "Close" and "Skip" when shown.
 Rect paintBanner(std::vector<PaintCommand>& out, Vec2 screen, const BannerLook& banner);
 OverlayHits paintFullScreenAd(std::vector<PaintCommand>& out, Vec2 screen, const FullScreenAdLook& ad);

@@ -62,6 +62,11 @@ bool parseBannerId(std::string_view button, std::uint64_t& id) {
 
 }  // namespace
 
+engine::Rect bannerScreenRect(const BannerViewState& banner, engine::Vec2 screen) {
+  const engine::BannerLook look = bannerLook(banner);
+  return engine::bannerRect(screen, look.sizeDp, look.anchor);
+}
+
 OverlayFrame AdOverlay::paint(std::vector<engine::PaintCommand>& out, engine::Vec2 screen) const {
   OverlayFrame frame;
   const SimulatedAdNetwork* network = adNetwork(world_, network_);
