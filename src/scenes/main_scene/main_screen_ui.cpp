@@ -125,7 +125,7 @@ engine::Slider& volumeRow(SceneObject& card, const char* name, const char* capti
 }
 
 void settingsPanel(SceneObject& panels, MainScreenUi& out) {
-  SceneObject& card = kit::modal(panels, "_settingPanel", {680, 470}, "SETTINGS");
+  SceneObject& card = kit::modal(panels, "_settingPanel", {680, 540}, "SETTINGS");
   out._settingPanel = card.transform().parent()->handle();
   out._musicSlider = volumeRow(card, "_musicSlider", "MUSIC", sprites::music(), -110).handle<engine::Slider>();
   out._SoundSlider = volumeRow(card, "_SoundSlider", "SOUND", sprites::volume(), -190).handle<engine::Slider>();
@@ -146,6 +146,8 @@ void settingsPanel(SceneObject& panels, MainScreenUi& out) {
     plate.gameObject().setActive(false);
     out.lowHigh[i] = plate.gameObject().handle();
   }
+  out.rateUs = kit::textButton(card, "RateUs", Layout::at({0.5f, 0}, {300, 72}, {0, 30}), "RATE US", kOrange, 32)
+                   .handle<engine::Button>();
   auto& close = kit::iconButton(card, "SettingExit", Layout::at({1, 1}, {64, 64}, {20, 20}), sprites::close(), kRed);
   out.dispatched.push_back(close.handle<engine::Button>());
 }

@@ -15,6 +15,7 @@
 #include "game/level/game_play_controller.h"
 #include "game/profile/profile_keys.h"
 #include "platform/device/device_services.h"
+#include "platform/review/review_service.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_scene/garage_catalogue.h"
 
@@ -39,7 +40,7 @@ TEST_F(MainSceneTest, EveryNamedControlExists) {
   std::vector<std::string> buttons{"Play", "Setting", "SettingExit", "FreeCoins", "Back", "Exit", "Yes", "No",
                                    "MoreGames", "Achievement", "LeaderBoard", "signin_btn", "QualityUp",
                                    "QualityDown", "nextbtn", "UnlockYes", "UnlockNo", "LockOk", "GarageBack",
-                                   "StateOK", "Upgrade", "ClassicGarage", "OpenMonsterTruck", "OpenBikeRacing",
+                                   "StateOK", "Upgrade", "ClassicGarage", "RateUs", "OpenMonsterTruck", "OpenBikeRacing",
                                    "OpenCarParking", "OpenOffroadHill"};
   for (size_t v = 0; v < scenes::garageCatalogue().vehicles.size(); ++v) buttons.push_back("Car" + std::to_string(v));
   for (const std::string& b : buttons) EXPECT_TRUE(hasButton(b)) << b;
@@ -53,6 +54,25 @@ TEST_F(MainSceneTest, EveryNamedControlExists) {
     EXPECT_NE(h.world().findIncludingInactive(o), nullptr) << o;
   EXPECT_EQ(game::MainMenuController::instance->vehicalList.size(), 10u);
   EXPECT_EQ(game::MainMenuController::instance->TutStates.size(), 9u);
+}
+
+// The settings panel's "Rate us" starts the store's review flow; the sheet takes the rating.
+TEST_F(MainSceneTest, RateUsInTheSettingsOpensTheReviewSheet) {
+  auto review = std::make_shared<platform::ReviewService>(platform::ReviewSettings{}, nullptr);
+  h.world().setService(review);
+  ASSERT_TRUE(h.load("Main"));
+  h.frames(1);
+  EXPECT_FALSE(h.press("RateUs")) << "hidden with its panel";
+  ASSERT_TRUE(h.press("Setting"));
+  h.frames(1);
+  ASSERT_TRUE(h.press("RateUs"));
+  h.frames(3);
+  ASSERT_TRUE(review->sheetOpen());
+  review->rate(4);
+  h.frames(2);
+  EXPECT_FALSE(review->sheetOpen());
+  EXPECT_EQ(review->lastRating(), 4);
+  EXPECT_EQ(review->sheetsShown(), 1);
 }
 
 TEST_F(MainSceneTest, TheClassicGarageButtonOpensTheSimpleSelectionScreen) {
