@@ -67,6 +67,11 @@ engine::Rect bannerScreenRect(const BannerViewState& banner, engine::Vec2 screen
   return engine::bannerRect(screen, look.sizeDp, look.anchor);
 }
 
+engine::Rect bannerScreenRect(ScreenPosition position, BannerSize size, engine::Vec2 screen) {
+  const PixelSize dp = pixelSize(size);
+  return engine::bannerRect(screen, {static_cast<float>(dp.width), static_cast<float>(dp.height)}, anchorOf(position));
+}
+
 OverlayFrame AdOverlay::paint(std::vector<engine::PaintCommand>& out, engine::Vec2 screen) const {
   OverlayFrame frame;
   const SimulatedAdNetwork* network = adNetwork(world_, network_);

@@ -86,6 +86,7 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
   c.lockPanel = g.lockPanel;
   c.priceLabel = g.priceLabel;
   c.nextbtn = g.nextbtn;
+  c.buyCaption = g.buyCaption;
   c.nextSprite = menu::nextButtonSprite();
   c.buySprite = menu::buyButtonSprite();
   c.CarParent = p.showroom.CarParent;

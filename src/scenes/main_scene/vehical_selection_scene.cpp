@@ -115,8 +115,9 @@ void buildVehicalSelectionScene(engine::World& world) {
   selection.totalCoins =
       kit::counterPill(canvas, "totalCoins", Layout::at({1, 1}, {210, 54}, {-24, -24}), sprites::coin()).handle<engine::Text>();
 
-  auto& left = kit::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-330, 40}), sprites::arrowLeft(), kBlue);
-  auto& right = kit::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {330, 40}), sprites::arrowRight(), kBlue);
+  // The arrows flank the choose button closely, clear of "Next" on 4:3 screens.
+  auto& left = kit::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-204, 40}), sprites::arrowLeft(), kBlue);
+  auto& right = kit::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {204, 40}), sprites::arrowRight(), kBlue);
   onClick(left, self, &VehicalSelection::left);
   onClick(right, self, &VehicalSelection::right);
   selection.leftArrow = left.gameObject().handle();
@@ -144,13 +145,13 @@ void buildVehicalSelectionScene(engine::World& world) {
   selection._lock = lock.gameObject().handle();
 
   SceneObject& confirm = kit::modal(panels, "UnlockPanel", {640, 320}, "UNLOCK THIS CAR?");
-  selection.UnlockPanel = confirm.transform().parent()->handle();
+  selection.UnlockPanel = kit::panelOf(confirm);
   onClick(kit::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36), self,
           &VehicalSelection::UnlockYes);
   onClick(kit::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32), self,
           &VehicalSelection::UnlockNo);
-  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", {kRed});
-  selection.lockPanel = refuse.transform().parent()->handle();
+  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", kit::menuPanelLook({}, kRed));
+  selection.lockPanel = kit::panelOf(refuse);
   kit::label(refuse, "lockPanelText", Layout::at({0.5f, 1}, {580, 60}, {0, -104}), "Win more races to buy this car.",
               30, kSoft, false);
   onClick(kit::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36), self,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -73,6 +74,26 @@ TEST_F(MainSceneTest, RateUsInTheSettingsOpensTheReviewSheet) {
   EXPECT_FALSE(review->sheetOpen());
   EXPECT_EQ(review->lastRating(), 4);
   EXPECT_EQ(review->sheetsShown(), 1);
+}
+
+// The buy button says what a locked car costs: stars for the star cars, BUY for the coin cars
+// (their price is on the label above it); an owned car's button is the plain drive arrow.
+TEST_F(MainSceneTest, TheBuyButtonSaysWhatTheCarCosts) {
+  ASSERT_TRUE(h.load("Main"));
+  h.frames(1);
+  ASSERT_TRUE(h.press("Play"));
+  struct Case {
+    const char* car;
+    std::optional<std::string> caption;  // nullopt: hidden
+  };
+  for (const Case& c : {Case{"Car2", "20 STARS"}, Case{"Car1", "BUY"}, Case{"Car0", std::nullopt}}) {
+    ASSERT_TRUE(h.press(c.car)) << c.car;
+    h.frames(1);
+    EXPECT_EQ(h.active("nextbtnText"), c.caption.has_value()) << c.car;
+    if (c.caption) {
+      EXPECT_EQ(h.text("nextbtnText"), *c.caption) << c.car;
+    }
+  }
 }
 
 TEST_F(MainSceneTest, TheClassicGarageButtonOpensTheSimpleSelectionScreen) {
