@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/social/open_link.h"
 #include "platform/vehicle/driving_inputs.h"
@@ -18,7 +18,7 @@
 namespace scenes::hud {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Vec2;
 using ui::Layout;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "scenes/main_scene/menu_style.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/garage/default_vehicle_stats.h"
@@ -30,7 +30,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 namespace keys = game::profile;
 using engine::Color;
 using engine::SceneObject;

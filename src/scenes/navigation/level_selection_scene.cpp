@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/navigation/levelselection.h"
 #include "game/profile/profile_keys.h"
@@ -63,7 +63,7 @@ engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook&
                Color::white());
 
   engine::Image& lock = navui::plate(o, "locked" + n, Layout::fill(6), Color{0.01f, 0.02f, 0.06f, 0.86f}, 25);
-  navui::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), engine::sprites::padlock());
+  navui::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), platform::sprites::padlock());
   navui::label(lock.gameObject(), "lockedCaption" + n, Layout::at({0.5f, 0}, {300, 40}, {0, 56}), "LOCKED", 30,
                navui::kSoft);
   locks.push_back(lock.gameObject().handle());
@@ -75,7 +75,7 @@ engine::Button& unlockAllButton(engine::SceneObject& c) {
   style.color = navui::kOrange;
   style.cornerRadius = 38;
   engine::Button& b = ui::makeButton(c, "UnloackLevelButton", Layout::at({0.5f, 0}, {540, 78}, {0, 36}), "", style);
-  navui::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), engine::sprites::padlock());
+  navui::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), platform::sprites::padlock());
   navui::label(b.gameObject(), "UnlockAllText", Layout::fill(80, 0, 20, 0), "UNLOCK ALL LEVELS", 30);
   return b;
 }

@@ -8,14 +8,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "scenes/navigation/navigation_pictures.h"
 
 namespace scenes::navui {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Vec2;
 using ui::Layout;
 
