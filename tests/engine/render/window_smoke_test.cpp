@@ -14,7 +14,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/png_io.h"
 #include "engine/render/procedural_textures.h"
-#include "engine/render/window.h"
+#include "engine/window/window.h"
 #include "support/gl_display.h"
 
 namespace engine {

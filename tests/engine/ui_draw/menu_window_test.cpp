@@ -15,8 +15,8 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
-#include "engine/render/window.h"
-#include "engine/render/window_system.h"
+#include "engine/window/window.h"
+#include "engine/window/window_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -54,7 +54,7 @@ struct WindowedWorld {
     UiSystem::install(world).setScreenSize({static_cast<float>(width), static_cast<float>(height)});
     auto input = std::make_shared<InputSystem>();
     world.setService(input);
-    windowSystem = &static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window), *input)));
+    windowSystem = &static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window))));
     world.addSystem(std::make_unique<InputFrameSystem>(input));
     world.setService<Renderer>(renderer);
     WindowSystem* ws = windowSystem;
