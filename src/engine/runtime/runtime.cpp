@@ -14,9 +14,9 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
-#include "engine/window/window_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
+#include "engine/window/window_system.h"
 
 namespace engine {
 

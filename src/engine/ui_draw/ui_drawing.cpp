@@ -7,11 +7,11 @@
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/window/window.h"
-#include "engine/window/window_native.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/debug_overlay.h"
 #include "engine/ui_draw/overlay_layers.h"
 #include "engine/ui_draw/ui_mesh_builder.h"
+#include "engine/window/window_native.h"
 
 namespace engine {
 

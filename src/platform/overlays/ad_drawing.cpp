@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sprites/sprite_library.h"
 #include "engine/ui_draw/paint_commands.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/overlays/ad_drawing.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/overlays/ad_drawing.h"
 
 namespace platform {
 namespace {

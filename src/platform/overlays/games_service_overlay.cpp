@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "platform/sprites/sprite_library.h"
-#include "platform/overlays/sheet_drawing.h"
 #include "platform/games_service/games_service_client.h"
+#include "platform/overlays/sheet_drawing.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace platform {
 namespace {

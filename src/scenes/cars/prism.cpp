@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "scenes/track/extrusion.h"
 #include "engine/render/mesh_writer.h"
+#include "scenes/track/extrusion.h"
 #include "scenes/track/sweep_path.h"
 
 namespace scenes {

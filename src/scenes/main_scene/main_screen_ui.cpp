@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/social/open_link.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/main_scene/menu_icons.h"
 #include "scenes/ui_kit/widgets.h"
 

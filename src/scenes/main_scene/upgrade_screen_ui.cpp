@@ -7,9 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/main_scene/menu_icons.h"
 #include "scenes/ui_kit/widgets.h"
 

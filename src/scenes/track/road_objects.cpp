@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
-#include "scenes/track/road_builder.h"
 #include "scenes/track/mesh_objects.h"
+#include "scenes/track/road_builder.h"
 
 namespace scenes {
 namespace {

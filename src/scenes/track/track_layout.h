@@ -5,9 +5,9 @@
 // loader uses it to check placements and gaps before anything is built.
 #include <vector>
 
-#include "scenes/track/sweep_path.h"
 #include "scenes/data/level_data.h"
 #include "scenes/track/jump_math.h"
+#include "scenes/track/sweep_path.h"
 #include "scenes/track/track_path.h"
 
 namespace scenes {

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "platform/sprites/sprite_library.h"
 #include "game/social/open_link.h"
+#include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "scenes/ui_kit/widgets.h"
 

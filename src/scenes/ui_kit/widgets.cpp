@@ -7,8 +7,8 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "platform/sprites/sprite_library.h"
 #include "engine/ui/text.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace scenes::kit {
 

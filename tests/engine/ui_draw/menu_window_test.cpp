@@ -16,7 +16,6 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
-#include "engine/window/window_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -28,6 +27,7 @@
 #include "engine/input/input_event.h"
 #include "engine/ui_draw/debug_overlay.h"
 #include "engine/ui_draw/ui_drawing.h"
+#include "engine/window/window_system.h"
 #include "support/gl_display.h"
 #include "test_pictures.h"
 

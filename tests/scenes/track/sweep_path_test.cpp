@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "scenes/track/road_builder.h"
 #include "engine/render/mesh_check.h"
+#include "scenes/track/road_builder.h"
 
 namespace scenes {
 namespace {
