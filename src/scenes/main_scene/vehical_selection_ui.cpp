@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "scenes/main_scene/button_sprites.h"
-#include "scenes/main_scene/menu_style.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 namespace {
@@ -19,7 +19,7 @@ namespace sprites = engine::sprites;
 using engine::Color;
 using engine::SceneObject;
 using ui::Layout;
-using namespace menu::palette;
+using namespace kit::palette;
 
 }  // namespace
 
@@ -30,21 +30,21 @@ VehicalSelectionUi buildVehicalSelectionUi(engine::World& world, const std::vect
   for (size_t i = 0; i < carNames.size(); ++i) {
     SceneObject& panel = buildPropertyPanel(canvas, static_cast<int>(i), out.stats);
     // The car's name rides on its panel, so it shows and hides with it.
-    menu::label(panel, "SelectionName" + std::to_string(i), Layout::at({0.5f, 1}, {400, 60}, {0, 70}), carNames[i], 48,
+    kit::label(panel, "SelectionName" + std::to_string(i), Layout::at({0.5f, 1}, {400, 60}, {0, 70}), carNames[i], 48,
                 Color::white());
     out.properties.push_back(panel.handle());
   }
 
-  out.back = menu::iconButton(canvas, "Back", Layout::at({0, 1}, {68, 68}, {24, -18}), sprites::arrowLeft(), kSteel)
+  out.back = kit::iconButton(canvas, "Back", Layout::at({0, 1}, {68, 68}, {24, -18}), sprites::arrowLeft(), kSteel)
                  .handle<engine::Button>();
-  menu::label(canvas, "SelectionTitle", Layout::at({0, 1}, {420, 68}, {108, -18}), "CLASSIC GARAGE", 40,
+  kit::label(canvas, "SelectionTitle", Layout::at({0, 1}, {420, 68}, {108, -18}), "CLASSIC GARAGE", 40,
               Color::white(), true, engine::TextAlignment::MiddleLeft);
   out.totalCoins =
-      menu::counterPill(canvas, "totalCoins", Layout::at({1, 1}, {210, 54}, {-24, -24}), sprites::coin()).handle<engine::Text>();
+      kit::counterPill(canvas, "totalCoins", Layout::at({1, 1}, {210, 54}, {-24, -24}), sprites::coin()).handle<engine::Text>();
 
-  out.leftArrow = menu::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-330, 40}), sprites::arrowLeft(), kBlue)
+  out.leftArrow = kit::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-330, 40}), sprites::arrowLeft(), kBlue)
                       .handle<engine::Button>();
-  out.rightArow = menu::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {330, 40}), sprites::arrowRight(), kBlue)
+  out.rightArow = kit::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {330, 40}), sprites::arrowRight(), kBlue)
                       .handle<engine::Button>();
 
   ui::ButtonStyle pick;
@@ -52,11 +52,11 @@ VehicalSelectionUi buildVehicalSelectionUi(engine::World& world, const std::vect
   pick.cornerRadius = 0;
   pick.sprite = menu::nextButtonSprite();
   out.nextbtn = ui::makeButton(canvas, "nextbtn", Layout::at({0.5f, 0}, {240, 96}, {0, 36}), "", pick).handle<engine::Button>();
-  out.next = menu::textButton(canvas, "Next", Layout::at({1, 0}, {200, 70}, {-28, 40}), "SKIP", kSteel, 30).handle<engine::Button>();
+  out.next = kit::textButton(canvas, "Next", Layout::at({1, 0}, {200, 70}, {-28, 40}), "SKIP", kSteel, 30).handle<engine::Button>();
 
   engine::Image& price = ui::makePanel(canvas, "priceLabel", Layout::at({0.5f, 0}, {240, 60}, {0, 150}), kBar, 30);
   ui::makeImage(price.gameObject(), "priceIcon", Layout::at({0, 0.5f}, {52, 52}, {8, 0}), sprites::coin());
-  out.priceText = menu::label(price.gameObject(), "priceText", Layout::fill(66, 0, 18, 0), "0", 34, kGold, true,
+  out.priceText = kit::label(price.gameObject(), "priceText", Layout::fill(66, 0, 18, 0), "0", 34, kGold, true,
                               engine::TextAlignment::MiddleRight)
                       .handle<engine::Text>();
   price.gameObject().setActive(false);
@@ -66,17 +66,17 @@ VehicalSelectionUi buildVehicalSelectionUi(engine::World& world, const std::vect
   lock.gameObject().setActive(false);
   out._lock = lock.gameObject().handle();
 
-  SceneObject& confirm = menu::modal(panels, "UnlockPanel", {640, 320}, "UNLOCK THIS CAR?");
+  SceneObject& confirm = kit::modal(panels, "UnlockPanel", {640, 320}, "UNLOCK THIS CAR?");
   out.UnlockPanel = confirm.transform().parent()->handle();
-  out.unlockYes = menu::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36)
+  out.unlockYes = kit::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36)
                       .handle<engine::Button>();
-  out.unlockNo = menu::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32)
+  out.unlockNo = kit::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32)
                      .handle<engine::Button>();
-  SceneObject& refuse = menu::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", kRed);
+  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", {kRed});
   out.lockPanel = refuse.transform().parent()->handle();
-  menu::label(refuse, "lockPanelText", Layout::at({0.5f, 1}, {580, 60}, {0, -104}), "Win more races to buy this car.",
-              30, kMuted, false);
-  out.lockOk = menu::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36).handle<engine::Button>();
+  kit::label(refuse, "lockPanelText", Layout::at({0.5f, 1}, {580, 60}, {0, -104}), "Win more races to buy this car.",
+              30, kSoft, false);
+  out.lockOk = kit::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36).handle<engine::Button>();
   return out;
 }
 
