@@ -42,8 +42,9 @@ LevelResult loadLevel(const std::filesystem::path& file);
 // fileName names the source in error texts.
 LevelResult parseLevel(std::string_view text, std::string_view fileName);
 
-// "racing_01.json" .. "stunt_15.json" for level index 0..14 (game::profile::kLevelCount per family).
+// "racing_01.json" .. "stunt_15.json" for level index 0..14.
 std::string levelFileName(LevelFamily family, int index);
+inline constexpr int kLevelsPerFamily = 15;
 
 std::string_view settingName(LevelSetting setting);
 
