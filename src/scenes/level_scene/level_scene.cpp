@@ -19,9 +19,9 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   LevelPlayContent content;
   // Fifteen hidden roots; a level's track is built when its root is first shown.
   const std::filesystem::path levels = data::assetsFolder() / "levels";
-  for (int i = 0; i < kLevelsPerFamily; ++i) {
+  for (int i = 0; i < data::kLevelsPerFamily; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
-    root.addComponent<LevelContent>().file = levels / levelFileName(family, i);
+    root.addComponent<LevelContent>().file = levels / data::levelFileName(family, i);
     root.setActive(false);
     content.levels.push_back(root.handle());
   }

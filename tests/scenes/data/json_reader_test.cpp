@@ -100,10 +100,10 @@ TEST(JsonReader, MalformedTextIsAClearErrorAndNeverAThrow) {
     const char* expected;  // a fragment of the error
   };
   const Case cases[] = {
-      {R"({"a": 1,})", "bad.json: not valid JSON: parse error at line 1, column 9"},
-      {"", "bad.json: not valid JSON"},
+      {R"({"a": 1,})", "bad.json: (file): not valid JSON: parse error at line 1, column 9"},
+      {"", "bad.json: (file): not valid JSON"},
       {"{\"a\": \n  tru}", "line 2"},
-      {"[1, 2]", "bad.json: the top level must be an object, found a value of type array"},
+      {"[1, 2]", "bad.json: (file): the top level must be an object, found a value of type array"},
       {"\"text\"", "the top level must be an object"},
   };
   for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST(JsonReader, AProblemStaysOnOneLineWhateverTheFileHolds) {
 TEST(JsonReader, AMissingFileNamesTheFile) {
   const auto reader = JsonReader::openFile(std::filesystem::path("no-such-folder") / "settings.json");
   ASSERT_FALSE(reader);
-  EXPECT_EQ(reader.error().rfind("settings.json: cannot be read", 0), 0u) << reader.error();
+  EXPECT_EQ(reader.error().rfind("settings.json: (file): cannot be read", 0), 0u) << reader.error();
 }
 
 TEST(JsonReader, RequiredArraysAndNestedObjectsReportTheirShape) {
