@@ -364,7 +364,11 @@ void readRoad(ObjectReader& root, LevelData& level) {
 // Everything placed along the laid-out road.
 void readPlacements(ObjectReader& root, LevelData& level, const TrackLayout& layout) {
   const Track t{layout, level};
-  if (auto spawn = root.object("spawn")) level.spawn = readPlacement(*spawn, t);
+  if (auto spawn = root.object("spawn")) {
+    level.spawn = readPlacement(*spawn, t);
+  } else {
+    level.spawn.distance = 6;
+  }
   if (auto finish = root.object("finish")) {
     level.finish = readPlacement(*finish, t);
   } else {
