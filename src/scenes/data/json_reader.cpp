@@ -243,14 +243,17 @@ int ObjectReader::choiceIndex(std::string_view key, const std::vector<std::strin
   return -1;
 }
 
+const json* ObjectReader::arrayField(std::string_view key, bool required) {
+  const json* v = field(key, required);
+  if (v == nullptr || v->is_array()) return v;
+  state_->add(fieldPath(key), "expected an array, found " + describe(*v));
+  return nullptr;
+}
+
 std::vector<int> ObjectReader::getIntArray(std::string_view key, IntRange range, bool required) {
   std::vector<int> out;
-  const json* v = field(key, required);
+  const json* v = arrayField(key, required);
   if (v == nullptr) return out;
-  if (!v->is_array()) {
-    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
-    return out;
-  }
   for (size_t i = 0; i < v->size(); ++i) {
     int element = 0;
     if (readInt((*v)[i], fieldPath(key) + "[" + std::to_string(i) + "]", range, element)) out.push_back(element);
@@ -260,12 +263,8 @@ std::vector<int> ObjectReader::getIntArray(std::string_view key, IntRange range,
 
 std::vector<std::string> ObjectReader::getStringArray(std::string_view key, bool required) {
   std::vector<std::string> out;
-  const json* v = field(key, required);
+  const json* v = arrayField(key, required);
   if (v == nullptr) return out;
-  if (!v->is_array()) {
-    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
-    return out;
-  }
   for (size_t i = 0; i < v->size(); ++i) {
     const json& element = (*v)[i];
     if (element.is_string()) {
@@ -279,12 +278,8 @@ std::vector<std::string> ObjectReader::getStringArray(std::string_view key, bool
 
 size_t ObjectReader::forEachObject(std::string_view key, bool required, size_t minCount,
                                    const std::function<void(ObjectReader&, size_t)>& each) {
-  const json* v = field(key, required);
+  const json* v = arrayField(key, required);
   if (v == nullptr) return 0;
-  if (!v->is_array()) {
-    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
-    return 0;
-  }
   if (v->size() < minCount)
     state_->add(fieldPath(key), "needs at least " + std::to_string(minCount) + " entries, found " +
                                     std::to_string(v->size()));

@@ -158,6 +158,8 @@ class ObjectReader {
   friend class JsonReader;
   ObjectReader(JsonReader::State& state, const nlohmann::json& node, std::string path);
   const nlohmann::json* field(std::string_view key, bool required);
+  // The array at key; nullptr when absent (a problem when required) or not an array (a problem).
+  const nlohmann::json* arrayField(std::string_view key, bool required);
   std::string fieldPath(std::string_view key) const;
   int choiceIndex(std::string_view key, const std::vector<std::string_view>& names, bool required);
   std::optional<double> readNumber(const nlohmann::json& value, std::string_view key, NumberRange range);
