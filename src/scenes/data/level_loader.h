@@ -39,8 +39,7 @@ Result<LaidOutLevel> loadLevel(const std::filesystem::path& file);
 // fileName names the source in error texts.
 Result<LaidOutLevel> parseLevel(std::string_view text, const std::string& fileName);
 
-// "racing_01.json" .. "stunt_15.json" for level index 0..14.
+// "racing_01.json" .. "stunt_15.json" for level index 0..14 (game::profile::kLevelCount per family).
 std::string levelFileName(LevelFamily family, int index);
-inline constexpr int kLevelsPerFamily = 15;
 
 }  // namespace scenes::data
