@@ -70,6 +70,7 @@ struct VehicleDynamics::Rig {
   // Wheel rays only (no forces): ground flags and spring lengths for a car that is placed or held.
   void probe(const engine::PhysicsWorld& world) {
     raycaster.setWorld(&world);
+    raycaster.beginCasts();
     for (int i = 0; i < vehicle.getNumWheels(); ++i) vehicle.rayCast(wheel(i));
     raycaster.setWorld(nullptr);
   }
@@ -178,6 +179,11 @@ bool VehicleDynamics::wheelGrounded(Wheel wheel) const {
   return rig_->wheel(static_cast<int>(wheel)).m_raycastInfo.m_isInContact;
 }
 
+engine::SurfaceMaterial VehicleDynamics::wheelSurface(Wheel wheel) const {
+  const int i = static_cast<int>(wheel);
+  return rig_->wheel(i).m_raycastInfo.m_isInContact ? rig_->raycaster.surface(i) : engine::SurfaceMaterial{};
+}
+
 int VehicleDynamics::groundedWheelCount() const {
   int count = 0;
   for (int i = 0; i < kWheelCount; ++i) count += rig_->wheel(i).m_raycastInfo.m_isInContact ? 1 : 0;
@@ -206,7 +212,9 @@ void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
   const float forwardSpeed = currentSpeedKmh() / kKmhPerMs;
   drive(forwardSpeed, dt);
   applyAids(forwardSpeed, engine::length(world.gravity()), dt);
+  applySurfaceDrag(world, dt);
   rig_->raycaster.setWorld(&world);
+  rig_->raycaster.beginCasts();
   rig_->vehicle.updateVehicle(dt);
   rig_->raycaster.setWorld(nullptr);
 }
@@ -249,7 +257,8 @@ void VehicleDynamics::drive(float forwardSpeed, float dt) {
     btWheelInfo& w = rig_->wheel(i);
     const float wheelLoad = load[static_cast<std::size_t>(i)];
     const bool handbraked = !isFront(i) && in.handbrake > 0.0f;
-    w.m_frictionSlip = h.grip * (handbraked ? engine::lerpf(1.0f, h.handbrakeGrip, in.handbrake) : 1.0f);
+    const float ground = w.m_raycastInfo.m_isInContact ? rig_->raycaster.surface(i).grip : 1.0f;
+    w.m_frictionSlip = h.grip * ground * (handbraked ? engine::lerpf(1.0f, h.handbrakeGrip, in.handbrake) : 1.0f);
     const float share = totalLoad > 0.0f ? wheelLoad / totalLoad : 0.0f;
     const float cap = w.m_frictionSlip * wheelLoad;
     rig_->vehicle.applyEngineForce(handbraked ? 0.0f : std::clamp(force * share, -cap, cap), i);
@@ -317,6 +326,20 @@ void VehicleDynamics::applyAids(float forwardSpeed, float gravity, float dt) {
     const float cut = std::copysign(std::min(std::fabs(excess), h.overspeedDecel * dt), excess);
     chassis_->setLinearVelocity(chassis_->linearVelocity() - forward * cut);
   }
+}
+
+void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float dt) {
+  // Rolling drag by the share of wheels on each surface; sliding drag from the roughest thing the
+  // body scrapes. Both take a share of the speed, so they bite hardest on a fast car.
+  float drag = 0;
+  for (int i = 0; i < kWheelCount; ++i)
+    if (rig_->wheel(i).m_raycastInfo.m_isInContact) drag += rig_->raycaster.surface(i).rollingDrag / kWheelCount;
+  float slide = 0;
+  for (const engine::BodyContact& c : world.contacts(*chassis_)) slide = std::max(slide, c.surface.slideDrag);
+  scraping_ = slide > 0.0f;
+  const float share = (drag + slide) * dt;
+  if (share <= 0.0f) return;
+  chassis_->setLinearVelocity(chassis_->linearVelocity() * std::max(0.0f, 1.0f - share));
 }
 
 }  // namespace platform
