@@ -15,11 +15,11 @@ struct SurfaceSpec {
 };
 
 struct SurfaceTable {
-  SurfaceSpec asphalt{1.0f, 0.0f, 0.0f};   // roads, kickers, landings
+  SurfaceSpec asphalt{1.0f, 0.0f, 0.0f};   // roads, kickers, landings, platforms
   SurfaceSpec wood{0.9f, 0.02f, 0.0f};     // planks
-  SurfaceSpec concrete{0.95f, 0.05f, 0.0f};  // platforms, paved ground
-  SurfaceSpec grass{0.6f, 0.5f, 0.0f};
-  SurfaceSpec sand{0.5f, 0.7f, 0.0f};
+  SurfaceSpec concrete{0.8f, 0.6f, 0.0f};  // paved ground
+  SurfaceSpec grass{0.55f, 1.0f, 0.0f};
+  SurfaceSpec sand{0.5f, 1.2f, 0.0f};
   SurfaceSpec barrier{1.0f, 0.0f, 1.2f};
 };
 

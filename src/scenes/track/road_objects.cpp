@@ -40,7 +40,7 @@ engine::TextureHandle surfaceTexture(const TrackTextures& t, RoadKind k) {
 const SurfaceSpec& surfaceSpec(const SurfaceTable& t, RoadKind k) {
   switch (k) {
     case RoadKind::Plank: return t.wood;
-    case RoadKind::Platform: return t.concrete;
+    case RoadKind::Platform:
     case RoadKind::Road:
     case RoadKind::Kicker:
     case RoadKind::Landing: break;
