@@ -26,6 +26,11 @@ constexpr float kMaxSuspensionLoad = 6.0f;
 constexpr float kHoldSpeed = 0.3f;
 constexpr float kHoldDecel = 10.0f;
 constexpr float kChassisFriction = 0.1f;  // a body scraping the road slides rather than digs in
+// Against a barrier a car may rise this fast (m/s) at most, and its spin is damped at this rate
+// (per second), so a hard hit neither launches nor rolls it.
+constexpr float kMaxScrapeLift = 1.0f;
+constexpr float kScrapeSpinDamping = 6.0f;
+constexpr float kScrapeMemory = 0.25f;  // seconds
 // Slower than this (m/s) a car is not drifting, whatever its slip angle.
 constexpr float kMinDriftSpeed = 3.0f;
 // Our frame: X right, Y up, Z forward; with the axle along -X Bullet drives and steers the way
@@ -335,11 +340,32 @@ void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float 
   for (int i = 0; i < kWheelCount; ++i)
     if (rig_->wheel(i).m_raycastInfo.m_isInContact) drag += rig_->raycaster.surface(i).rollingDrag / kWheelCount;
   float slide = 0;
-  for (const engine::BodyContact& c : world.contacts(*chassis_)) slide = std::max(slide, c.surface.slideDrag);
+  Vec3 velocity = chassis_->linearVelocity();
+  for (const engine::BodyContact& c : world.contacts(*chassis_)) {
+    if (c.surface.slideDrag <= 0.0f) continue;
+    slide = std::max(slide, c.surface.slideDrag);
+    // A barrier takes what drives into it and gives nothing back.
+    Vec3 across{c.normal.x, 0, c.normal.z};
+    if (engine::length(across) < 1e-3f) continue;
+    across = engine::normalize(across);
+    const float into = engine::dot(velocity, across);
+    if (into < 0.0f) velocity = velocity - across * into;
+  }
   scraping_ = slide > 0.0f;
+  if (scraping_) scrapeMemory_ = kScrapeMemory;
+  // A hard hit can kick the body up its slanted nose within one step, and the contact may be
+  // gone by the next: for a moment after any barrier contact the car may not rise faster than
+  // it did before it, nor spin up.
+  if (scrapeMemory_ > 0.0f) {
+    scrapeMemory_ -= dt;
+    velocity.y = std::min(velocity.y, std::max(riseBefore_, 0.0f) + kMaxScrapeLift);
+    chassis_->setAngularVelocityDeg(chassis_->angularVelocityDeg() * (1.0f / (1.0f + kScrapeSpinDamping * dt)));
+  } else {
+    riseBefore_ = velocity.y;
+  }
   const float share = (drag + slide) * dt;
-  if (share <= 0.0f) return;
-  chassis_->setLinearVelocity(chassis_->linearVelocity() * std::max(0.0f, 1.0f - share));
+  if (share <= 0.0f && scrapeMemory_ <= 0.0f) return;
+  chassis_->setLinearVelocity(velocity * std::max(0.0f, 1.0f - share));
 }
 
 }  // namespace platform

@@ -102,6 +102,8 @@ class VehicleDynamics {
   VehicleInput input_;
   float steerDeg_ = 0;  // current front wheel angle, following the input at steerRate
   bool scraping_ = false;
+  float scrapeMemory_ = 0;  // seconds left of the care taken after a barrier contact
+  float riseBefore_ = 0;    // upward speed before the last barrier contact
 
   // Declared in teardown order: the hook goes first, then Bullet's vehicle, then the chassis.
   std::unique_ptr<engine::PhysicsBody> chassis_;

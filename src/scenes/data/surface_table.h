@@ -20,7 +20,7 @@ struct SurfaceTable {
   SurfaceSpec concrete{0.8f, 0.6f, 0.0f};  // paved ground
   SurfaceSpec grass{0.55f, 1.0f, 0.0f};
   SurfaceSpec sand{0.5f, 1.2f, 0.0f};
-  SurfaceSpec barrier{1.0f, 0.0f, 1.2f};
+  SurfaceSpec barrier{1.0f, 0.0f, 2.0f};
 };
 
 struct SurfaceName {

@@ -13,7 +13,7 @@ namespace scenes {
 void buildRoads(const BuildContext& ctx);
 
 // Height of the invisible barrier walls above the road surface, and their thickness outwards.
-inline constexpr float kBarrierWallHeight = 6.0f;
+inline constexpr float kBarrierWallHeight = 10.0f;
 inline constexpr float kBarrierWallThickness = 2.0f;
 
 engine::SurfaceMaterial surfaceMaterial(const SurfaceSpec& spec);
