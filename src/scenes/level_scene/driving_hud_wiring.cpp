@@ -16,6 +16,8 @@
 #include "game/level/playercontroller.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "scenes/track/track_road_guide.h"
+#include "scenes/ui_kit/palette.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 namespace {
@@ -50,22 +52,21 @@ struct HudTexts {
 
 HudTexts buildHudPanel(SceneObject& canvas) {
   // Left, below where a top banner can be, above the steering arrows.
-  engine::Image& panel = ui::makePanel(canvas, "hudPanel", Layout::at({0, 1}, {250, 176}, {20, -124}),
-                                       Color{0, 0, 0, 0.45f}, 24);
-  panel.setRaycastTarget(false);
+  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, 176}, {20, -124}),
+                                    Color{0, 0, 0, 0.45f}, 24);
   SceneObject& p = panel.gameObject();
   HudTexts out;
-  out.speed = hud::label(p, "hudSpeed", Layout::at({0, 1}, {150, 70}, {14, -6}), "0", 60, Color::white(), true,
+  out.speed = kit::label(p, "hudSpeed", Layout::at({0, 1}, {150, 70}, {14, -6}), "0", 60, Color::white(), true,
                          engine::TextAlignment::MiddleRight)
                   .handle<engine::Text>();
-  hud::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, hud::kSoft, false,
+  kit::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, kit::kSoft, false,
              engine::TextAlignment::MiddleLeft);
-  hud::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), engine::sprites::play(), hud::kSoft);
-  out.runTime = hud::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0 : 00", 36, Color::white(),
+  kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), engine::sprites::play(), kit::kSoft);
+  out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0 : 00", 36, Color::white(),
                            true, engine::TextAlignment::MiddleLeft)
                     .handle<engine::Text>();
-  hud::picture(p, "hudCheckpointIcon", Layout::at({0, 1}, {36, 36}, {18, -134}), engine::sprites::check(), hud::kGreen);
-  out.checkpoints = hud::label(p, "hudCheckpoints", Layout::at({0, 1}, {180, 44}, {62, -130}), "0 / 0", 36,
+  kit::picture(p, "hudCheckpointIcon", Layout::at({0, 1}, {36, 36}, {18, -134}), engine::sprites::check(), kit::kGreen);
+  out.checkpoints = kit::label(p, "hudCheckpoints", Layout::at({0, 1}, {180, 44}, {62, -130}), "0 / 0", 36,
                                Color::white(), true, engine::TextAlignment::MiddleLeft)
                         .handle<engine::Text>();
   return out;
@@ -80,14 +81,13 @@ engine::Image& buildFade(engine::World& world) {
 
 }  // namespace
 
-void addDrivingHudAndRecovery(engine::World& world, const hud::DrivingKit& controls, DrivenMap map) {
+void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& controls, DrivenMap map) {
   SceneObject* canvas = controls.canvas.get();
   if (canvas == nullptr) return;
   const HudTexts texts = buildHudPanel(*canvas);
   // Under the pause button, small: it is there for when the car is stuck, not to be hit by accident.
-  engine::Button& recover = ui::makeButton(*canvas, "Recover", Layout::at({1, 1}, {84, 84}, {-30, -136}), "",
-                                           hud::styled(Color{0.97f, 0.55f, 0.08f, 0.8f}, 42));
-  hud::picture(recover.gameObject(), "RecoverIcon", Layout::centered({46, 46}), engine::sprites::restart());
+  engine::Button& recover =
+      kit::roundButton(*canvas, "Recover", {1, 1}, {-30, -136}, 84, kit::kOrange.withAlpha(0.8f), engine::sprites::restart());
   if (auto* inputs = canvas->getComponent<platform::DrivingInputs>()) inputs->recover = recover.handle<engine::Button>();
 
   SceneObject& o = world.createObject("CarRecovery");

@@ -8,7 +8,7 @@
 // The object "CarRecovery" carries the game's CarRecovery and DrivingHud. In a level, leaving
 // the map fails the run through the car's trigger handler and no recovery acts once the finish
 // is reached or a fail is on its way; in free drive leaving the map recovers the car.
-#include "scenes/level_scene/hud_kit.h"
+#include "scenes/ui_kit/driving_hud.h"
 
 namespace engine {
 class World;
@@ -18,6 +18,6 @@ namespace scenes {
 
 enum class DrivenMap { RacingLevel, StuntLevel, FreeDrive };
 
-void addDrivingHudAndRecovery(engine::World& world, const hud::DrivingKit& controls, DrivenMap map);
+void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& controls, DrivenMap map);
 
 }  // namespace scenes
