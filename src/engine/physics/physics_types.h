@@ -10,12 +10,13 @@ namespace engine {
 
 // What a surface does to things that roll or slide on it, beyond Bullet's own friction: a wheel
 // on it has its tyre grip multiplied by `grip` and loses `rollingDrag` of its speed per second; a
-// body sliding along it (a car scraping a barrier) loses `slideDrag` of its speed per second.
+// body pushed off it (a car hitting or scraping a barrier) loses `slideFriction` times that push
+// from its speed along it, as dry friction would.
 // The physics only carries these numbers; the car reads them from its wheel rays and contacts.
 struct SurfaceMaterial {
   float grip = 1;
   float rollingDrag = 0;
-  float slideDrag = 0;
+  float slideFriction = 0;
   constexpr bool operator==(const SurfaceMaterial&) const = default;
 };
 

@@ -174,6 +174,7 @@ void VehicleDynamics::setCurrentSpeedKmh(float kmh) {
     return;
   }
   chassis_->setLinearVelocity(chassis_->rotation() * Vec3::forward() * (kmh / kKmhPerMs));
+  velocityAfterStep_ = chassis_->linearVelocity();  // a set speed is no push from a barrier
   if (kmh == 0.0f) {
     chassis_->setAngularVelocityDeg({});
     for (int i = 0; i < kWheelCount; ++i) rig_->wheel(i).m_deltaRotation = 0;
@@ -222,6 +223,7 @@ void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
   rig_->raycaster.beginCasts();
   rig_->vehicle.updateVehicle(dt);
   rig_->raycaster.setWorld(nullptr);
+  velocityAfterStep_ = chassis_->linearVelocity();
 }
 
 void VehicleDynamics::drive(float forwardSpeed, float dt) {
@@ -334,25 +336,40 @@ void VehicleDynamics::applyAids(float forwardSpeed, float gravity, float dt) {
 }
 
 void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float dt) {
-  // Rolling drag by the share of wheels on each surface; sliding drag from the roughest thing the
-  // body scrapes. Both take a share of the speed, so they bite hardest on a fast car.
+  // Rolling drag by the share of wheels on each surface: a share of the speed per second.
   float drag = 0;
   for (int i = 0; i < kWheelCount; ++i)
     if (rig_->wheel(i).m_raycastInfo.m_isInContact) drag += rig_->raycaster.surface(i).rollingDrag / kWheelCount;
-  float slide = 0;
+
+  // What the last step's contacts did to the body: a barrier's push shows as the change of
+  // velocity along its face's normal (gravity and the car's own forces act across it).
   Vec3 velocity = chassis_->linearVelocity();
+  const Vec3 change = velocity - velocityAfterStep_;
+  float friction = 0, push = 0;
   for (const engine::BodyContact& c : world.contacts(*chassis_)) {
-    if (c.surface.slideDrag <= 0.0f) continue;
-    slide = std::max(slide, c.surface.slideDrag);
-    // A barrier takes what drives into it and gives nothing back.
+    if (c.surface.slideFriction <= 0.0f) continue;
     Vec3 across{c.normal.x, 0, c.normal.z};
     if (engine::length(across) < 1e-3f) continue;
     across = engine::normalize(across);
+    // It takes what still drives into it and gives nothing back.
     const float into = engine::dot(velocity, across);
     if (into < 0.0f) velocity = velocity - across * into;
+    friction = std::max(friction, c.surface.slideFriction);
+    push = std::max(push, std::max(0.0f, engine::dot(change, across)) + std::max(0.0f, -into));
   }
-  scraping_ = slide > 0.0f;
-  if (scraping_) scrapeMemory_ = kScrapeMemory;
+  scraping_ = friction > 0.0f;
+  if (scraping_) {
+    // Dry friction: the speed along the barrier drops by the friction times the push, so a glancing
+    // hit scrubs a little, a bend ridden along it a lot (the push adds up round the bend), a head-on
+    // hit everything.
+    const float along = std::hypot(velocity.x, velocity.z);
+    if (along > 1e-3f) {
+      const float keep = std::max(0.0f, 1.0f - friction * push / along);
+      velocity.x *= keep;
+      velocity.z *= keep;
+    }
+    scrapeMemory_ = kScrapeMemory;
+  }
   // A hard hit can kick the body up its slanted nose within one step, and the contact may be
   // gone by the next: for a moment after any barrier contact the car may not rise faster than
   // it did before it, nor spin up.
@@ -363,9 +380,8 @@ void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float 
   } else {
     riseBefore_ = velocity.y;
   }
-  const float share = (drag + slide) * dt;
-  if (share <= 0.0f && scrapeMemory_ <= 0.0f) return;
-  chassis_->setLinearVelocity(velocity * std::max(0.0f, 1.0f - share));
+  if (drag <= 0.0f && scrapeMemory_ <= 0.0f) return;
+  chassis_->setLinearVelocity(velocity * std::max(0.0f, 1.0f - drag * dt));
 }
 
 }  // namespace platform

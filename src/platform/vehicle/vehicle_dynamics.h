@@ -7,7 +7,8 @@
 // Nothing needs calling per frame. Same world, same calls: same positions.
 //
 // The ground's surface (see SurfaceMaterial) scales the tyres' grip and drags on the wheels that
-// roll on it; a body scraping a surface with slide drag (a barrier) is slowed too.
+// roll on it; a body hitting or scraping a surface with slide friction (a barrier) loses speed
+// along it in proportion to how hard the surface pushes it off.
 //
 // The maximum speed is held whenever a wheel touches the ground: the drive fades out just below
 // it and a car above it (a lowered limit, a slope) is braked back down at overspeedDecel. In the
@@ -104,6 +105,7 @@ class VehicleDynamics {
   bool scraping_ = false;
   float scrapeMemory_ = 0;  // seconds left of the care taken after a barrier contact
   float riseBefore_ = 0;    // upward speed before the last barrier contact
+  engine::Vec3 velocityAfterStep_{};  // the body's velocity as the car left it before the last step
 
   // Declared in teardown order: the hook goes first, then Bullet's vehicle, then the chassis.
   std::unique_ptr<engine::PhysicsBody> chassis_;

@@ -2,7 +2,8 @@
 // What each kind of surface of a map does to a car: the numbers of engine::SurfaceMaterial, per
 // surface. Level files may give any of them ("surfaces": {"grass": {"grip": 0.6, ...}}); the
 // ones a file leaves out keep these defaults. Off the road is slower: the ground has less grip
-// and more rolling drag than the road, and a barrier drags on a car that scrapes along it.
+// and more rolling drag than the road, and a barrier scrubs the speed of a car that hits or
+// scrapes along it: a glancing hit a little, a bend taken along it a lot, a head-on hit all.
 #include <array>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace scenes {
 struct SurfaceSpec {
   float grip = 1;         // times the tyres' own grip
   float rollingDrag = 0;  // share of the speed lost per second rolling on it
-  float slideDrag = 0;    // share of the speed lost per second scraping along it
+  float slideFriction = 0;  // speed lost along it per unit of speed it takes from a car hitting it
 };
 
 struct SurfaceTable {
@@ -20,7 +21,7 @@ struct SurfaceTable {
   SurfaceSpec concrete{0.8f, 0.6f, 0.0f};  // paved ground
   SurfaceSpec grass{0.55f, 1.0f, 0.0f};
   SurfaceSpec sand{0.5f, 1.2f, 0.0f};
-  SurfaceSpec barrier{1.0f, 0.0f, 2.0f};
+  SurfaceSpec barrier{1.0f, 0.0f, 1.5f};
 };
 
 struct SurfaceName {

@@ -96,7 +96,7 @@ void buildRoadEnd(const BuildContext& ctx) {
 }  // namespace
 
 engine::SurfaceMaterial surfaceMaterial(const SurfaceSpec& spec) {
-  return {spec.grip, spec.rollingDrag, spec.slideDrag};
+  return {spec.grip, spec.rollingDrag, spec.slideFriction};
 }
 
 float roadThickness(const LevelData& level) { return level.family == LevelFamily::Stunt ? 1.2f : 0.6f; }

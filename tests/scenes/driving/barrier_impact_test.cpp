@@ -84,23 +84,34 @@ std::string impactName(const testing::TestParamInfo<Impact>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BarrierImpactTest, testing::ValuesIn(table()), impactName);
 
-// Riding the barrier round a bend is slower than taking the bend on the road.
-TEST(BarrierScrapeTest, ScrapingAlongTheBarrierLosesSpeed) {
-  // Both at 150 km/h along the road, one pressed against the right barrier at 5 degrees.
-  const float a = 5 * engine::kDegToRad;
-  float along[2] = {0, 0};
-  for (const bool scrape : {false, true}) {
-    level_test::LevelRun run(barrierStraight());
+// Riding the barrier round a bend is slower than taking the bend on the road: a car that does not
+// steer loses most of its speed along the outer barrier, a coasting car on the straight little.
+TEST(BarrierScrapeTest, RidingTheBarrierRoundABendDrainsTheSpeed) {
+  scenes::LevelData bend = barrierStraight();
+  scenes::PieceSpec lead, turn, exit;
+  lead.length = 60;
+  turn.type = scenes::PieceType::Curve;
+  turn.radius = 60;
+  turn.angle = 90;
+  exit.length = 300;
+  bend.pieces = {lead, turn, exit};
+  bend.finish = {400, 0};
+  float kept[2] = {0, 0};
+  for (const bool turning : {false, true}) {
+    level_test::LevelRun run(turning ? bend : barrierStraight());
     run.autopilot->setEnabled(false);
     run.harness.frames(30);
     run.car->setKinematic(true);
-    run.car->moveTo({scrape ? 4.4f : 0.0f, 1.3f, 100}, Quat::lookRotation({scrape ? std::sin(a) : 0.0f, 0, std::cos(a)}));
+    run.car->moveTo({0, 1.3f, 20}, Quat::identity());
     run.car->setKinematic(false);
-    run.car->setCurrentSpeed(150);
-    run.harness.frames(120);
-    along[scrape ? 1 : 0] = run.car->velocity().z;
+    run.car->setCurrentSpeed(100);
+    run.harness.frames(10);
+    const float from = run.car->currentSpeed();
+    run.harness.frames(4 * 60);
+    kept[turning ? 1 : 0] = std::hypot(run.car->velocity().x, run.car->velocity().z) * 3.6f / from;
   }
-  EXPECT_LT(along[1], along[0] * 0.8f);
+  EXPECT_GT(kept[0], 0.75f) << "coasting on the straight";
+  EXPECT_LT(kept[1], 0.5f) << "riding the barrier round the bend";
 }
 
 }  // namespace

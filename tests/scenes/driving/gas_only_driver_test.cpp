@@ -21,10 +21,6 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
   return level_session::mapName(info.param.map, info.param.index);
 }
 
-// Racing levels where a gas-only car still scrapes round fast enough for three stars: their
-// bends are too gentle for the barriers to stop it. Open: their layout needs tighter bends.
-bool threeStarGap(const Case& c) { return c.map == Map::Racing && (c.index == 1 || c.index == 5); }
-
 class GasOnlyDriverTest : public testing::TestWithParam<Case> {};
 
 TEST_P(GasOnlyDriverTest, EarnsNoThreeStarsAndStuntLevelsStopIt) {
@@ -32,7 +28,7 @@ TEST_P(GasOnlyDriverTest, EarnsNoThreeStarsAndStuntLevelsStopIt) {
   level_session::Session run(c.map, c.index);
   const level_session::Outcome o = run.drive(level_session::gasOnly(), kLimit);
   ASSERT_NE(run.car(), nullptr);
-  if (o.finished && !threeStarGap(c)) {
+  if (o.finished) {
     EXPECT_LT(game::starRating(static_cast<float>(o.finishSeconds)), 3) << "finished in " << o.finishSeconds << " s";
   }
   if (c.map == Map::Stunt) {
