@@ -37,7 +37,7 @@ class BarrierImpactTest : public testing::TestWithParam<Impact> {};
 
 TEST_P(BarrierImpactTest, CarEndsOnTheRoadSide) {
   const Impact hit = GetParam();
-  level_test::LevelRun run(barrierStraight());
+  level_test::LevelRun run(scenes::layOutLevel(barrierStraight()));
   run.autopilot->setEnabled(false);
   platform::VehicleController& car = *run.car;
   car.maxSpeed = 600;
@@ -98,7 +98,7 @@ TEST(BarrierScrapeTest, RidingTheBarrierRoundABendDrainsTheSpeed) {
   bend.finish = {400, 0};
   float kept[2] = {0, 0};
   for (const bool turning : {false, true}) {
-    level_test::LevelRun run(turning ? bend : barrierStraight());
+    level_test::LevelRun run(scenes::layOutLevel(turning ? bend : barrierStraight()));
     run.autopilot->setEnabled(false);
     run.harness.frames(30);
     run.car->setKinematic(true);

@@ -32,7 +32,7 @@ scenes::LevelData fieldBeside(float grassDrag) {
 // The share of its speed a car coasting from `kmh` keeps over `seconds`, on the road (x = 0) or
 // on the field beside it. One level run at a time: the driving inputs are the scene's one instance.
 float coastedSpeed(const scenes::LevelData& level, bool onGrass, float kmh, float seconds) {
-  level_test::LevelRun run(level);
+  level_test::LevelRun run(scenes::layOutLevel(level));
   run.autopilot->setEnabled(false);
   run.harness.frames(30);
   run.car->setKinematic(true);
@@ -58,7 +58,7 @@ TEST(SurfaceDragTest, FullGasIsSlowerOnGrassThanOnAsphalt) {
   const scenes::LevelData level = fieldBeside(scenes::SurfaceTable{}.grass.rollingDrag);
   float top[2] = {0, 0};
   for (const bool grass : {false, true}) {
-    level_test::LevelRun run(level);
+    level_test::LevelRun run(scenes::layOutLevel(level));
     run.autopilot->setEnabled(false);
     run.car->canControl = true;
     run.harness.frames(30);
