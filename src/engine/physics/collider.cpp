@@ -49,8 +49,8 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  // Hidden objects leave the world; a disabled component alone keeps its body (a car's
-  // controller can be switched off and the car still rolls).
+  // Hidden objects leave the world; a disabled component alone keeps its body (a vehicle's
+  // controller can be switched off and the vehicle still rolls).
   PhysicsBody* b = body();
   if (b != nullptr && !gameObject().activeInHierarchy()) b->setEnabled(false);
 }

@@ -69,7 +69,7 @@ class PhysicsBody {
   void setMass(float mass);
   Vec3 centreOfMass() const;  // in the body's frame
 
-  // Sleeping saves work for resting bodies; a player car must never fall asleep.
+  // Sleeping saves work for resting bodies; a driven vehicle must never fall asleep.
   void setSleepingAllowed(bool allowed);
   // Swept collision for fast movers, so they do not pass through thin colliders in one step.
   void setContinuousCollision(bool enabled);

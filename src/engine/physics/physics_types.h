@@ -61,7 +61,7 @@ struct BodySettings {
   PhysicsPose pose;
   // Where the shape's centre sits in the body's frame (a collider's centre offset).
   Vec3 shapeCentre;
-  // Where the centre of mass sits in the body's frame. Usually the shape's centre; a car puts it
+  // Where the centre of mass sits in the body's frame. Usually the shape's centre; a vehicle puts it
   // lower to stay on its wheels.
   Vec3 centreOfMass;
   std::uint64_t userId = 0;

@@ -2,7 +2,7 @@
 // The physics world: gravity, bodies, trigger volumes and ray queries over Bullet.
 //
 // step(dt) runs exactly one step of dt seconds; the frame loop calls it once per 1/120 s of game
-// time. When something moves fast (a car above about 150 km/h) the step is cut into up to eight
+// time. When something moves fast (a body above about 150 km/h) the step is cut into up to eight
 // equal substeps so that nothing moves more than 35 cm in one; forces added before the step act
 // over all of it, step hooks run before every substep.
 //

@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
-#include "engine/render/road_builder.h"
 #include "scenes/track/mesh_objects.h"
+#include "scenes/track/road_builder.h"
 
 namespace scenes {
 namespace {
@@ -105,7 +105,7 @@ void buildRoads(const BuildContext& ctx) {
   const TrackTextures* t = ctx.textures;
   for (size_t i = 0; i < ctx.layout.roads.size(); ++i) {
     const RoadPart& part = ctx.layout.roads[i];
-    engine::RoadStyle style;
+    RoadStyle style;
     style.width = part.width;
     style.thickness = roadThickness(ctx.level);
     // A kicker is a solid wedge: its slab reaches down past the road it rises from.
@@ -116,7 +116,7 @@ void buildRoads(const BuildContext& ctx) {
     // The road picture covers a square of road; planks show boards a couple of metres apart.
     style.surfaceVPerMetre = part.kind == RoadKind::Plank ? 0.5f : 1.0f / part.width;
     style.barrierVPerMetre = 0.25f;
-    const engine::RoadMeshes meshes = engine::buildRoad(style, part.path);
+    const RoadMeshes meshes = buildRoad(style, part.path);
 
     engine::MeshData solid = meshes.surface;
     solid.append(meshes.body);
