@@ -36,6 +36,7 @@ void Collider::Awake() {
   if (!buildBody(*physics, currentPose())) return;
   PhysicsBody* b = body();
   b->setUserId(gameObject().id());
+  if (!b->isTrigger()) b->setSurface(surface);
   const bool dynamic = b->isDynamic();
   system->registerCollider(*this, dynamic || movable);
 }

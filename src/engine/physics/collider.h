@@ -22,6 +22,7 @@ class Collider : public Component {
   ~Collider() override;
   bool isTrigger = false;
   bool movable = false;
+  SurfaceMaterial surface;  // given to the body when it is made
 
   virtual PhysicsBody* body() const;
   // Copies the transform's pose into the body now (e.g. after moving a static collider).

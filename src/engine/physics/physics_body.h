@@ -74,6 +74,10 @@ class PhysicsBody {
   // Swept collision for fast movers, so they do not pass through thin colliders in one step.
   void setContinuousCollision(bool enabled);
   void setFriction(float friction);
+  // What the body's surface does to wheels and sliding bodies (see SurfaceMaterial); negative or
+  // non-finite values are rejected with an error.
+  const SurfaceMaterial& surface() const;
+  void setSurface(const SurfaceMaterial& surface);
 
   // A disabled body stays out of the world (no contacts, rays or triggers) until enabled again;
   // a hidden scene object disables its colliders this way.

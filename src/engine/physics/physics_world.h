@@ -72,6 +72,10 @@ class PhysicsWorld {
   // The closest hit along the segment, or nothing. Triggers are skipped unless asked for.
   std::optional<RaycastHit> raycast(Vec3 from, Vec3 to, const RaycastOptions& options = {}) const;
 
+  // What touches the body now: every contact point the last (sub)step left between it and a
+  // solid body (triggers never touch). Empty for a body of another world or out of the world.
+  std::vector<BodyContact> contacts(const PhysicsBody& body) const;
+
   // Runs fn(world, dt) before every step (or substep, with its own dt), before bodies move, in
   // the order added; a vehicle applies its driving forces here.
   [[nodiscard]] StepHook addStepHook(std::function<void(PhysicsWorld&, float)> fn);
