@@ -14,6 +14,7 @@
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
+#include "game/navigation/scene_names.h"
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
@@ -22,6 +23,7 @@
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
 #include "scenes/autoplay.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/game_scenes.h"
@@ -115,6 +117,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
 int runScript(const CliOptions& o) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
+  harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
@@ -145,7 +148,7 @@ int runLoop(const CliOptions& o) {
   const bool demo = !windowed;
   std::string scene = o.scene;
   // The demo, and --autoplay in the window, go straight to the selected racing level.
-  if ((demo || o.autoplay) && scene.empty()) scene = "LevelsScene";
+  if ((demo || o.autoplay) && scene.empty()) scene = game::nav::kRacingLevels;
   scenes::enableAutoplay(o.autoplay || demo);
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.

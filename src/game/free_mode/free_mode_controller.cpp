@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_sequence.h"
 #include "game/level/object_toggles.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "game/social/gpg_manager.h"
 #include "game/social/open_link.h"
@@ -62,9 +65,7 @@ std::string freeModeController::countdownText(float seconds) {
   const float t = seconds < 0 ? 0 : seconds;
   const int minutes = static_cast<int>(std::floor(t / 60));
   const long rest = std::lround(std::fmod(t, 60.0f));
-  std::string secs = std::to_string(rest);
-  if (secs.size() < 2) secs.insert(0, "0");
-  return std::to_string(minutes) + " : " + secs;
+  return fmt::format("{} : {:02}", minutes, rest);
 }
 
 Ostrel::AdManager* freeModeController::ads() const { return Ostrel::AdManager::Instance(world()).get(); }
@@ -77,11 +78,7 @@ bool freeModeController::adsAllowed() const {
 void freeModeController::showInterstitial(int sequence) {
   Ostrel::AdManager* facade = ads();
   if (facade == nullptr) return;
-  try {
-    facade->ShowSequence(sequence);
-  } catch (const std::out_of_range&) {
-    engine::log::error("freeModeController: the ad settings have no interstitial sequence " + std::to_string(sequence));
-  }
+  Ostrel::showInterstitialSequence(*facade, sequence, "freeModeController");
 }
 
 void freeModeController::Start() {
@@ -253,11 +250,11 @@ void freeModeController::Resume() {
   setShown(pausPanel, false);
 }
 
-void freeModeController::Restart() { world().loadScene("FreeMode"); }
+void freeModeController::Restart() { world().loadScene(nav::kFreeModeScene); }
 
 void freeModeController::Home() {
   const engine::PrefStore& prefs = platform::prefs(*this);
-  world().loadScene("Main");
+  world().loadScene(nav::kMainScene);
   if (!adsAllowed()) return;
   Ostrel::AdManager* facade = ads();
   facade->HideAdmobBannerRectangle();

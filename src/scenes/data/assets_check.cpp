@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "game/profile/profile_keys.h"
 #include "scenes/data/ad_facade_data.h"
 #include "scenes/data/ad_scene_data.h"
 #include "scenes/data/level_loader.h"
@@ -76,13 +77,13 @@ std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder, ec)) return {oneLine(folder.string() + ": not an assets folder (no such directory)")};
   Checker c(folder);
   for (const LevelFamily family : {LevelFamily::Racing, LevelFamily::Stunt})
-    for (int i = 0; i < kLevelsPerFamily; ++i)
+    for (int i = 0; i < game::profile::kLevelCount; ++i)
       c.check("levels/" + levelFileName(family, i),
-              [](std::string_view text, const std::string& name) { return parseLevel(text, name).error; });
+              [](std::string_view text, const std::string& name) { return errorOf(parseLevel(text, name)); });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
   c.check("social/social.json",
-          [](std::string_view text, const std::string& name) { return parseSocialConfig(text, name).error; });
+          [](std::string_view text, const std::string& name) { return errorOf(parseSocialConfig(text, name)); });
   c.check(std::string("ads/") + kSocialAndAdsSettingFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseSocialAndAdsSetting(text, name)); });
   c.check(std::string("ads/") + kAdFacadeFile,

@@ -12,11 +12,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/garage/star_cars.h"
 #include "game/navigation/loading_garage.h"
 #include "game/profile/profile_keys.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/cars/car_model_info.h"
 #include "scenes/main_scene/button_sprites.h"
 #include "scenes/main_scene/menu_icons.h"
@@ -26,7 +26,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
@@ -88,16 +88,15 @@ struct StatRow {
   const char* barName;
   const char* textName;
   engine::SpriteRef (*icon)();
-  std::vector<engine::Handle<engine::Image>> GarageUi::*bars;
-  std::vector<engine::Handle<engine::Text>> GarageUi::*texts;
 };
 
-const StatRow kRows[] = {
-    {"SPEED", "speedProperty", "speedText", sprites::speedometer, &GarageUi::speedProperty, &GarageUi::speedText},
-    {"NITRO", "nitroProperty", "nitroText", sprites::nitroFlame, &GarageUi::nitroProperty, &GarageUi::nitroText},
-    {"ACCEL", "accelProperty", "accelText", sprites::arrowRight, &GarageUi::accelProperty, &GarageUi::accelText},
-    {"HANDLING", "strProperty", "steeringText", menu::steeringIcon, &GarageUi::strProperty, &GarageUi::steeringText},
-};
+// In GarageUi::stats order.
+const std::array<StatRow, 4> kRows{{
+    {"SPEED", "speedProperty", "speedText", sprites::speedometer},
+    {"NITRO", "nitroProperty", "nitroText", sprites::nitroFlame},
+    {"ACCEL", "accelProperty", "accelText", sprites::arrowRight},
+    {"HANDLING", "strProperty", "steeringText", menu::steeringIcon},
+}};
 
 void purchaseColumn(SceneObject& controls, GarageUi& out) {
   SceneObject& column = ui::makeRect(controls, "BuyColumn", Layout::at({1, 0.5f}, {260, 360}, {-28, 30})).gameObject();
@@ -249,7 +248,8 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
               kGold);
   float y = -56;
   // The range texts run up to "21.5 - 22.5" (handling): their box takes what the bars leave.
-  for (const StatRow& row : kRows) {
+  for (std::size_t s = 0; s < kRows.size(); ++s) {
+    const StatRow& row = kRows[s];
     engine::Image& icon = ui::makeImage(c, indexed(row.caption, vehicle) + "Icon", Layout::at({0, 1}, {30, 30}, {16, y - 6}),
                                         row.icon(), kSoft);
     icon.setPreserveAspect(true);
@@ -261,10 +261,10 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
     fill.setImageType(engine::ImageType::Filled);
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setFillAmount(0);
-    (out.*row.bars).push_back(fill.handle<engine::Image>());
+    out.stats[s].property.push_back(fill.handle<engine::Image>());
     engine::Text& range = kit::label(c, indexed(row.textName, vehicle), Layout::at({1, 1}, {100, 42}, {-10, y}), "", 17,
                                       kSoft, false, engine::TextAlignment::MiddleRight);
-    (out.*row.texts).push_back(range.handle<engine::Text>());
+    out.stats[s].text.push_back(range.handle<engine::Text>());
     y -= 46;
   }
   c.setActive(false);

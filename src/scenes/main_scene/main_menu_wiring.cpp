@@ -12,6 +12,8 @@
 #include "engine/ui/slider.h"
 #include "game/garage/hex_color_getter.h"
 #include "game/garage/main_menu_controller.h"
+#include "game/garage/stat_fields.h"
+#include "game/navigation/scene_names.h"
 #include "game/social/social_settings.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_folder.h"
@@ -45,9 +47,12 @@ std::map<std::string, std::string, std::less<>> storePages(const engine::World& 
     pages.insert(settings->promotions.begin(), settings->promotions.end());
   } else {
     const auto file = data::assetsFolder() / "social" / "social.json";
-    const data::SocialConfigResult loaded = data::loadSocialConfig(file);
-    if (!loaded.ok()) engine::log::error(loaded.error);
-    pages.insert(loaded.config.links.promotions.begin(), loaded.config.links.promotions.end());
+    const data::Result<data::SocialConfig> loaded = data::loadSocialConfig(file);
+    if (loaded) {
+      pages.insert(loaded->links.promotions.begin(), loaded->links.promotions.end());
+    } else {
+      engine::log::error(loaded.error());
+    }
   }
   pages.emplace("MoreGames", kMoreGamesPage);
   return pages;
@@ -93,14 +98,11 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
   c.CarPoint = p.showroom.CarPoint;
   c.speed = 6;
   c.upgradeBtn = g.upgradeBtn;
-  c.speedText = g.speedText;
-  c.nitroText = g.nitroText;
-  c.accelText = g.accelText;
-  c.steeringText = g.steeringText;
-  c.speedProperty = g.speedProperty;
-  c.nitroProperty = g.nitroProperty;
-  c.accelProperty = g.accelProperty;
-  c.strProperty = g.strProperty;
+  for (std::size_t s = 0; s < g.stats.size(); ++s) {
+    const game::garage::StatFields& fields = game::garage::statFields()[s];
+    c.*fields.rangeText = g.stats[s].text;
+    c.*fields.property = g.stats[s].property;
+  }
   c.property = g.property;
   c.disableonUpgrade = g.disableonUpgrade;
   c.loading = g.loading;
@@ -145,7 +147,7 @@ void bindControls(MainMenuController& c, const MainSceneParts& p) {
   // The classic garage is a scene of its own; leaving for it is plain navigation.
   if (engine::Button* classic = g.classicGarage.get()) {
     engine::World* world = &c.gameObject().world();  // the world outlives its scene's buttons
-    classic->onClick.addListener([world](engine::Button&) { world->loadScene("VehicalSelection"); });
+    classic->onClick.addListener([world](engine::Button&) { world->loadScene(game::nav::kVehicalSelectionScene); });
   }
 }
 

@@ -24,7 +24,7 @@ using ui::Layout;
 // The backdrop both splashes share: the racing picture under a shade.
 engine::SceneObject& splashBackdrop(engine::World& w) {
   engine::SceneObject& c = kit::screenCanvas(w, "SplashCanvas").gameObject();
-  kit::picture(c, "SplashPicture", kit::coverLayout(), art::loadingPictures()[0], Color::white(), false);
+  kit::picture(c, "SplashPicture", kit::coverLayout(), art::loadingPicture(art::LoadingLook::Racing), Color::white(), false);
   kit::plate(c, "SplashShade", Layout::fill(), Color{0.02f, 0.03f, 0.1f, 0.42f}, 0);
   return c;
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "game/social/open_link.h"
+#include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "scenes/ui_kit/safe_area.h"
 #include "scenes/ui_kit/widgets.h"
@@ -19,7 +19,7 @@
 namespace scenes::kit {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Vec2;
 using ui::Layout;
 
