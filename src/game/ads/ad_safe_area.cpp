@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/admob_banner.h"
+#include "game/ads/admob_handler.h"
 #include "platform/overlays/ad_overlay.h"
 
 namespace game {
@@ -24,24 +27,35 @@ struct SlotSetting {
   AdSafeArea::Slot slot;
   Ostrel::BannersPosition Ostrel::SocialAndAdsSetting::*position;
   platform::BannerSize size;
+  std::shared_ptr<Ostrel::AdmobBanner> Ostrel::AdmobHandler::*banner;
+  bool second;  // the banner's second view (ShowBanner02)
 };
 constexpr SlotSetting kSlots[] = {
-    {AdSafeArea::Slot::Banner, &Ostrel::SocialAndAdsSetting::bannerSimplePosition, platform::BannerSize::Standard},
-    {AdSafeArea::Slot::Banner02, &Ostrel::SocialAndAdsSetting::bannerSimplePosition02, platform::BannerSize::Standard},
+    {AdSafeArea::Slot::Banner, &Ostrel::SocialAndAdsSetting::bannerSimplePosition, platform::BannerSize::Standard,
+     &Ostrel::AdmobHandler::bannerAllECPM, false},
+    {AdSafeArea::Slot::Banner02, &Ostrel::SocialAndAdsSetting::bannerSimplePosition02, platform::BannerSize::Standard,
+     &Ostrel::AdmobHandler::bannerAllECPM02, true},
     {AdSafeArea::Slot::Rectangle, &Ostrel::SocialAndAdsSetting::bannerRectPosition,
-     platform::BannerSize::MediumRectangle}};
+     platform::BannerSize::MediumRectangle, &Ostrel::AdmobHandler::bannerRectAllECPM, false}};
+
+// The game has asked for the slot's banner and not hidden it since.
+bool showing(const Ostrel::AdManager& facade, const SlotSetting& s) {
+  const Ostrel::AdmobHandler* handler = facade.admobHandler.get();
+  const Ostrel::AdmobBanner* banner = handler != nullptr ? (handler->*s.banner).get() : nullptr;
+  return banner != nullptr && (s.second ? banner->isBannerShowing02 : banner->isBannerShowing);
+}
 
 bool inCorner(platform::ScreenPosition p) {
   return p != platform::ScreenPosition::Top && p != platform::ScreenPosition::Bottom;
 }
 
-// Where the settings put the slot's ad; false with no ad facade (no ads at all).
+// Where the settings put the slot's ad, while the game shows it; false with no ad facade.
 bool placement(engine::World& world, AdSafeArea::Slot slot, platform::ScreenPosition& position,
                platform::BannerSize& size) {
   const Ostrel::AdManager* facade = Ostrel::AdManager::Instance(world).get();
   if (facade == nullptr || facade->gameObject().isDestroyed()) return false;
   for (const SlotSetting& s : kSlots) {
-    if (s.slot != slot) continue;
+    if (s.slot != slot || !showing(*facade, s)) continue;
     const auto index = static_cast<size_t>(facade->settings.*s.position);
     if (index >= kScreenPositions.size()) return false;
     position = kScreenPositions[index];
@@ -52,14 +66,6 @@ bool placement(engine::World& world, AdSafeArea::Slot slot, platform::ScreenPosi
 }
 
 }  // namespace
-
-bool AdSafeArea::slotRect(engine::World& world, Slot slot, engine::Vec2 screen, Rect& out) {
-  platform::ScreenPosition position{};
-  platform::BannerSize size{};
-  if (!placement(world, slot, position, size)) return false;
-  out = platform::bannerScreenRect(position, size, screen);
-  return true;
-}
 
 void AdSafeArea::fit() {
   auto* rect = gameObject().getComponent<engine::RectTransform>();

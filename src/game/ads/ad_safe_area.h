@@ -1,9 +1,9 @@
 #pragma once
 // Keeps a screen's content clear of the ads it shows. The object fills its parent less the part
-// each of its slots takes where the ad settings place that ad: a banner takes a band across the
-// screen at its edge, the medium rectangle in a corner a column on its side. The ads stay where
-// the settings put them; the screen lays itself out in what is left. No ad facade: no ads, the
-// whole parent.
+// each of its slots takes, while the game shows that slot's banner, where the ad settings place
+// it: a banner takes a band across the screen at its edge, the medium rectangle in a corner a
+// column on its side. The ads stay where the settings put them; the screen lays itself out in
+// what is left, from the moment it asks for an ad (before it has loaded) until it hides it.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,8 +28,6 @@ class AdSafeArea : public engine::Component {
   void Start() override { fit(); }
   void Update() override { fit(); }
 
-  // The screen pixels a slot's ad covers now, if an ad facade is there to show it.
-  static bool slotRect(engine::World& world, Slot slot, engine::Vec2 screen, engine::Rect& out);
 
  private:
   void fit();

@@ -63,13 +63,13 @@ bool parseBannerId(std::string_view button, std::uint64_t& id) {
 }  // namespace
 
 engine::Rect bannerScreenRect(const BannerViewState& banner, engine::Vec2 screen) {
-  const engine::BannerLook look = bannerLook(banner);
-  return engine::bannerRect(screen, look.sizeDp, look.anchor);
+  const BannerLook look = bannerLook(banner);
+  return bannerRect(screen, look.sizeDp, look.anchor);
 }
 
 engine::Rect bannerScreenRect(ScreenPosition position, BannerSize size, engine::Vec2 screen) {
   const PixelSize dp = pixelSize(size);
-  return engine::bannerRect(screen, {static_cast<float>(dp.width), static_cast<float>(dp.height)}, anchorOf(position));
+  return bannerRect(screen, {static_cast<float>(dp.width), static_cast<float>(dp.height)}, anchorOf(position));
 }
 
 OverlayFrame AdOverlay::paint(std::vector<engine::PaintCommand>& out, engine::Vec2 screen) const {

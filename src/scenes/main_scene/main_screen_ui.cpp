@@ -42,6 +42,9 @@ const std::array<Promotion, 4>& promotions() {
   return list;
 }
 
+// The room the main screen is laid out for, canvas units: the logo clears the more-games card.
+constexpr engine::Vec2 kMainDesign{1100, 624};
+
 // The main screen's panels are shown with its banner.
 const kit::ModalLook kWithBanner = kit::menuPanelLook({kit::AdSlot::Banner});
 
@@ -218,8 +221,9 @@ void freeCoinsPanel(SceneObject& panels, MainScreenUi& out) {
 MainScreenUi buildMainScreenUi(SceneObject& screen, SceneObject& panels) {
   const engine::World::BuildScope scope(screen.world());
   MainScreenUi out;
-  // The main screen and its panels show the top banner (ShowBanner).
-  SceneObject& bg = kit::safeArea(screen, {kit::AdSlot::Banner}, "MainBg");
+  // The main screen and its panels show the top banner (ShowBanner); on wide phones what it
+  // leaves is lower than the screen's design, which is then drawn smaller.
+  SceneObject& bg = kit::safeArea(screen, {kit::AdSlot::Banner}, "MainBg", kMainDesign);
   out.MainBg = bg.handle();
   topBar(bg, out);
   title(bg);
