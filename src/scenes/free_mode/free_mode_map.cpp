@@ -235,12 +235,12 @@ FreeModeMap buildFreeModeMap(engine::World& world) {
   FreeModeMap map;
   SceneObject& root = world.createObject("FreeModeMap");
   map.root = root.handle();
-  const LevelData level = freeModeLoop();
-  const TrackPath& path = buildTrack(world, root, level);
+  const LaidOutLevel loop = layOutLevel(freeModeLoop());
+  const TrackPath& path = buildTrack(world, root, loop);
   removeFinish(world, root);
   buildOpenGround(world, root);
-  const TrackLayout layout = layOutTrack(level);
-  const BuildContext ctx{world, root, level, layout, path, settingStyle(level.setting), TrackTextures::of(world)};
+  const BuildContext ctx{world, root, loop.data, loop.layout, path, settingStyle(loop.data.setting),
+                         TrackTextures::of(world)};
   const Vec3 centre = loopCentre(path);
   buildStuntPark(ctx, centre);
   buildArrowStrips(ctx, centre);

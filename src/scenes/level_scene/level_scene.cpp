@@ -22,7 +22,7 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   const std::filesystem::path levels = data::assetsFolder() / "levels";
   for (int i = 0; i < game::profile::kLevelCount; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
-    root.addComponent<LevelContent>().file = levels / levelFileName(family, i);
+    root.addComponent<LevelContent>().file = levels / data::levelFileName(family, i);
     root.setActive(false);
     content.levels.push_back(root.handle());
   }

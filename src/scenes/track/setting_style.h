@@ -3,7 +3,7 @@
 // and which kind of scenery lines the road. One table, so a new setting is one new row.
 #include "engine/render/environment_presets.h"
 #include "engine/render/rgba.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
 
 namespace scenes {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace scenes {
 
@@ -199,6 +200,11 @@ TrackLayout layOutTrack(const LevelData& level) {
   }
   out.length = distance;
   return out;
+}
+
+LaidOutLevel layOutLevel(LevelData level) {
+  TrackLayout layout = layOutTrack(level);
+  return {std::move(level), std::move(layout)};
 }
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/track_path.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
 #include "scenes/track/jump_math.h"
 #include "scenes/track/track_path.h"
 
@@ -40,5 +40,14 @@ JumpShape jumpShape(const PieceSpec& gapPiece);
 float pieceLength(const PieceSpec& piece);
 
 TrackLayout layOutTrack(const LevelData& level);
+
+// A level with its road laid out: the loader lays it out to check it, and the track builder
+// builds from the same layout.
+struct LaidOutLevel {
+  LevelData data;
+  TrackLayout layout;
+};
+
+LaidOutLevel layOutLevel(LevelData level);
 
 }  // namespace scenes

@@ -100,8 +100,8 @@ inline engine::SceneList levelScenes(std::shared_ptr<LevelSetup> setup) {
     if (setup->social) {
       const auto loaded =
           scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded.ok()) << loaded.error;
-      scenes::addSocialObjects(w, loaded.config, {});
+      EXPECT_TRUE(loaded) << loaded.error();
+      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
     }
   });
   list.add("Main", [](World& w) { w.createObject("MainRoot"); });

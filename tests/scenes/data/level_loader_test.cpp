@@ -1,5 +1,5 @@
 // The level loader: a small valid level, then one fault at a time; each error names the file,
-// the field and the problem, and hands back no level.
+// the field and the problem, and only the first problem is reported.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 namespace {
 
 using nlohmann::json;
+using Loaded = scenes::data::Result<scenes::LaidOutLevel>;
 
 const char* const kValid = R"({
   "name": "Test Loop", "family": "racing", "setting": "city", "width": 12,
@@ -40,12 +41,12 @@ const char* const kValidStunt = R"({
   "finish": {"piece": 4, "offset": 90}
 })";
 
-scenes::LevelResult parse(const json& j) { return scenes::parseLevel(j.dump(), "test.json"); }
+Loaded parse(const json& j) { return scenes::data::parseLevel(j.dump(), "test.json"); }
 
 TEST(LevelLoaderTest, ValidLevelResolvesPlacementsToMetresAlongTheTrack) {
-  const scenes::LevelResult r = scenes::parseLevel(kValid, "test.json");
-  ASSERT_TRUE(r.ok()) << r.error;
-  const scenes::LevelData& l = r.level;
+  const Loaded r = scenes::data::parseLevel(kValid, "test.json");
+  ASSERT_TRUE(r) << r.error();
+  const scenes::LevelData& l = r->data;
   const float curve = 80 * engine::kPi / 2;
   EXPECT_EQ(l.pieces.size(), 5u);
   EXPECT_EQ(l.pieces[2].barriers, std::optional<bool>(false));
@@ -60,14 +61,14 @@ TEST(LevelLoaderTest, ValidLevelResolvesPlacementsToMetresAlongTheTrack) {
 }
 
 TEST(LevelLoaderTest, StuntDefaultsFillTheGapAndItsTakeOffSpeedLandsOnTheDeck) {
-  const scenes::LevelResult r = scenes::parseLevel(kValidStunt, "stunt.json");
-  ASSERT_TRUE(r.ok()) << r.error;
-  const scenes::PieceSpec& gap = r.level.pieces[2];
+  const Loaded r = scenes::data::parseLevel(kValidStunt, "stunt.json");
+  ASSERT_TRUE(r) << r.error();
+  const scenes::PieceSpec& gap = r->data.pieces[2];
   EXPECT_FLOAT_EQ(gap.angle, 14);
   EXPECT_FLOAT_EQ(gap.rise, 2);
   EXPECT_FLOAT_EQ(gap.length, 40);
-  EXPECT_FALSE(r.level.barriers);
-  const scenes::TrackLayout layout = scenes::layOutTrack(r.level);
+  EXPECT_FALSE(r->data.barriers);
+  const scenes::TrackLayout& layout = r->layout;
   ASSERT_EQ(layout.jumps.size(), 1u);
   const scenes::JumpShape shape = scenes::jumpShape(gap);
   const float lands = scenes::landingDistance(shape, layout.jumps[0].speed);
@@ -84,14 +85,14 @@ struct BadLevel {
 };
 
 const BadLevel kBadLevels[] = {
-    {"unknown piece type", kValid, [](json& j) { j["pieces"][1]["type"] = "loop"; }, "pieces[1].type: unknown value 'loop'"},
+    {"unknown piece type", kValid, [](json& j) { j["pieces"][1]["type"] = "loop"; }, R"(pieces[1].type: the text "loop" is not one of "straight", "curve")"},
     {"negative length", kValid, [](json& j) { j["pieces"][0]["length"] = -5; }, "pieces[0].length: must be more than 0"},
     {"placement beyond the end", kValid, [](json& j) { j["checkpoints"][1]["at"] = 5000; },
      "checkpoints[1]: 5000 m lies beyond the track end"},
-    {"missing pieces", kValid, [](json& j) { j.erase("pieces"); }, "pieces: missing"},
-    {"misspelt field", kValid, [](json& j) { j["checkpionts"] = json::array(); }, "checkpionts: unknown field"},
-    {"misspelt piece field", kValid, [](json& j) { j["pieces"][1]["radious"] = 80; }, "pieces[1].radious: unknown field"},
-    {"wrong type", kValid, [](json& j) { j["width"] = "wide"; }, "width: must be a number, not string"},
+    {"missing pieces", kValid, [](json& j) { j.erase("pieces"); }, "pieces: is missing"},
+    {"misspelt field", kValid, [](json& j) { j["checkpionts"] = json::array(); }, "checkpionts: is not a known field"},
+    {"misspelt piece field", kValid, [](json& j) { j["pieces"][1]["radious"] = 80; }, "pieces[1].radious: is not a known field"},
+    {"wrong type", kValid, [](json& j) { j["width"] = "wide"; }, R"(width: expected a number, found the text "wide")"},
     {"setting of the other family", kValid, [](json& j) { j["setting"] = "sky"; },
      "setting: 'sky' is a setting of the stunt levels"},
     {"no such piece", kValid, [](json& j) { j["nitro"][0]["piece"] = 40; }, "nitro[0].piece: there is no piece 40"},
@@ -120,15 +121,15 @@ const BadLevel kBadLevels[] = {
     {"gap too fast", kValidStunt, [](json& j) { j["pieces"][2]["speed"] = 200; }, "beyond the landing"},
     {"hurdle on a plank", kValidStunt, [](json& j) { j["hurdles"][0]["piece"] = 3; },
      "hurdles[0]: the road is too narrow here"},
-    {"unknown hurdle kind", kValidStunt, [](json& j) { j["hurdles"][0]["kind"] = "saw"; }, "hurdles[0].kind: unknown value 'saw'"},
+    {"unknown hurdle kind", kValidStunt, [](json& j) { j["hurdles"][0]["kind"] = "saw"; }, R"(hurdles[0].kind: the text "saw" is not one of "paddle", "bar")"},
     {"elevation of a stunt track", kValidStunt, [](json& j) { j["elevation"] = 5; }, "elevation: 5 is outside 30..300 m"},
-    {"pieces not a list", kValid, [](json& j) { j["pieces"] = json::object(); }, "pieces: must be a list, not object"},
-    {"not an object", kValid, [](json& j) { j = json::array(); }, "(top level): must be an object"},
+    {"pieces not a list", kValid, [](json& j) { j["pieces"] = json::object(); }, "pieces: expected an array, found a value of type object"},
+    {"not an object", kValid, [](json& j) { j = json::array(); }, "(file): the top level must be an object"},
     // Beyond float's range the conversion is undefined behaviour, not just a bad value.
     {"length too large for a float", kValid, [](json& j) { j["pieces"][0]["length"] = 1e39; },
      "pieces[0].length: 1e+39 is far too large"},
     {"huge piece index", kValid, [](json& j) { j["nitro"][0]["piece"] = UINT64_MAX; },
-     "nitro[0].piece: 18446744073709551615 is outside 0..1000000"},
+     "nitro[0].piece: 18446744073709551615 is outside the allowed range 0..1000000"},
     {"track too long to lay out", kValid,
      [](json& j) {
        j["pieces"] = json::array();
@@ -136,36 +137,35 @@ const BadLevel kBadLevels[] = {
      },
      "pieces: the track is 60000 m long; at most 50000 m"},
     {"newline in a field name", kValid, [](json& j) { j["check\npoints"] = json::array(); },
-     "check\\npoints: unknown field"},
+     "check\\npoints: is not a known field"},
 };
 
 TEST(LevelLoaderTest, EachFaultNamesTheFileTheFieldAndTheProblem) {
   for (const BadLevel& bad : kBadLevels) {
     json j = json::parse(bad.base);
     bad.change(j);
-    const scenes::LevelResult r = parse(j);
-    EXPECT_FALSE(r.ok()) << bad.what;
-    EXPECT_EQ(r.error.rfind("test.json: ", 0), 0u) << bad.what << ": " << r.error;
-    EXPECT_NE(r.error.find(bad.error), std::string::npos) << bad.what << ": " << r.error;
-    EXPECT_EQ(r.error.find('\n'), std::string::npos) << bad.what << ": one line";
-    EXPECT_TRUE(r.level.pieces.empty()) << bad.what;
+    const Loaded r = parse(j);
+    EXPECT_FALSE(r) << bad.what;
+    EXPECT_EQ(r.error().rfind("test.json: ", 0), 0u) << bad.what << ": " << r.error();
+    EXPECT_NE(r.error().find(bad.error), std::string::npos) << bad.what << ": " << r.error();
+    EXPECT_EQ(r.error().find('\n'), std::string::npos) << bad.what << ": only the first problem";
   }
 }
 
 TEST(LevelLoaderTest, BrokenAndMissingFilesAreReportedNotThrown) {
-  const scenes::LevelResult text = scenes::parseLevel("{\"name\": ", "broken.json");
-  EXPECT_EQ(text.error.rfind("broken.json: (file): not valid JSON", 0), 0u) << text.error;
+  const Loaded text = scenes::data::parseLevel("{\"name\": ", "broken.json");
+  EXPECT_EQ(text.error().rfind("broken.json: (file): not valid JSON", 0), 0u) << text.error();
   // Valid syntax, but no double holds it: the parser throws something other than a syntax error.
-  scenes::LevelResult huge;
-  EXPECT_NO_THROW(huge = scenes::parseLevel(R"({"name": "x", "width": 1e400})", "huge.json"));
-  EXPECT_EQ(huge.error, "huge.json: (file): not valid JSON: number overflow parsing '1e400'");
-  const scenes::LevelResult missing = scenes::loadLevel("no/such/level.json");
-  EXPECT_NE(missing.error.find("level.json: (file): cannot be opened"), std::string::npos) << missing.error;
+  std::string huge;
+  EXPECT_NO_THROW(huge = scenes::data::parseLevel(R"({"name": "x", "width": 1e400})", "huge.json").error());
+  EXPECT_EQ(huge, "huge.json: (file): not valid JSON: number overflow parsing '1e400'");
+  const Loaded missing = scenes::data::loadLevel("no/such/level.json");
+  EXPECT_EQ(missing.error(), "level.json: (file): cannot be read: no such file (no/such/level.json)");
 }
 
 TEST(LevelLoaderTest, LevelFilesAreNamedByFamilyAndNumber) {
-  EXPECT_EQ(scenes::levelFileName(scenes::LevelFamily::Racing, 0), "racing_01.json");
-  EXPECT_EQ(scenes::levelFileName(scenes::LevelFamily::Stunt, 14), "stunt_15.json");
+  EXPECT_EQ(scenes::data::levelFileName(scenes::LevelFamily::Racing, 0), "racing_01.json");
+  EXPECT_EQ(scenes::data::levelFileName(scenes::LevelFamily::Stunt, 14), "stunt_15.json");
 }
 
 }  // namespace
