@@ -77,7 +77,7 @@ SceneObject& buildDrivableCar(engine::World& world, int vehicle, const CarLook& 
   // Components wake once the whole car is wired, even when the template is called directly.
   const engine::World::BuildScope scope(world);
   SceneObject& root = world.createObject(rootName(vehicle));
-  root.setTag("Player");
+  root.setTag(kPlayerTag);
   const CarRig rig = carRig(carDesign(look.model));
   auto& controller = root.addComponent<platform::VehicleController>();
   controller.description = rig.description;
