@@ -10,7 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/free_mode/free_mode_controller.h"
 #include "game/garage/default_vehicle_stats.h"
 #include "game/profile/first_run.h"
@@ -19,7 +19,7 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "scenes/data/social_config_loader.h"
+#include "support/shipped_social_config.h"
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/social_objects.h"
 
@@ -38,10 +38,7 @@ inline engine::SceneList freeScenes(std::shared_ptr<FreeSetup> setup) {
   list.add("Boot", [setup](engine::World& w) {
     scenes::addAdObjects(w, setup->adData);
     if (setup->social) {
-      const auto loaded =
-          scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded) << loaded.error();
-      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
+      scenes::addSocialObjects(w, test_support::shippedSocialConfig(), {});
     }
   });
   list.add("Main", [](engine::World& w) { w.createObject("MainRoot"); });

@@ -16,7 +16,8 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
+#include "support/shipped_social_config.h"
 #include "game/garage/default_vehicle_stats.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
@@ -27,7 +28,6 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "scenes/data/social_config_loader.h"
 #include "scenes/level_scene/level_play_wiring.h"
 #include "scenes/social_objects.h"
 
@@ -98,10 +98,7 @@ inline engine::SceneList levelScenes(std::shared_ptr<LevelSetup> setup) {
   list.add("Boot", [setup](World& w) {
     if (setup->ads) scenes::addAdObjects(w, setup->adData);
     if (setup->social) {
-      const auto loaded =
-          scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded) << loaded.error();
-      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
+      scenes::addSocialObjects(w, test_support::shippedSocialConfig(), {});
     }
   });
   list.add("Main", [](World& w) { w.createObject("MainRoot"); });
