@@ -17,6 +17,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
 #include "support/ads_fixture.h"
+#include "support/games_service_sign_in.h"
 #include "support/shipped_social_config.h"
 #include "game/garage/default_vehicle_stats.h"
 #include "game/level/game_play_controller.h"
@@ -125,7 +126,7 @@ class LevelGame {
     h.prefs().setInt(keys::kSound, 1);
     EXPECT_TRUE(h.load("Boot"));
     h.frames(1);
-    if (setup->social) signIn();
+    if (setup->social) test_support::signInToGamesService(h);
   }
 
   // Opens a level scene at a level index of its family; the car stands at the spawn point.
@@ -186,16 +187,6 @@ class LevelGame {
 
   std::shared_ptr<LevelSetup> setup;
   engine::Harness h;
-
- private:
-  void signIn() {
-    game::GPGManager* m = game::GPGManager::Instance(h.world());
-    ASSERT_NE(m, nullptr);
-    m->GPGSignIn();
-    games().waitIdle();
-    h.frames(2);
-    ASSERT_TRUE(games().isSignedIn());
-  }
 };
 
 }  // namespace level_test

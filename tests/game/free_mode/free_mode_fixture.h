@@ -19,6 +19,7 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "support/games_service_sign_in.h"
 #include "support/shipped_social_config.h"
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/social_objects.h"
@@ -62,7 +63,7 @@ class FreeGame {
     keys::writeGroupIfMissing(h.prefs(), keys::speed(0), game::defaultVehicleStatsBlock());
     EXPECT_TRUE(h.load("Boot"));
     h.frames(1);
-    if (setup->social) signIn();
+    if (setup->social) test_support::signInToGamesService(h);
   }
 
   void open(int vehicle = 0) {
@@ -94,16 +95,6 @@ class FreeGame {
 
   std::shared_ptr<FreeSetup> setup;
   engine::Harness h;
-
- private:
-  void signIn() {
-    game::GPGManager* m = game::GPGManager::Instance(h.world());
-    ASSERT_NE(m, nullptr);
-    m->GPGSignIn();
-    games().waitIdle();
-    h.frames(2);
-    ASSERT_TRUE(games().isSignedIn());
-  }
 };
 
 }  // namespace free_mode_test
