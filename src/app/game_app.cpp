@@ -24,6 +24,7 @@
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
 #include "scenes/autoplay.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/game_scenes.h"
@@ -117,6 +118,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
 int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
+  harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
   harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());

@@ -29,6 +29,7 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/level_scene/level_play_wiring.h"
 #include "scenes/social_objects.h"
 
@@ -119,6 +120,7 @@ class LevelGame {
       : setup(std::move(s)), h(levelScenes(setup)) {
     game::GamePlayController::coins = 0;
     game::LoadingScript::Loading_Index = 0;
+    h.setTriggerSubjectTag(scenes::kPlayerTag);
     auto device = std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"});
     device->setClock([] { return platform::LocalDateTime{2024, 6, 15, 12, 0, 0}; });
     h.world().setService(device);

@@ -11,6 +11,7 @@
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/level_library.h"
 #include "scenes/data/level_loader.h"
+#include "scenes/level_scene/driving_hud_wiring.h"
 #include "scenes/level_scene/level_content.h"
 #include "scenes/level_scene/level_play_wiring.h"
 
@@ -37,7 +38,9 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
                       engine::makeSkyMaterial("Overcast", engine::SkyStyle::Overcast),
                       engine::makeSkyMaterial("Night", engine::SkyStyle::Night),
                       engine::makeSkyMaterial("Studio", engine::SkyStyle::Day)};
-  addLevelPlayComponents(w, std::move(content));
+  const LevelPlay play = addLevelPlayComponents(w, std::move(content));
+  addDrivingHudAndRecovery(w, play.ui.driving,
+                           family == LevelFamily::Racing ? DrivenMap::RacingLevel : DrivenMap::StuntLevel);
   if (autoplayEnabled()) addAutopilot(w);
 }
 

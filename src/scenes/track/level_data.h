@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/data/surface_table.h"
+
 namespace scenes {
 
 enum class LevelFamily { Racing, Stunt };
@@ -99,6 +101,7 @@ struct LevelData {
   std::vector<PropSpec> props;
   DecorSpec decor;
   std::vector<CameraPoint> camera;
+  SurfaceTable surfaces;
 };
 
 }  // namespace scenes

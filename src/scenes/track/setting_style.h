@@ -25,4 +25,7 @@ struct SettingStyle {
 
 const SettingStyle& settingStyle(LevelSetting setting);
 
+// The entry of the level's surfaces that its ground wears.
+const SurfaceSpec& groundSurface(const SurfaceTable& surfaces, GroundKind ground);
+
 }  // namespace scenes

@@ -19,10 +19,11 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "support/games_service_sign_in.h"
-#include "support/shipped_social_config.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/social_objects.h"
+#include "support/games_service_sign_in.h"
+#include "support/shipped_social_config.h"
 
 namespace free_mode_test {
 
@@ -57,6 +58,7 @@ class FreeGame {
  public:
   explicit FreeGame(std::shared_ptr<FreeSetup> s = std::make_shared<FreeSetup>())
       : setup(std::move(s)), h(freeScenes(setup), seeded(setup->seed)) {
+    h.setTriggerSubjectTag(scenes::kPlayerTag);
     auto device = std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"});
     device->setClock([] { return platform::LocalDateTime{2024, 6, 15, 12, 0, 0}; });
     h.world().setService(device);

@@ -9,7 +9,7 @@ namespace engine::detail {
 
 namespace {
 
-// Fast bodies are stepped in pieces no longer than this (metres), so a car at 600 km/h meets a
+// Fast bodies are stepped in pieces no longer than this (metres), so a body at 600 km/h meets a
 // ramp or lands on a road with shallow contacts instead of deep ones.
 constexpr float kMaxSubstepTravel = 0.35f;
 constexpr int kMaxSubsteps = 8;

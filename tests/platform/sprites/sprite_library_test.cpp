@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 
-namespace engine {
+namespace platform {
 namespace {
+
+using namespace engine;
 
 struct Stock {
   const char* name;
@@ -71,4 +73,4 @@ TEST(SpriteLibrary, PicturesHaveTheirOwnLookAndShape) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 // Road and track pieces: a slab with a driving surface and optional side barriers, swept along
-// any path (see track_path.h for straights, curves, banked turns and slopes). The three parts
+// any path (see sweep_path.h for straights, curves, banked turns and slopes). The three parts
 // come as separate meshes so each can wear its own material (road texture, concrete, stripes).
-#include "engine/render/extrusion.h"
+#include "scenes/track/extrusion.h"
 
-namespace engine {
+namespace scenes {
 
 struct RoadStyle {
   float width = 10;           // driving surface, edge to edge
@@ -15,15 +15,15 @@ struct RoadStyle {
   // Texture repeats along the road: the surface texture covers width x width by default.
   float surfaceVPerMetre = 0.1f;
   float barrierVPerMetre = 0.25f;
-  Rgba surfaceColor = Rgba::white();
-  Rgba bodyColor = Rgba::white();
-  Rgba barrierColor = Rgba::white();
+  engine::Rgba surfaceColor = engine::Rgba::white();
+  engine::Rgba bodyColor = engine::Rgba::white();
+  engine::Rgba barrierColor = engine::Rgba::white();
 };
 
 struct RoadMeshes {
-  MeshData surface{};   // top, u 0..1 from the left edge to the right edge
-  MeshData body{};      // underside and outer sides of the slab
-  MeshData barriers{};  // empty without barriers
+  engine::MeshData surface{};   // top, u 0..1 from the left edge to the right edge
+  engine::MeshData body{};      // underside and outer sides of the slab
+  engine::MeshData barriers{};  // empty without barriers
 };
 
 // Cross-sections of the parts (surface on y = 0, centred on x = 0).
@@ -33,4 +33,4 @@ Profile roadBarrierProfile(const RoadStyle& style);
 
 RoadMeshes buildRoad(const RoadStyle& style, const Path& path);
 
-}  // namespace engine
+}  // namespace scenes

@@ -1,12 +1,12 @@
-#include "engine/render/window.h"
+#include "engine/window/window.h"
 
 #include <SDL.h>
 
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/render/sdl_event_sink.h"
-#include "engine/render/window_native.h"
+#include "engine/window/sdl_event_sink.h"
+#include "engine/window/window_native.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,9 @@
 
 #include "engine/core/math.h"
 
-namespace engine::sprites {
+namespace platform::sprites {
+
+using namespace engine;
 
 namespace {
 
@@ -407,4 +409,4 @@ SpriteRef music() { static const SpriteRef s = makeMusic(); return s; }
 SpriteRef circle() { static const SpriteRef s = makeCircle(); return s; }
 SpriteRef roundedSquare() { static const SpriteRef s = makeRoundedSquare(); return s; }
 
-}  // namespace engine::sprites
+}  // namespace platform::sprites

@@ -10,7 +10,7 @@
 #include "engine/ui/paint_command.h"
 #include "engine/ui_draw/overlay_hits.h"
 
-namespace engine {
+namespace platform {
 
 struct DialogLook {
   std::string title;
@@ -19,17 +19,17 @@ struct DialogLook {
   std::string no = "No";  // empty: a single button
 };
 // Hits "Yes" and "No".
-OverlayHits paintDialog(std::vector<PaintCommand>& out, Vec2 screen, const DialogLook& dialog);
+engine::OverlayHits paintDialog(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const DialogLook& dialog);
 
 struct SheetLook {
   std::string title;
   std::string message;
   std::string accept = "Continue";
   std::string cancel = "Cancel";
-  SpriteRef icon;  // optional, beside the title
+  engine::SpriteRef icon;  // optional, beside the title
 };
 // Hits "Accept" and "Cancel".
-OverlayHits paintBottomSheet(std::vector<PaintCommand>& out, Vec2 screen, const SheetLook& sheet);
+engine::OverlayHits paintBottomSheet(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const SheetLook& sheet);
 
 struct ListRow {
   std::string title;
@@ -44,7 +44,7 @@ struct ListScreenLook {
   float scroll = 0;  // dp the list is scrolled up by
 };
 // Hits "Close" and "Row0", "Row1" ... for the rows on screen.
-OverlayHits paintListScreen(std::vector<PaintCommand>& out, Vec2 screen, const ListScreenLook& list);
+engine::OverlayHits paintListScreen(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const ListScreenLook& list);
 
 struct RatingLook {
   std::string title = "Enjoying the game?";
@@ -54,9 +54,9 @@ struct RatingLook {
   std::string submit = "Submit";
 };
 // Hits "Star1" ... "Star5", "NotNow" and "Submit".
-OverlayHits paintRatingSheet(std::vector<PaintCommand>& out, Vec2 screen, const RatingLook& rating);
+engine::OverlayHits paintRatingSheet(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const RatingLook& rating);
 
 // A short notice in a dark pill, near the top or the bottom of the screen.
-void paintToast(std::vector<PaintCommand>& out, Vec2 screen, const std::string& text, bool top);
+void paintToast(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const std::string& text, bool top);
 
-}  // namespace engine
+}  // namespace platform

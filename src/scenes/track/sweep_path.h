@@ -6,20 +6,20 @@
 
 #include "engine/core/math.h"
 
-namespace engine {
+namespace scenes {
 
 struct PathFrame {
-  Vec3 position{};
-  Vec3 forward{0, 0, 1};
-  Vec3 right{1, 0, 0};
-  Vec3 up{0, 1, 0};
+  engine::Vec3 position{};
+  engine::Vec3 forward{0, 0, 1};
+  engine::Vec3 right{1, 0, 0};
+  engine::Vec3 up{0, 1, 0};
   float distance = 0;  // along the path from its first frame, in metres
 };
 
 using Path = std::vector<PathFrame>;
 
 // The frame as a matrix: columns right, up, forward, position (local +Z is the path direction).
-Mat4 frameMatrix(const PathFrame& frame);
+engine::Mat4 frameMatrix(const PathFrame& frame);
 
 // Length of the path (the distance of its last frame); 0 when empty.
 float pathLength(const Path& path);
@@ -39,10 +39,10 @@ Path slopePath(float length, float rise, int steps = 16);
 // Frames through the given points: forward follows the polyline, up stays as close to worldUp as
 // the direction allows, rolled by bankDegrees[i] where given (positive raises the right edge;
 // missing entries mean 0).
-Path pathThroughPoints(const std::vector<Vec3>& points, const std::vector<float>& bankDegrees = {},
-                       Vec3 worldUp = Vec3::up());
+Path pathThroughPoints(const std::vector<engine::Vec3>& points, const std::vector<float>& bankDegrees = {},
+                       engine::Vec3 worldUp = engine::Vec3::up());
 
 // Every frame moved by the transform (rigid transforms only).
-Path transformPath(const Path& path, const Mat4& transform);
+Path transformPath(const Path& path, const engine::Mat4& transform);
 
-}  // namespace engine
+}  // namespace scenes

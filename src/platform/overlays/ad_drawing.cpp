@@ -1,12 +1,14 @@
-#include "engine/ui_draw/ad_overlays.h"
+#include "platform/overlays/ad_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/sprite_library.h"
 #include "engine/ui_draw/paint_commands.h"
+#include "platform/sprites/sprite_library.h"
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
 
 namespace {
 
@@ -131,4 +133,4 @@ OverlayHits paintFullScreenAd(std::vector<PaintCommand>& out, Vec2 screen, const
   return hits;
 }
 
-}  // namespace engine
+}  // namespace platform

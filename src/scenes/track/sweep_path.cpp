@@ -1,9 +1,11 @@
-#include "engine/render/track_path.h"
+#include "scenes/track/sweep_path.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace scenes {
+
+using namespace engine;
 
 namespace {
 
@@ -112,4 +114,4 @@ Path transformPath(const Path& path, const Mat4& transform) {
   return out;
 }
 
-}  // namespace engine
+}  // namespace scenes

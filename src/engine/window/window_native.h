@@ -3,7 +3,7 @@
 // OpenGL backends. Game code never includes this.
 #include <memory>
 
-#include "engine/render/window.h"
+#include "engine/window/window.h"
 
 struct SDL_Window;
 

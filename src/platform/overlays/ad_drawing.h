@@ -9,14 +9,14 @@
 #include "engine/ui/paint_command.h"
 #include "engine/ui_draw/overlay_hits.h"
 
-namespace engine {
+namespace platform {
 
 enum class BannerAnchor { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct BannerLook {
   std::string label = "Test Ad";
   std::string detail;        // e.g. the network and ad unit
-  Vec2 sizeDp{320, 50};      // density-independent units (see overlayUnit)
+  engine::Vec2 sizeDp{320, 50};      // density-independent units (see overlayUnit)
   BannerAnchor anchor = BannerAnchor::Bottom;
 };
 
@@ -32,7 +32,7 @@ struct FullScreenAdLook {
 };
 
 // Both return where they drew; the full-screen ad's hits are "Close" and "Skip" when shown.
-Rect paintBanner(std::vector<PaintCommand>& out, Vec2 screen, const BannerLook& banner);
-OverlayHits paintFullScreenAd(std::vector<PaintCommand>& out, Vec2 screen, const FullScreenAdLook& ad);
+engine::Rect paintBanner(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const BannerLook& banner);
+engine::OverlayHits paintFullScreenAd(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const FullScreenAdLook& ad);
 
-}  // namespace engine
+}  // namespace platform

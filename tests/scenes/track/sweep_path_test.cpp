@@ -1,4 +1,4 @@
-#include "engine/render/track_path.h"
+#include "scenes/track/sweep_path.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/road_builder.h"
-#include "mesh_check.h"
+#include "engine/render/mesh_check.h"
+#include "scenes/track/road_builder.h"
 
-namespace engine {
+namespace scenes {
 namespace {
+
+using namespace engine;
 
 void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
   EXPECT_NEAR(a.x, b.x, eps);
@@ -130,4 +132,4 @@ TEST(RoadBuilder, TooShortPathGivesEmptyMeshes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace scenes

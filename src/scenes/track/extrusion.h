@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "engine/render/mesh_data.h"
-#include "engine/render/track_path.h"
+#include "scenes/track/sweep_path.h"
 
-namespace engine {
+namespace scenes {
 
 // One straight edge of a cross-section, in the path frame's (right, up) plane as seen looking
 // along the path. Its front faces to the left of the direction from `from` to `to`: walk a
 // closed outline clockwise and every face points outwards; a road top runs from its left edge
 // to its right edge. Each segment gets its own normals, so corners stay sharp.
 struct ProfileSegment {
-  Vec2 from{};
-  Vec2 to{};
-  Rgba color = Rgba::white();
+  engine::Vec2 from{};
+  engine::Vec2 to{};
+  engine::Rgba color = engine::Rgba::white();
   float uFrom = 0;  // texture u at `from` and `to`
   float uTo = 1;
 };
@@ -30,6 +30,6 @@ struct ExtrudeOptions {
 
 // One quad strip per profile segment along the path; an empty mesh when the path has fewer than
 // two frames.
-MeshData extrude(const Profile& profile, const Path& path, const ExtrudeOptions& options = {});
+engine::MeshData extrude(const Profile& profile, const Path& path, const ExtrudeOptions& options = {});
 
-}  // namespace engine
+}  // namespace scenes

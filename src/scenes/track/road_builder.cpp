@@ -1,8 +1,10 @@
-#include "engine/render/road_builder.h"
+#include "scenes/track/road_builder.h"
 
 #include <utility>
 
-namespace engine {
+namespace scenes {
+
+using namespace engine;
 
 namespace {
 
@@ -56,4 +58,4 @@ RoadMeshes buildRoad(const RoadStyle& s, const Path& path) {
   return out;
 }
 
-}  // namespace engine
+}  // namespace scenes

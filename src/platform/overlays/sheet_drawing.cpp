@@ -1,12 +1,14 @@
-#include "engine/ui_draw/sheet_overlays.h"
+#include "platform/overlays/sheet_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/sprite_library.h"
 #include "engine/ui_draw/paint_commands.h"
+#include "platform/sprites/sprite_library.h"
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
 
 namespace {
 
@@ -211,4 +213,4 @@ void paintToast(std::vector<PaintCommand>& out, Vec2 screen, const std::string& 
   paint::text(out, "Toast", pill, text, {size, Color::white(), TextAlignment::MiddleCenter, true});
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -7,10 +7,12 @@
 // them with a white Image colour. The icons (play, arrows, gear, home ...) are white with soft
 // edges, meant to be tinted by the Image colour and set on a button.
 //
-//   ui::makeImage(panel, "starsprite0", layout, engine::sprites::star());
+//   ui::makeImage(panel, "starsprite0", layout, platform::sprites::star());
 #include "engine/ui/sprite.h"
 
-namespace engine::sprites {
+namespace platform::sprites {
+
+using engine::SpriteRef;
 
 SpriteRef star();       // gold, filled
 SpriteRef starEmpty();  // a dark slot with a light rim, for stars not earned yet
@@ -39,4 +41,4 @@ SpriteRef music();
 SpriteRef circle();
 SpriteRef roundedSquare();
 
-}  // namespace engine::sprites
+}  // namespace platform::sprites

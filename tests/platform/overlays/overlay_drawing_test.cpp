@@ -2,11 +2,13 @@
 // everything stays on screen at phone and desktop sizes.
 #include <gtest/gtest.h>
 
-#include "engine/ui_draw/ad_overlays.h"
-#include "engine/ui_draw/sheet_overlays.h"
+#include "platform/overlays/ad_drawing.h"
+#include "platform/overlays/sheet_drawing.h"
 
-namespace engine {
+namespace platform {
 namespace {
+
+using namespace engine;
 
 const Vec2 kScreens[] = {{1280, 720}, {2400, 1080}, {720, 1280}, {800, 480}};
 
@@ -93,4 +95,4 @@ TEST(SheetOverlays, ADialogWithoutANoAnswerHasOneButtonAndListsScrollUnderTheirH
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

@@ -1,8 +1,10 @@
-#include "engine/render/extrusion.h"
+#include "scenes/track/extrusion.h"
 
 #include "engine/render/mesh_writer.h"
 
-namespace engine {
+namespace scenes {
+
+using namespace engine;
 
 MeshData extrude(const Profile& profile, const Path& path, const ExtrudeOptions& options) {
   MeshData out;
@@ -30,4 +32,4 @@ MeshData extrude(const Profile& profile, const Path& path, const ExtrudeOptions&
   return out;
 }
 
-}  // namespace engine
+}  // namespace scenes
