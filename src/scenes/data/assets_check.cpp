@@ -14,7 +14,7 @@
 #include "scenes/data/social_and_ads_setting_loader.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/data/vehicle_catalogue_loader.h"
-#include "scenes/navigation/promotion_icons_loader.h"
+#include "scenes/data/promotion_icons_loader.h"
 
 namespace scenes::data {
 namespace {
