@@ -38,7 +38,7 @@ run_command_stage() {
 sanitizer_stage() {
   echo "== sanitizer build (ASan+UBSan) =="
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON
+    run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON -DSKYRAMP_WERROR=ON
 }
 
 # Only the fuzz targets are built (clang, libFuzzer, ASan+UBSan); each runs a few seconds on a
@@ -46,7 +46,7 @@ sanitizer_stage() {
 fuzz_stage() {
   echo "== fuzz (bounded) =="
   cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DSKYRAMP_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DSKYRAMP_FUZZ=ON -DSKYRAMP_WERROR=ON >/dev/null
   cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_all
   bash "$root/fuzz/run_bounded.sh" "$root/build/fuzz" 15
 }

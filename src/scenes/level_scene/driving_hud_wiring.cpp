@@ -7,13 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/driving/car_recovery.h"
 #include "game/level/driving_hud.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
+#include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "scenes/track/track_road_guide.h"
 #include "scenes/ui_kit/palette.h"
@@ -61,11 +61,11 @@ HudTexts buildHudPanel(SceneObject& canvas) {
                   .handle<engine::Text>();
   kit::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, kit::kSoft, false,
              engine::TextAlignment::MiddleLeft);
-  kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), engine::sprites::play(), kit::kSoft);
+  kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), platform::sprites::play(), kit::kSoft);
   out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0 : 00", 36, Color::white(),
                            true, engine::TextAlignment::MiddleLeft)
                     .handle<engine::Text>();
-  kit::picture(p, "hudCheckpointIcon", Layout::at({0, 1}, {36, 36}, {18, -134}), engine::sprites::check(), kit::kGreen);
+  kit::picture(p, "hudCheckpointIcon", Layout::at({0, 1}, {36, 36}, {18, -134}), platform::sprites::check(), kit::kGreen);
   out.checkpoints = kit::label(p, "hudCheckpoints", Layout::at({0, 1}, {180, 44}, {62, -130}), "0 / 0", 36,
                                Color::white(), true, engine::TextAlignment::MiddleLeft)
                         .handle<engine::Text>();
@@ -87,7 +87,7 @@ void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& contr
   const HudTexts texts = buildHudPanel(*canvas);
   // Under the pause button, small: it is there for when the car is stuck, not to be hit by accident.
   engine::Button& recover =
-      kit::roundButton(*canvas, "Recover", {1, 1}, {-30, -136}, 84, kit::kOrange.withAlpha(0.8f), engine::sprites::restart());
+      kit::roundButton(*canvas, "Recover", {1, 1}, {-30, -136}, 84, kit::kOrange.withAlpha(0.8f), platform::sprites::restart());
   if (auto* inputs = canvas->getComponent<platform::DrivingInputs>()) inputs->recover = recover.handle<engine::Button>();
 
   SceneObject& o = world.createObject("CarRecovery");

@@ -50,8 +50,8 @@ const SurfaceSpec& surfaceSpec(const SurfaceTable& t, RoadKind k) {
 
 // Both sides' walls as closed boxes swept along the part: inner face where the rail's inner face
 // is, reaching from under the slab to well above any car.
-engine::Profile barrierWallProfile(float halfWidth, float depth) {
-  engine::Profile p;
+Profile barrierWallProfile(float halfWidth, float depth) {
+  Profile p;
   for (const float side : {-1.0f, 1.0f}) {
     const float in = side * halfWidth, out = side * (halfWidth + kBarrierWallThickness);
     const engine::Vec2 a{in, -depth}, b{in, kBarrierWallHeight}, c{out, kBarrierWallHeight}, d{out, -depth};
@@ -64,7 +64,7 @@ engine::Profile barrierWallProfile(float halfWidth, float depth) {
 }
 
 void buildBarrierWall(const BuildContext& ctx, const RoadPart& part, size_t index, float depth) {
-  const engine::MeshData wall = engine::extrude(barrierWallProfile(part.width * 0.5f, depth), part.path);
+  const engine::MeshData wall = extrude(barrierWallProfile(part.width * 0.5f, depth), part.path);
   if (wall.empty()) return;
   engine::SceneObject& o = ctx.world.createObject(fmt::format("BarrierWall{}", index), &ctx.root);
   auto& collider = o.addComponent<engine::MeshCollider>();

@@ -34,10 +34,13 @@ WorldState::~WorldState() {
 
 void WorldState::insert(BodyState& body) {
   if (body.inWorld) return;
-  const GroupMask f = body.filter();
+  // The filter is read inside each branch: read once before the branch, GCC 12 at -O3 takes it
+  // for a dangling pointer (a false -Wdangling-pointer).
   if (btRigidBody* rb = body.rigid()) {
+    const GroupMask f = body.filter();
     world.addRigidBody(rb, f.group, f.mask);
   } else {
+    const GroupMask f = body.filter();
     world.addCollisionObject(body.object.get(), f.group, f.mask);
   }
   body.inWorld = true;
