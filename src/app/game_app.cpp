@@ -20,6 +20,7 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
@@ -201,8 +202,10 @@ int runGame(const CliOptions& options) {
   // A broken data file stops the game here, named with its field and problem, rather than
   // leaving some scene half built later.
   const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
-  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
+  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "
+";
   if (!checked.problems.empty()) return kExitBadAssets;
+  scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
   if (!options.script.empty()) return runScript(options, checked.levels);
   return runLoop(options, checked.levels);
 }

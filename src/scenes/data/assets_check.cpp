@@ -89,6 +89,8 @@ CheckedAssets checkAssets(const std::filesystem::path& folder) {
         levels.add(folder / name, std::move(level).value());
         return std::string();
       });
+  c.check(std::string("levels/") + kFreeDriveFile,
+          [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
   c.check("social/social.json",
