@@ -202,8 +202,7 @@ int runGame(const CliOptions& options) {
   // A broken data file stops the game here, named with its field and problem, rather than
   // leaving some scene half built later.
   const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
-  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "
-";
+  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
   if (!checked.problems.empty()) return kExitBadAssets;
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
   if (!options.script.empty()) return runScript(options, checked.levels);
