@@ -2,7 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <set>
 #include <iostream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/dev_tools.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -21,6 +23,7 @@
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
+#include "game/profile/saved_value_rules.h"
 #include "scenes/autoplay.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
@@ -47,6 +50,7 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.width = o.width;
   r.height = o.height;
   r.drawEvery = o.drawEvery;
+  r.prefRules = game::profile::savedValueRules();
   return r;
 }
 
@@ -112,9 +116,32 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   });
 }
 
+// A second game on a profile that a running game holds stops before it changes anything.
+bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
+  if (!runtime.profileInUseElsewhere()) return false;
+  const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
+  std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
+  return true;
+}
+
+// The largest script file read: QA scripts are a few KiB.
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
 int runScript(const CliOptions& o) {
+  // Read before anything starts: a folder, a FIFO or a device stops here with exit code 2.
+  std::string text;
+  if (o.script != "-") {
+    std::string problem;
+    std::optional<std::string> content = engine::readRegularFile(o.script, kMaxScriptBytes, problem);
+    if (!content) {
+      std::cerr << "skyramp: script " << o.script << ": " << problem << "\n";
+      return 2;
+    }
+    text = std::move(*content);
+  }
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
+  if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
   installDeviceServices(harness.runtime(), o);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
@@ -126,17 +153,14 @@ int runScript(const CliOptions& o) {
   addAppCommands(runner, harness, o);
   platform::addOverlayScriptCommands(runner, harness.world());
   if (o.script == "-") return runner.run(std::cin, "<stdin>");
-  std::ifstream file(o.script);
-  if (!file) {
-    std::cerr << "skyramp: cannot open script '" << o.script << "'\n";
-    return 2;
-  }
+  std::istringstream file(text);
   return runner.run(file, o.script);
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
 int runLoop(const CliOptions& o) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
+  if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
   installDeviceServices(runtime, o);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());

@@ -44,11 +44,13 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   World& w = *world_;
   const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
                                                                  : std::filesystem::path(options_.profile);
-  w.setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
+  w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   w.setService(std::make_shared<RenderSettings>());
 
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
+  // A game that may not use its profile stops at once: no window, no sound device.
+  if (profileInUseElsewhere()) options_.headless = true;
   if (!options_.headless) {
     WindowConfig config;
     config.title = options_.title;
@@ -104,6 +106,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
 Runtime::~Runtime() = default;
 
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
+
+bool Runtime::profileInUseElsewhere() { return prefs().inUseElsewhere(); }
 
 bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 

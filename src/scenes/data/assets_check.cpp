@@ -1,12 +1,12 @@
 #include "scenes/data/assets_check.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
+#include "engine/core/regular_file.h"
 #include "scenes/data/ad_facade_data.h"
 #include "scenes/data/ad_scene_data.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/data/problem_text.h"
 #include "scenes/data/simulated_networks_loader.h"
@@ -37,18 +37,14 @@ class Checker {
   std::optional<std::string> read(const std::string& name) {
     const std::filesystem::path file = folder_ / name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!std::filesystem::exists(file, ec)) {
       problems_.push_back(oneLine(name + ": (file): missing (" + file.string() + ")"));
       return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      problems_.push_back(oneLine(name + ": (file): cannot be read (" + file.string() + ")"));
-      return std::nullopt;
-    }
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = engine::readRegularFile(file, kMaxDataFileBytes, problem);
+    if (!text) problems_.push_back(oneLine(name + ": (file): " + problem + " (" + file.string() + ")"));
+    return text;
   }
 
   void addLines(std::string_view error) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "engine/core/regular_file.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/problem_text.h"
 #include "scenes/track/hurdle_objects.h"
 #include "scenes/track/jump_math.h"
@@ -556,15 +556,14 @@ LevelResult parseLevel(std::string_view text, std::string_view fileName) {
 }
 
 LevelResult loadLevel(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string problem;
+  const std::optional<std::string> text = engine::readRegularFile(file, data::kMaxDataFileBytes, problem);
+  if (!text) {
     LevelResult out;
-    out.error = fmt::format("{}: (file): cannot be opened", file.string());
+    out.error = data::oneLine(fmt::format("{}: (file): {}", file.string(), problem));
     return out;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return parseLevel(buffer.str(), file.filename().string());
+  return parseLevel(*text, file.filename().string());
 }
 
 std::string levelFileName(LevelFamily family, int index) {

@@ -1,14 +1,14 @@
 #include "scenes/data/social_config_loader.h"
 
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "game/social/open_link.h"
 #include "platform/device/device_services.h"
+#include "engine/core/regular_file.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/problem_text.h"
 
 namespace scenes::data {
@@ -229,15 +229,14 @@ SocialConfigResult parseSocialConfig(std::string_view textIn, std::string_view f
 }
 
 SocialConfigResult loadSocialConfig(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string problem;
+  const std::optional<std::string> content = engine::readRegularFile(file, kMaxDataFileBytes, problem);
+  if (!content) {
     SocialConfigResult result;
-    result.error = file.string() + ": cannot be read";
+    result.error = file.string() + ": " + problem;
     return result;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  return parseSocialConfig(content.str(), file.string());
+  return parseSocialConfig(*content, file.string());
 }
 
 }  // namespace scenes::data

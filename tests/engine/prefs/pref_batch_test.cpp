@@ -93,15 +93,16 @@ TEST(PrefBatch, TheFileGetsABatchWholeWhenItEnds) {
     store.setInt("earn", 6000);
     store.setFloat("earn", 6000.5f);  // a new type too
     store.setString("CarColor1", "#2F6DB5");
-    EXPECT_EQ(PrefStore::open(file).getInt("earn"), 9000) << "nothing reaches the file before the end";
-    EXPECT_FALSE(PrefStore::open(file).hasKey("UnlockVehical1"));
+    EXPECT_EQ(prefs_test::storedValue(file, "earn"), "9000") << "nothing reaches the file before the end";
+    EXPECT_EQ(prefs_test::storedValue(file, "UnlockVehical1"), std::nullopt);
   }
+  EXPECT_TRUE(store.persistent());
+  store = PrefStore::inMemory();  // closes the file
   const PrefStore reopened = PrefStore::open(file);
   EXPECT_EQ(reopened.getInt("UnlockVehical1"), 1);
   EXPECT_EQ(reopened.getInt("CivicUnlock"), 1);
   EXPECT_EQ(reopened.getFloat("earn"), 6000.5f);
   EXPECT_EQ(reopened.getString("CarColor1"), "#2F6DB5");
-  EXPECT_TRUE(store.persistent());
   EXPECT_EQ(log.errorCount(), 0);
 }
 

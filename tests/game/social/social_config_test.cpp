@@ -91,7 +91,7 @@ TEST(SocialConfig, AMalformedFileNamesTheFileTheFieldAndTheProblem) {
   scenes::data::SocialConfigResult huge;
   EXPECT_NO_THROW(huge = scenes::data::parseSocialConfig("[1e400]", "social.json"));
   EXPECT_NE(huge.error.find("social.json: not valid JSON"), std::string::npos) << huge.error;
-  EXPECT_EQ(scenes::data::loadSocialConfig("no/such/social.json").error, "no/such/social.json: cannot be read");
+  EXPECT_EQ(scenes::data::loadSocialConfig("no/such/social.json").error, "no/such/social.json: cannot be opened: No such file or directory");
 }
 
 TEST(SocialConfig, ABadFileIsLoggedAndTheGameGoesOnWithoutIdsOrAddresses) {
@@ -101,7 +101,7 @@ TEST(SocialConfig, ABadFileIsLoggedAndTheGameGoesOnWithoutIdsOrAddresses) {
   engine::Harness h(list);
   ASSERT_TRUE(h.load("Boot"));
   h.frames(1);
-  EXPECT_TRUE(h.logSink().contains("no/such/social.json: cannot be read"));
+  EXPECT_TRUE(h.logSink().contains("no/such/social.json: cannot be opened: No such file or directory"));
   game::GPGManager* m = game::GPGManager::Instance(h.world());
   ASSERT_NE(m, nullptr) << "callers still find a manager";
   m->GPGSignIn();  // no companion app configured: the prompt, whose yes opens nothing
