@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the ASan+UBSan build, then a bounded run
-# of the fuzz targets.
+# Builds and runs every test: the normal build, the run command as a new user starts it, then
+# the ASan+UBSan build, then a bounded run of the fuzz targets. Each stage is one function
+# called at the bottom.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/tools/release_options.sh"
 bash "$root/tools/setup.sh"
 jobs="$(nproc)"
 
@@ -13,15 +15,43 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
-echo "== release build =="
-run_suite "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== sanitizer build (ASan+UBSan) =="
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON
-echo "== fuzz (bounded) =="
+release_stage() {
+  echo "== release build =="
+  run_suite "$root/build/release" "${release_options[@]}"
+}
+
+# tools/run.sh from a clean environment (no display, a new player's home) must play the headless
+# demo to the end of its level; it reuses build/release, so this costs seconds.
+run_command_stage() {
+  echo "== run command (no display) =="
+  local home out
+  home="$(mktemp -d)"
+  out="$(cd "$home" && env -i PATH="$PATH" HOME="$home" bash "$root/tools/run.sh" 2>&1)" || {
+    echo "$out"; echo "test: tools/run.sh failed"; rm -rf "$home"; return 1; }
+  rm -rf "$home"
+  if ! grep -q "autoplay demo: finished the level" <<<"$out"; then
+    echo "$out"; echo "test: tools/run.sh did not finish the demo level"; return 1
+  fi
+  grep "autoplay demo:" <<<"$out"
+}
+
+sanitizer_stage() {
+  echo "== sanitizer build (ASan+UBSan) =="
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON
+}
+
 # Only the fuzz targets are built (clang, libFuzzer, ASan+UBSan); each runs a few seconds on a
 # copy of its corpus, and a crash, hang or sanitizer report fails the command.
-cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DSKYRAMP_FUZZ=ON >/dev/null
-cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_all
-bash "$root/fuzz/run_bounded.sh" "$root/build/fuzz" 15
+fuzz_stage() {
+  echo "== fuzz (bounded) =="
+  cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DSKYRAMP_FUZZ=ON >/dev/null
+  cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_all
+  bash "$root/fuzz/run_bounded.sh" "$root/build/fuzz" 15
+}
+
+release_stage
+run_command_stage
+sanitizer_stage
+fuzz_stage

@@ -12,7 +12,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "scenes/free_mode/gift_finder.h"
-#include "scenes/level_scene/hud_kit.h"
+#include "scenes/ui_kit/driving_hud.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 namespace {
@@ -22,12 +23,12 @@ namespace sprites = engine::sprites;
 using engine::Color;
 using engine::Vec2;
 using ui::Layout;
-using namespace hud;
+using namespace kit;
 
 // The free-drive cards sit in the middle: there is no totals bar above them.
 engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title,
                            Color titleColor, engine::Handle<engine::SceneObject>& slot) {
-  engine::SceneObject& card = modal(canvas, name, size, title, titleColor, {0, 0});
+  engine::SceneObject& card = modal(canvas, name, size, title, drivingPanelLook(titleColor, {0, 0}));
   slot = panelOf(card);
   return card;
 }
@@ -38,14 +39,14 @@ void buildDriving(engine::World& world, FreeModeUi& out) {
   engine::SceneObject& d = *out.driving.canvas.get();
 
   // The countdown to the next gift, top centre.
-  engine::Image& pill = ui::makePanel(d, "TimerPill", Layout::at({0.5f, 1}, {300, 74}, {0, -16}), kPill, 37);
+  engine::Image& pill = ui::makePanel(d, "TimerPill", Layout::at({0.5f, 1}, {300, 74}, {0, -16}), kShade, 37);
   pill.setRaycastTarget(false);
   picture(pill.gameObject(), "TimerIcon", Layout::at({0, 0.5f}, {56, 56}, {12, 0}), sprites::gift());
   out.TimerText = label(pill.gameObject(), "TimerText", Layout::fill(70, 0, 12, 0), "0 : 00", 44, kGold)
                       .handle<engine::Text>();
 
   // Where the placed gift is: an arrow and the distance, under the countdown.
-  engine::Image& finder = ui::makePanel(d, "giftFinder", Layout::at({0.5f, 1}, {380, 64}, {0, -100}), kPill, 32);
+  engine::Image& finder = ui::makePanel(d, "giftFinder", Layout::at({0.5f, 1}, {380, 64}, {0, -100}), kShade, 32);
   finder.setRaycastTarget(false);
   auto& f = d.addComponent<GiftFinder>();  // on the canvas: it hides the finder while no gift stands
   f.panel = finder.gameObject().handle();
@@ -77,7 +78,7 @@ void buildRewardPanel(engine::SceneObject& p, FreeModeUi& out) {
 }
 
 void buildPausePanel(engine::SceneObject& p, FreeModeUi& out) {
-  const PausePanel pause = hud::buildPausePanel(p);
+  const PausePanel pause = kit::buildPausePanel(p);
   out.pausPanel = pause.panel;
   out.clickButtons.insert(out.clickButtons.end(), pause.buttons.begin(), pause.buttons.end());
   out.clickButtons.insert(out.clickButtons.end(), pause.promotions.begin(), pause.promotions.end());
@@ -88,7 +89,7 @@ void buildAdTestPanel(engine::World& world, FreeModeUi& out) {
   engine::Canvas& canvas = ui::makeCanvas(world, "DebugCanvas", 40);
   engine::SceneObject& c = canvas.gameObject();
   engine::Button& toggle = ui::makeButton(c, "AdTest", Layout::at({0, 1}, {110, 44}, {16, -16}), "AD TEST",
-                                          styled(Color{0.3f, 0.3f, 0.35f, 0.6f}, 12, 20));
+                                          buttonStyle(Color{0.3f, 0.3f, 0.35f, 0.6f}, 12, 20));
   engine::Image& panelImage = ui::makePanel(c, "adTestPanel", Layout::at({0, 1}, {260, 300}, {16, -70}),
                                             Color{0.05f, 0.05f, 0.08f, 0.9f}, 16);
   engine::SceneObject& testPanel = panelImage.gameObject();
@@ -96,7 +97,7 @@ void buildAdTestPanel(engine::World& world, FreeModeUi& out) {
   float y = -12;
   for (const char* name : names) {
     out.adTestButtons.push_back(ui::makeButton(testPanel, name, Layout::at({0.5f, 1}, {236, 48}, {0, y}), name,
-                                               styled(Color{0.25f, 0.3f, 0.45f, 1}, 10, 20))
+                                               buttonStyle(Color{0.25f, 0.3f, 0.45f, 1}, 10, 20))
                                     .handle<engine::Button>());
     y -= 56;
   }

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "scenes/level_scene/hud_kit.h"
+#include "scenes/ui_kit/driving_hud.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class World;
 namespace scenes {
 
 struct FreeModeUi {
-  hud::DrivingKit driving;
+  kit::DrivingKit driving;
   engine::Handle<engine::Text> TimerText;
   engine::Handle<engine::SceneObject> girlPanel, rewardPanel, pausPanel;
   engine::Handle<engine::Text> rewardText;

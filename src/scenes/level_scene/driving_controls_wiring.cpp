@@ -12,7 +12,7 @@
 
 namespace scenes {
 
-void bindBooster(engine::World& world, const hud::DrivingKit& controls) {
+void bindBooster(engine::World& world, const kit::DrivingKit& controls) {
   engine::SceneObject* nos = controls.nos.get();
   if (nos == nullptr) return;
   auto& booster = nos->addComponent<game::Booster>();
@@ -33,7 +33,7 @@ void bindBooster(engine::World& world, const hud::DrivingKit& controls) {
   makeNitroFlame(world);
 }
 
-void bindAirControl(engine::World& world, const hud::DrivingKit& controls) {
+void bindAirControl(engine::World& world, const kit::DrivingKit& controls) {
   // The world outlives every button it holds.
   auto airManager = [&world]() { return world.findComponent<game::Air_Manager>(); };
   if (engine::SceneObject* air = controls.airBrake.get()) {

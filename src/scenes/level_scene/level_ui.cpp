@@ -12,7 +12,8 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "scenes/level_scene/hud_kit.h"
+#include "scenes/ui_kit/driving_hud.h"
+#include "scenes/ui_kit/widgets.h"
 #include "scenes/navigation/loading_panel.h"
 
 namespace scenes {
@@ -23,13 +24,13 @@ namespace sprites = engine::sprites;
 using engine::Color;
 using engine::Vec2;
 using ui::Layout;
-using namespace hud;
+using namespace kit;
 
 // Wide phones leave the canvas about 640 units high: the cards fit under the totals bar there.
 constexpr float kUpperBarHeight = 72;
 
 void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs, LevelUi& out) {
-  hud::buttons(parent, specs, out.panelButtons);
+  kit::buttons(parent, specs, out.panelButtons);
 }
 
 // --- driving canvas ---
@@ -75,7 +76,7 @@ void buildUpperBar(engine::SceneObject& p, LevelUi& out) {
 // --- complete panel ---
 
 void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
-  engine::SceneObject& card = modal(p, "completePanel", {880, 540}, "LEVEL COMPLETE!", kGold);
+  engine::SceneObject& card = modal(p, "completePanel", {880, 540}, "LEVEL COMPLETE!", drivingPanelLook(kGold));
   out.completePanel = panelOf(card);
 
   // Three star slots, the middle one larger and higher; the earned stars pop in over them.
@@ -137,7 +138,7 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
   for (size_t i = 0; i < 2; ++i) {
     const Claim& c = claims[i];
     engine::Button& b = ui::makeButton(claimGroup, c.name, Layout::at({0.5f, 0}, {310, 102}, {c.x, 24}), "",
-                                       styled(c.color));
+                                       buttonStyle(c.color));
     out.panelButtons.push_back(b.handle<engine::Button>());
     label(b.gameObject(), "Text", Layout::at({0.5f, 1}, {300, 46}, {0, -6}), c.caption, 34);
     picture(b.gameObject(), std::string("cliamCoin") + std::to_string(i), Layout::at({0.5f, 0}, {38, 38}, {-70, 10}),
@@ -169,7 +170,7 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
 
 void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
   engine::SceneObject& card =
-      modal(p, "failPanel", {kBesideAdWidth, 470}, "LEVEL FAILED", kRed, kBesideAdOffset, kBesideAdAnchor);
+      modal(p, "failPanel", {kBesideAdWidth, 470}, "LEVEL FAILED", drivingPanelLook(kRed, kBesideAdOffset, kBesideAdAnchor));
   out.failPanel = panelOf(card);
   label(card, "failReason", Layout::at({0.5f, 1}, {610, 44}, {0, -96}), "Your car left the track!", 30, kSoft, false);
   engine::SceneObject& revive = ui::makeRect(card, "RevivePanel", Layout::at({0.5f, 0.5f}, {610, 164}, {0, 0})).gameObject();
@@ -184,7 +185,7 @@ void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
 }
 
 void buildPausePanel(engine::SceneObject& p, LevelUi& out) {
-  PausePanel pause = hud::buildPausePanel(p);
+  PausePanel pause = kit::buildPausePanel(p);
   out.pausPanel = pause.panel;
   out.panelButtons.insert(out.panelButtons.end(), pause.buttons.begin(), pause.buttons.end());
   out.promoButtons = std::move(pause.promotions);
@@ -217,7 +218,7 @@ void buildPrompts(engine::SceneObject& p, LevelUi& out) {
        &LevelUi::CivicUnlockPanel},
   };
   for (const Prompt& pr : prompts) {
-    engine::SceneObject& card = modal(p, pr.name, {720, 400}, pr.title, kGold, {0, -20});
+    engine::SceneObject& card = modal(p, pr.name, {720, 400}, pr.title, drivingPanelLook(kGold, {0, -20}));
     out.*pr.slot = panelOf(card);
     picture(card, std::string(pr.name) + "Icon", Layout::at({0.5f, 1}, {170, 84}, {0, -100}), pr.icon);
     label(card, std::string(pr.name) + "Body", Layout::at({0.5f, 1}, {660, 46}, {0, -192}), pr.body, 30, kSoft, false);

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "scenes/level_scene/hud_kit.h"
+#include "scenes/ui_kit/driving_hud.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ class World;
 namespace scenes {
 
 struct LevelUi {
-  hud::DrivingKit driving;
+  kit::DrivingKit driving;
   // Panels, in the order of the level controller's fields.
   engine::Handle<engine::SceneObject> completePanel, onClaimActiveButtons, hideClaimButton;
   engine::Handle<engine::SceneObject> failPanel, pausPanel, RevivePanel, rateusPanel, likePanel;

@@ -20,7 +20,7 @@
 #include "scenes/cars/car_model_info.h"
 #include "scenes/main_scene/button_sprites.h"
 #include "scenes/main_scene/menu_icons.h"
-#include "scenes/main_scene/menu_style.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 namespace {
@@ -31,7 +31,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 using ui::Layout;
-using namespace menu::palette;
+using namespace kit::palette;
 
 constexpr float kThumbWidth = 116;
 constexpr float kThumbHeight = 104;
@@ -52,15 +52,15 @@ std::string upper(std::string text) {
 }
 
 void topBar(SceneObject& bg, GarageUi& out) {
-  out.back = menu::iconButton(bg, "GarageBack", Layout::at({0, 1}, {68, 68}, {24, -18}), sprites::arrowLeft(), kSteel)
+  out.back = kit::iconButton(bg, "GarageBack", Layout::at({0, 1}, {68, 68}, {24, -18}), sprites::arrowLeft(), kSteel)
                  .handle<engine::Button>();
-  menu::label(bg, "GarageTitle", Layout::at({0, 1}, {260, 68}, {108, -18}), "GARAGE", 44, Color::white(), true,
+  kit::label(bg, "GarageTitle", Layout::at({0, 1}, {260, 68}, {108, -18}), "GARAGE", 44, Color::white(), true,
               engine::TextAlignment::MiddleLeft);
-  out.totalCoins = menu::counterPill(bg, "totalCoins", Layout::at({1, 1}, {180, 54}, {-24, -24}), sprites::coin())
+  out.totalCoins = kit::counterPill(bg, "totalCoins", Layout::at({1, 1}, {180, 54}, {-24, -24}), sprites::coin())
                        .handle<engine::Text>();
-  out.totalStarText = menu::counterPill(bg, "totalStarText", Layout::at({1, 1}, {140, 54}, {-230, -24}), sprites::star())
+  out.totalStarText = kit::counterPill(bg, "totalStarText", Layout::at({1, 1}, {140, 54}, {-230, -24}), sprites::star())
                           .handle<engine::Text>();
-  out.totalCarSoretext = menu::counterPill(bg, "totalCarSoretext", Layout::at({1, 1}, {170, 54}, {-396, -24}),
+  out.totalCarSoretext = kit::counterPill(bg, "totalCarSoretext", Layout::at({1, 1}, {170, 54}, {-396, -24}),
                                            sprites::trophy(), Color::white())
                              .handle<engine::Text>();
 }
@@ -72,11 +72,11 @@ void carNames(SceneObject& bg, const data::VehicleCatalogue& catalogue, GarageUi
   for (size_t i = 0; i < catalogue.vehicles.size(); ++i) {
     const int v = static_cast<int>(i);
     const data::CatalogueVehicle& car = catalogue.vehicles[i];
-    engine::Text& name = menu::label(names, indexed("CarsNames", v), Layout::at({0.5f, 1}, {560, 64}, {0, -92}),
+    engine::Text& name = kit::label(names, indexed("CarsNames", v), Layout::at({0.5f, 1}, {560, 64}, {0, -92}),
                                      car.name, 54, Color::white());
     name.setEffect(engine::TextEffect::Outline);
     name.setEffectColor({0.05f, 0.08f, 0.2f, 1});
-    menu::label(name.gameObject(), indexed("CarClass", v), Layout::at({0.5f, 0}, {420, 34}, {0, -30}),
+    kit::label(name.gameObject(), indexed("CarClass", v), Layout::at({0.5f, 0}, {420, 34}, {0, -30}),
                 upper(std::string(carModelInfo(car.model).className)) + " CLASS", 24, kGold);
     name.gameObject().setActive(false);
     out.CarsNames.push_back(name.gameObject().handle());
@@ -104,17 +104,17 @@ void purchaseColumn(SceneObject& controls, GarageUi& out) {
 
   engine::Image& star = ui::makePanel(column, "CarStar", Layout::at({0.5f, 1}, {240, 64}, {0, 0}), kBar, 32);
   ui::makeImage(star.gameObject(), "CarStarIcon", Layout::at({0, 0.5f}, {60, 60}, {6, 0}), sprites::star());
-  out.CarStarText = menu::label(star.gameObject(), "CarStarText", Layout::fill(72, 0, 14, 0), "20", 36, kGold, true,
+  out.CarStarText = kit::label(star.gameObject(), "CarStarText", Layout::fill(72, 0, 14, 0), "20", 36, kGold, true,
                                 engine::TextAlignment::MiddleLeft)
                         .handle<engine::Text>();
-  menu::label(star.gameObject(), "CarStarCaption", Layout::fill(72, 0, 16, 0), "STARS", 20, kMuted, true,
+  kit::label(star.gameObject(), "CarStarCaption", Layout::fill(72, 0, 16, 0), "STARS", 20, kSoft, true,
               engine::TextAlignment::MiddleRight);
   star.gameObject().setActive(false);
   out.CarStar = star.gameObject().handle();
 
   engine::Image& price = ui::makePanel(column, "priceLabel", Layout::at({0.5f, 1}, {240, 64}, {0, 0}), kBar, 32);
   ui::makeImage(price.gameObject(), "priceIcon", Layout::at({0, 0.5f}, {56, 56}, {8, 0}), sprites::coin());
-  out.priceText = menu::label(price.gameObject(), "priceText", Layout::fill(70, 0, 18, 0), "0", 36, kGold, true,
+  out.priceText = kit::label(price.gameObject(), "priceText", Layout::fill(70, 0, 18, 0), "0", 36, kGold, true,
                               engine::TextAlignment::MiddleRight)
                       .handle<engine::Text>();
   price.gameObject().setActive(false);
@@ -128,17 +128,17 @@ void purchaseColumn(SceneObject& controls, GarageUi& out) {
   nextbtn.gameObject().getComponent<engine::Image>()->setPreserveAspect(true);
   out.nextbtn = nextbtn.gameObject().handle();
 
-  out.upgradeBtn = menu::textButton(column, "Upgrade", Layout::at({0.5f, 1}, {240, 70}, {0, -192}), "UPGRADE", kBlue, 32)
+  out.upgradeBtn = kit::textButton(column, "Upgrade", Layout::at({0.5f, 1}, {240, 70}, {0, -192}), "UPGRADE", kBlue, 32)
                        .gameObject()
                        .handle();
   out.classicGarage =
-      menu::textButton(column, "ClassicGarage", Layout::at({0.5f, 1}, {240, 46}, {0, -278}), "CLASSIC GARAGE", kSteel, 20)
+      kit::textButton(column, "ClassicGarage", Layout::at({0.5f, 1}, {240, 46}, {0, -278}), "CLASSIC GARAGE", kSteel, 20)
           .handle<engine::Button>();
 }
 
 void standSlider(SceneObject& controls, engine::PrefStore* prefs, GarageUi& out) {
   SceneObject& row = ui::makeRect(controls, "StandRow", Layout::at({0, 0}, {300, 60}, {28, kStripHeight + 14})).gameObject();
-  menu::label(row, "StandCaption", Layout::at({0, 0.5f}, {100, 40}), "STAND", 22, kMuted, true,
+  kit::label(row, "StandCaption", Layout::at({0, 0.5f}, {100, 40}), "STAND", 22, kSoft, true,
               engine::TextAlignment::MiddleLeft);
   ui::SliderStyle style;
   style.track = kTrack;
@@ -184,7 +184,7 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
                                            Layout::at({0.5f, 1}, {96, 48}, {0, -12}), sprites::car(), rgb(car.thumbnailColor));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
-    menu::label(thumb.gameObject(), indexed("CarLabel", v), Layout::at({0.5f, 0}, {kThumbWidth - 8, 30}, {0, 8}),
+    kit::label(thumb.gameObject(), indexed("CarLabel", v), Layout::at({0.5f, 0}, {kThumbWidth - 8, 30}, {0, 8}),
                 car.name, 20, Color::white());
     if (game::starCarIndex(v)) {
       engine::Image& badge = ui::makePanel(thumb.gameObject(), indexed("CarStarBadge", v),
@@ -193,7 +193,7 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
       ui::makeImage(badge.gameObject(), indexed("CarStarBadgeIcon", v), Layout::at({0, 0.5f}, {24, 24}, {2, 0}),
                     sprites::star())
           .setRaycastTarget(false);
-      menu::label(badge.gameObject(), indexed("CarStarBadgeText", v), Layout::fill(26, 0, 4, 0), car.starText, 17,
+      kit::label(badge.gameObject(), indexed("CarStarBadgeText", v), Layout::fill(26, 0, 4, 0), car.starText, 17,
                   Color::white());
     }
     out.thumbnails.push_back(thumb.handle<engine::Button>());
@@ -201,34 +201,34 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
 }
 
 void unlockPanels(SceneObject& panels, GarageUi& out) {
-  SceneObject& confirm = menu::modal(panels, "UnlockPanel", {640, 340}, "UNLOCK THIS CAR?");
+  SceneObject& confirm = kit::modal(panels, "UnlockPanel", {640, 340}, "UNLOCK THIS CAR?");
   out.UnlockPanel = confirm.transform().parent()->handle();
-  menu::label(confirm, "UnlockQuestion", Layout::at({0.5f, 1}, {580, 60}, {0, -100}),
-              "Spend your coins on this car?", 30, kMuted, false);
-  out.unlockYes = menu::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36)
+  kit::label(confirm, "UnlockQuestion", Layout::at({0.5f, 1}, {580, 60}, {0, -100}),
+              "Spend your coins on this car?", 30, kSoft, false);
+  out.unlockYes = kit::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36)
                       .handle<engine::Button>();
-  out.unlockNo = menu::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32)
+  out.unlockNo = kit::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32)
                      .handle<engine::Button>();
 
-  SceneObject& refuse = menu::modal(panels, "lockPanel", {640, 340}, "NOT YET!", kRed);
+  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 340}, "NOT YET!", {kRed});
   out.lockPanel = refuse.transform().parent()->handle();
   ui::makeImage(refuse, "lockPanelIcon", Layout::at({0.5f, 1}, {72, 72}, {0, -96}), sprites::padlock())
       .setPreserveAspect(true);
-  menu::label(refuse, "Insufficient", Layout::at({0.5f, 1}, {580, 50}, {0, -178}), "Insufficient Coins", 34, kGold);
-  out.lockOk = menu::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36)
+  kit::label(refuse, "Insufficient", Layout::at({0.5f, 1}, {580, 50}, {0, -178}), "Insufficient Coins", 34, kGold);
+  out.lockOk = kit::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36)
                    .handle<engine::Button>();
 }
 
 void loadingPanel(SceneObject& panels, GarageUi& out) {
   engine::Image& screen = ui::makePanel(panels, "loading", Layout::fill(), {0.03f, 0.05f, 0.11f, 1});
   SceneObject& s = screen.gameObject();
-  menu::label(s, "LoadingTitle", Layout::centered({700, 90}, {0, 60}), "LOADING...", 60, Color::white());
+  kit::label(s, "LoadingTitle", Layout::centered({700, 90}, {0, 60}), "LOADING...", 60, Color::white());
   ui::makePanel(s, "LoadingTrack", Layout::centered({620, 28}, {0, -30}), kTrack, 14);
   engine::Image& bar = ui::makePanel(s, "slider", Layout::centered({620, 28}, {0, -30}), kGold, 14);
   bar.setImageType(engine::ImageType::Filled);
   bar.setFillMethod(engine::FillMethod::Horizontal);
   bar.setFillAmount(0.22f);
-  engine::Text& progress = menu::label(s, "ProgressText", Layout::centered({200, 50}, {0, -84}), "22%", 32, kMuted);
+  engine::Text& progress = kit::label(s, "ProgressText", Layout::centered({200, 50}, {0, -84}), "22%", 32, kSoft);
   auto& filler = s.addComponent<game::Loading_Garage>();
   filler.slider = bar.handle<engine::Image>();
   filler.ProgressText = progress.handle<engine::Text>();
@@ -239,17 +239,17 @@ void loadingPanel(SceneObject& panels, GarageUi& out) {
 }  // namespace
 
 SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out) {
-  engine::Image& box = menu::card(parent, indexed("properties", vehicle), Layout::at({0, 0.5f}, {420, 248}, {28, 36}));
+  engine::Image& box = kit::card(parent, indexed("properties", vehicle), Layout::at({0, 0.5f}, {420, 248}, {28, 36}));
   SceneObject& c = box.gameObject();
-  menu::label(c, indexed("PerformanceTitle", vehicle), Layout::at({0.5f, 1}, {360, 36}, {0, -10}), "PERFORMANCE", 24,
+  kit::label(c, indexed("PerformanceTitle", vehicle), Layout::at({0.5f, 1}, {360, 36}, {0, -10}), "PERFORMANCE", 24,
               kGold);
   float y = -56;
   // The range texts run up to "21.5 - 22.5" (handling): their box takes what the bars leave.
   for (const StatRow& row : kRows) {
     engine::Image& icon = ui::makeImage(c, indexed(row.caption, vehicle) + "Icon", Layout::at({0, 1}, {30, 30}, {16, y - 6}),
-                                        row.icon(), kMuted);
+                                        row.icon(), kSoft);
     icon.setPreserveAspect(true);
-    menu::label(c, indexed(row.caption, vehicle) + "Caption", Layout::at({0, 1}, {120, 42}, {52, y}), row.caption, 20,
+    kit::label(c, indexed(row.caption, vehicle) + "Caption", Layout::at({0, 1}, {120, 42}, {52, y}), row.caption, 20,
                 Color::white(), true, engine::TextAlignment::MiddleLeft);
     ui::makePanel(c, indexed(row.barName, vehicle) + "Track", Layout::at({0, 1}, {116, 14}, {194, y - 14}), kTrack, 7);
     engine::Image& fill =
@@ -258,8 +258,8 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setFillAmount(0);
     (out.*row.bars).push_back(fill.handle<engine::Image>());
-    engine::Text& range = menu::label(c, indexed(row.textName, vehicle), Layout::at({1, 1}, {100, 42}, {-10, y}), "", 17,
-                                      kMuted, false, engine::TextAlignment::MiddleRight);
+    engine::Text& range = kit::label(c, indexed(row.textName, vehicle), Layout::at({1, 1}, {100, 42}, {-10, y}), "", 17,
+                                      kSoft, false, engine::TextAlignment::MiddleRight);
     (out.*row.texts).push_back(range.handle<engine::Text>());
     y -= 46;
   }

@@ -11,7 +11,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/garage/hex_color_field.h"
 #include "platform/colorpicker/color_picker.h"
-#include "scenes/main_scene/menu_style.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 
@@ -19,7 +19,7 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::SceneObject;
 using ui::Layout;
-using namespace menu::palette;
+using namespace kit::palette;
 
 namespace {
 
@@ -41,11 +41,11 @@ constexpr std::array<Channel, 4> kChannels{{{"PaintHue", "HUE", &Picker::H, &Pic
 
 PaintPickerUi buildPaintPicker(SceneObject& parent, int vehicle) {
   const std::string n = std::to_string(vehicle);
-  engine::Image& box = menu::card(parent, "colorPicker" + n, Layout::at({0, 0}, {420, 196}, {28, 12}));
+  engine::Image& box = kit::card(parent, "colorPicker" + n, Layout::at({0, 0}, {420, 196}, {28, 12}));
   SceneObject& c = box.gameObject();
   auto& picker = c.addComponent<Picker>();
   const engine::Handle<Picker> pickerH = picker.handle<Picker>();
-  menu::label(c, "PaintTitle" + n, Layout::at({0, 1}, {200, 34}, {20, -8}), "PAINT", 24, kGold, true,
+  kit::label(c, "PaintTitle" + n, Layout::at({0, 1}, {200, 34}, {20, -8}), "PAINT", 24, kGold, true,
               engine::TextAlignment::MiddleLeft);
 
   engine::Image& swatch = ui::makePanel(c, "PaintSwatch" + n, Layout::at({1, 0}, {100, 86}, {-16, 16}), picker.CurrentColor(), 16);
@@ -59,7 +59,7 @@ PaintPickerUi buildPaintPicker(SceneObject& parent, int vehicle) {
   float y = -46;
   for (std::size_t i = 0; i < kChannels.size(); ++i) {
     const Channel& ch = kChannels[i];
-    menu::label(c, std::string(ch.name) + "Caption" + n, Layout::at({0, 1}, {90, 30}, {20, y}), ch.caption, 18, kMuted, true,
+    kit::label(c, std::string(ch.name) + "Caption" + n, Layout::at({0, 1}, {90, 30}, {20, y}), ch.caption, 18, kSoft, true,
                 engine::TextAlignment::MiddleLeft);
     engine::Slider& s = ui::makeSlider(c, ch.name + n, Layout::at({0, 1}, {164, 16}, {112, y - 7}), 0, 1, (picker.*ch.read)(), style);
     s.onValueChanged.addListener([pickerH, write = ch.write](float value) {

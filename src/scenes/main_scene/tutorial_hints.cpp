@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
-#include "scenes/main_scene/menu_style.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 namespace {
@@ -20,7 +20,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 using ui::Layout;
-using namespace menu::palette;
+using namespace kit::palette;
 
 enum class Kind {
   Welcome,  // a centred card over a dimmed screen, with OK
@@ -55,7 +55,7 @@ const Hint kHints[] = {
 
 void okButton(SceneObject& card, TutorialHints& out) {
   out.okButtons.push_back(
-      menu::textButton(card, "StateOK", Layout::at({0.5f, 0}, {200, 72}, {0, 22}), "OK", kGreen, 34).handle<engine::Button>());
+      kit::textButton(card, "StateOK", Layout::at({0.5f, 0}, {200, 72}, {0, 22}), "OK", kGreen, 34).handle<engine::Button>());
 }
 
 engine::Image& buildHint(SceneObject& canvas, int index, const Hint& hint, TutorialHints& out) {
@@ -63,16 +63,16 @@ engine::Image& buildHint(SceneObject& canvas, int index, const Hint& hint, Tutor
   switch (hint.kind) {
     case Kind::Welcome: {
       engine::Image& dim = ui::makePanel(canvas, name, Layout::fill(), kDim);
-      engine::Image& body = menu::card(dim.gameObject(), name + "Card", hint.layout);
-      menu::label(body.gameObject(), name + "Title", Layout::at({0.5f, 1}, {660, 70}, {0, -20}), "DRIVER!", 48, kGold);
-      menu::label(body.gameObject(), name + "Text", Layout::fill(40, 100, 40, 90), hint.text, 30, Color::white(), false);
+      engine::Image& body = kit::card(dim.gameObject(), name + "Card", hint.layout);
+      kit::label(body.gameObject(), name + "Title", Layout::at({0.5f, 1}, {660, 70}, {0, -20}), "DRIVER!", 48, kGold);
+      kit::label(body.gameObject(), name + "Text", Layout::fill(40, 100, 40, 90), hint.text, 30, Color::white(), false);
       okButton(body.gameObject(), out);
       body.gameObject().addComponent<engine::Animator>();
       return dim;
     }
     case Kind::Card: {
-      engine::Image& body = menu::card(canvas, name, hint.layout);
-      menu::label(body.gameObject(), name + "Text", Layout::fill(30, 92, 30, 20), hint.text, 28, Color::white(), false);
+      engine::Image& body = kit::card(canvas, name, hint.layout);
+      kit::label(body.gameObject(), name + "Text", Layout::fill(30, 92, 30, 20), hint.text, 28, Color::white(), false);
       okButton(body.gameObject(), out);
       body.gameObject().addComponent<engine::Animator>();
       return body;
@@ -81,7 +81,7 @@ engine::Image& buildHint(SceneObject& canvas, int index, const Hint& hint, Tutor
   }
   engine::Image& bubble = ui::makePanel(canvas, name, hint.layout, {1.0f, 0.86f, 0.25f, 0.96f}, hint.layout.size.y * 0.5f);
   bubble.setRaycastTarget(false);
-  menu::label(bubble.gameObject(), name + "Text", Layout::fill(20, 0, 20, 0), hint.text, 24, {0.12f, 0.08f, 0.02f, 1})
+  kit::label(bubble.gameObject(), name + "Text", Layout::fill(20, 0, 20, 0), hint.text, 24, {0.12f, 0.08f, 0.02f, 1})
       .setEffect(engine::TextEffect::None);
   bubble.gameObject().addComponent<engine::CanvasGroup>().setBlocksRaycasts(false);
   auto& pulse = bubble.gameObject().addComponent<engine::Animator>();

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "scenes/main_scene/menu_icons.h"
-#include "scenes/main_scene/menu_style.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 
@@ -20,7 +20,7 @@ namespace sprites = engine::sprites;
 using engine::Color;
 using engine::SceneObject;
 using ui::Layout;
-using namespace menu::palette;
+using namespace kit::palette;
 
 namespace {
 
@@ -57,9 +57,9 @@ UpgradeStatUi statRow(SceneObject& panel, const StatLook& look, int v, float y) 
   SceneObject& row = ui::makePanel(panel, std::string(look.key) + "Row" + n, Layout::at({0.5f, 1}, {480, kRowHeight - 10}, {0, y}),
                                    kTrack, 16)
                          .gameObject();
-  ui::makeImage(row, std::string(look.key) + "Icon" + n, Layout::at({0, 0.5f}, {44, 44}, {14, 0}), look.icon(), kMuted)
+  ui::makeImage(row, std::string(look.key) + "Icon" + n, Layout::at({0, 0.5f}, {44, 44}, {14, 0}), look.icon(), kSoft)
       .setPreserveAspect(true);
-  menu::label(row, std::string(look.key) + "Caption" + n, Layout::at({0, 1}, {140, 36}, {68, -6}), look.caption, 22,
+  kit::label(row, std::string(look.key) + "Caption" + n, Layout::at({0, 1}, {140, 36}, {68, -6}), look.caption, 22,
               Color::white(), true, engine::TextAlignment::MiddleLeft);
   for (int k = 0; k < kLevelImages; ++k)
     out.levels.push_back(levelPicture(row, std::string(look.key) + "Level" + n + "_" + std::to_string(k), k).handle<engine::Image>());
@@ -70,10 +70,10 @@ UpgradeStatUi statRow(SceneObject& panel, const StatLook& look, int v, float y) 
   fill.setFillAmount(0);
   out.fill = fill.handle<engine::Image>();
 
-  engine::Button& buy = menu::textButton(row, look.button, Layout::at({1, 0.5f}, {176, 64}, {-12, 0}), "", kGreen, 26);
+  engine::Button& buy = kit::textButton(row, look.button, Layout::at({1, 0.5f}, {176, 64}, {-12, 0}), "", kGreen, 26);
   ui::makeImage(buy.gameObject(), std::string(look.key) + "CoinIcon" + n, Layout::at({0, 0.5f}, {36, 36}, {12, 0}), sprites::coin())
       .setRaycastTarget(false);
-  engine::Text& price = menu::label(buy.gameObject(), std::string(look.key) + "CoinsText" + n, Layout::fill(52, 0, 12, 0), "0", 28,
+  engine::Text& price = kit::label(buy.gameObject(), std::string(look.key) + "CoinsText" + n, Layout::fill(52, 0, 12, 0), "0", 28,
                                     Color::white(), true, engine::TextAlignment::MiddleCenter);
   price.setRaycastTarget(false);
   out.buy = buy.handle<engine::Button>();
@@ -83,11 +83,11 @@ UpgradeStatUi statRow(SceneObject& panel, const StatLook& look, int v, float y) 
 
 UpgradePanelUi carPanel(SceneObject& parent, int v) {
   const std::string n = std::to_string(v);
-  engine::Image& box = menu::card(parent, "upgradePanel" + n, Layout::at({1, 0.5f}, {520, 520}, {-28, -20}));
+  engine::Image& box = kit::card(parent, "upgradePanel" + n, Layout::at({1, 0.5f}, {520, 520}, {-28, -20}));
   SceneObject& c = box.gameObject();
   UpgradePanelUi out;
   out.panel = c.handle();
-  menu::label(c, "UpgradeTitle" + n, Layout::at({0.5f, 1}, {400, 48}, {0, -12}), "UPGRADE", 34, kGold);
+  kit::label(c, "UpgradeTitle" + n, Layout::at({0.5f, 1}, {400, 48}, {0, -12}), "UPGRADE", 34, kGold);
   float y = -64;
   for (std::size_t s = 0; s < std::size(kStats); ++s) {
     out.stats[s] = statRow(c, kStats[s], v, y);
@@ -101,12 +101,12 @@ UpgradePanelUi carPanel(SceneObject& parent, int v) {
 // A small message panel with one OK button.
 engine::Button& notice(SceneObject& canvas, const char* name, const char* title, const char* message, const char* ok,
                        Color color, engine::Handle<SceneObject>& shown) {
-  SceneObject& card = menu::modal(canvas, name, {580, 300}, title, color);
+  SceneObject& card = kit::modal(canvas, name, {580, 300}, title, {color});
   // Below the middle: the tutorial's cards for the upgrade lesson sit at the top meanwhile.
   if (auto* rect = card.getComponent<engine::RectTransform>()) ui::applyLayout(*rect, Layout::centered({580, 300}, {0, -150}));
   shown = card.transform().parent()->handle();
-  menu::label(card, std::string(name) + "Message", Layout::at({0.5f, 1}, {520, 60}, {0, -100}), message, 26, kMuted, false);
-  return menu::textButton(card, ok, Layout::at({0.5f, 0}, {200, 70}, {0, 28}), "OK", color, 30);
+  kit::label(card, std::string(name) + "Message", Layout::at({0.5f, 1}, {520, 60}, {0, -100}), message, 26, kSoft, false);
+  return kit::textButton(card, ok, Layout::at({0.5f, 0}, {200, 70}, {0, 28}), "OK", color, 30);
 }
 
 }  // namespace
@@ -123,9 +123,9 @@ UpgradeScreenUi buildUpgradeScreenUi(SceneObject& panels, int cars) {
   for (int v = 0; v < cars; ++v) out.panels.push_back(carPanel(parent, v));
 
   out.exitUpgradePanel =
-      menu::iconButton(parent, "ExitUpgradePanel", Layout::at({1, 0.5f}, {60, 60}, {-4, 236}), sprites::close(), kRed)
+      kit::iconButton(parent, "ExitUpgradePanel", Layout::at({1, 0.5f}, {60, 60}, {-4, 236}), sprites::close(), kRed)
           .handle<engine::Button>();
-  out.upgradeExit = menu::textButton(parent, "UpgradeExit", Layout::at({1, 0.5f}, {220, 56}, {-178, -238}), "DONE", kBlue, 30)
+  out.upgradeExit = kit::textButton(parent, "UpgradeExit", Layout::at({1, 0.5f}, {220, 56}, {-178, -238}), "DONE", kBlue, 30)
                         .handle<engine::Button>();
   out.exitUpgradePanel->gameObject().setActive(false);
   out.upgradeExit->gameObject().setActive(false);

@@ -22,7 +22,7 @@
 #include "scenes/main_scene/garage_catalogue.h"
 #include "scenes/main_scene/garage_ui.h"
 #include "scenes/main_scene/main_scene.h"
-#include "scenes/main_scene/menu_style.h"
+#include "scenes/ui_kit/widgets.h"
 #include "scenes/main_scene/showroom.h"
 #include "scenes/sounds/sound_bank.h"
 
@@ -36,7 +36,7 @@ using engine::Color;
 using engine::SceneObject;
 using game::VehicalSelection;
 using ui::Layout;
-using namespace menu::palette;
+using namespace kit::palette;
 
 using Selection = engine::Handle<VehicalSelection>;
 
@@ -102,21 +102,21 @@ void buildVehicalSelectionScene(engine::World& world) {
     SceneObject& panel = buildPropertyPanel(canvas, static_cast<int>(i), parts);
     const data::CatalogueVehicle& car = catalogue.vehicles[i];
     // The car's name rides on its panel, so it shows and hides with it.
-    menu::label(panel, "SelectionName" + std::to_string(i), Layout::at({0.5f, 1}, {400, 60}, {0, 70}), car.name, 48,
+    kit::label(panel, "SelectionName" + std::to_string(i), Layout::at({0.5f, 1}, {400, 60}, {0, 70}), car.name, 48,
                 Color::white());
     selection.properties.push_back(panel.handle());
   }
   fillStats(parts, world.service<engine::PrefStore>());
 
-  auto& back = menu::iconButton(canvas, "Back", Layout::at({0, 1}, {68, 68}, {24, -18}), sprites::arrowLeft(), kSteel);
+  auto& back = kit::iconButton(canvas, "Back", Layout::at({0, 1}, {68, 68}, {24, -18}), sprites::arrowLeft(), kSteel);
   onClick(back, self, &VehicalSelection::Back);
-  menu::label(canvas, "SelectionTitle", Layout::at({0, 1}, {420, 68}, {108, -18}), "CLASSIC GARAGE", 40,
+  kit::label(canvas, "SelectionTitle", Layout::at({0, 1}, {420, 68}, {108, -18}), "CLASSIC GARAGE", 40,
               Color::white(), true, engine::TextAlignment::MiddleLeft);
   selection.totalCoins =
-      menu::counterPill(canvas, "totalCoins", Layout::at({1, 1}, {210, 54}, {-24, -24}), sprites::coin()).handle<engine::Text>();
+      kit::counterPill(canvas, "totalCoins", Layout::at({1, 1}, {210, 54}, {-24, -24}), sprites::coin()).handle<engine::Text>();
 
-  auto& left = menu::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-330, 40}), sprites::arrowLeft(), kBlue);
-  auto& right = menu::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {330, 40}), sprites::arrowRight(), kBlue);
+  auto& left = kit::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-330, 40}), sprites::arrowLeft(), kBlue);
+  auto& right = kit::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {330, 40}), sprites::arrowRight(), kBlue);
   onClick(left, self, &VehicalSelection::left);
   onClick(right, self, &VehicalSelection::right);
   selection.leftArrow = left.gameObject().handle();
@@ -128,12 +128,12 @@ void buildVehicalSelectionScene(engine::World& world) {
   pick.sprite = menu::nextButtonSprite();
   auto& choose = ui::makeButton(canvas, "nextbtn", Layout::at({0.5f, 0}, {240, 96}, {0, 36}), "", pick);
   onClick(choose, self, &VehicalSelection::BuyVehical);
-  auto& next = menu::textButton(canvas, "Next", Layout::at({1, 0}, {200, 70}, {-28, 40}), "SKIP", kSteel, 30);
+  auto& next = kit::textButton(canvas, "Next", Layout::at({1, 0}, {200, 70}, {-28, 40}), "SKIP", kSteel, 30);
   onClick(next, self, &VehicalSelection::Next);
 
   engine::Image& price = ui::makePanel(canvas, "priceLabel", Layout::at({0.5f, 0}, {240, 60}, {0, 150}), kBar, 30);
   ui::makeImage(price.gameObject(), "priceIcon", Layout::at({0, 0.5f}, {52, 52}, {8, 0}), sprites::coin());
-  selection.priceText = menu::label(price.gameObject(), "priceText", Layout::fill(66, 0, 18, 0), "0", 34, kGold, true,
+  selection.priceText = kit::label(price.gameObject(), "priceText", Layout::fill(66, 0, 18, 0), "0", 34, kGold, true,
                                     engine::TextAlignment::MiddleRight)
                             .handle<engine::Text>();
   price.gameObject().setActive(false);
@@ -143,17 +143,17 @@ void buildVehicalSelectionScene(engine::World& world) {
   lock.gameObject().setActive(false);
   selection._lock = lock.gameObject().handle();
 
-  SceneObject& confirm = menu::modal(panels, "UnlockPanel", {640, 320}, "UNLOCK THIS CAR?");
+  SceneObject& confirm = kit::modal(panels, "UnlockPanel", {640, 320}, "UNLOCK THIS CAR?");
   selection.UnlockPanel = confirm.transform().parent()->handle();
-  onClick(menu::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36), self,
+  onClick(kit::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36), self,
           &VehicalSelection::UnlockYes);
-  onClick(menu::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32), self,
+  onClick(kit::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32), self,
           &VehicalSelection::UnlockNo);
-  SceneObject& refuse = menu::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", kRed);
+  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", {kRed});
   selection.lockPanel = refuse.transform().parent()->handle();
-  menu::label(refuse, "lockPanelText", Layout::at({0.5f, 1}, {580, 60}, {0, -104}), "Win more races to buy this car.",
-              30, kMuted, false);
-  onClick(menu::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36), self,
+  kit::label(refuse, "lockPanelText", Layout::at({0.5f, 1}, {580, 60}, {0, -104}), "Win more races to buy this car.",
+              30, kSoft, false);
+  onClick(kit::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36), self,
           &VehicalSelection::LockOk);
 }
 

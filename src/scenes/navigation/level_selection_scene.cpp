@@ -14,7 +14,8 @@
 #include "game/profile/profile_keys.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
-#include "scenes/navigation/navigation_style.h"
+#include "scenes/ui_kit/screen_parts.h"
+#include "scenes/ui_kit/widgets.h"
 #include "scenes/navigation/screen_buttons.h"
 
 namespace scenes {
@@ -29,8 +30,8 @@ struct FamilyLook {
   Color rim;
   size_t picture;  // of art::loadingPictures()
 };
-const FamilyLook kRacing{"RACING LEVELS", navui::kBlue, 0};
-const FamilyLook kStunt{"STUNT LEVELS", navui::kOrange, 1};
+const FamilyLook kRacing{"RACING LEVELS", kit::kBlue, 0};
+const FamilyLook kStunt{"STUNT LEVELS", kit::kOrange, 1};
 
 // The strip: three cards in view. Its scroll positions are saved by the level scenes (about
 // 404 units a level, the last three sharing the end position -4871.283), so the pitch and the
@@ -54,38 +55,38 @@ engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook&
   tints.disabled = Color{0.9f, 0.9f, 0.9f, 1};
   b.setTints(tints);
   engine::SceneObject& o = b.gameObject();
-  engine::Image& inner = navui::plate(o, "levelCard" + n, Layout::fill(6), navui::kCard, 25);
+  engine::Image& inner = kit::plate(o, "levelCard" + n, Layout::fill(6), kit::kCard, 25);
   engine::SceneObject& in = inner.gameObject();
-  navui::picture(in, "levelPicture" + n, Layout::at({0.5f, 1}, {336, 150}, {0, -6}),
+  kit::picture(in, "levelPicture" + n, Layout::at({0.5f, 1}, {336, 150}, {0, -6}),
                  art::loadingPictures()[look.picture], Color::white(), false);
-  navui::label(in, "levelCaption" + n, Layout::at({0.5f, 1}, {300, 40}, {0, -164}), "LEVEL", 30, navui::kSoft);
-  navui::label(in, "levels" + n + "Number", Layout::at({0.5f, 0}, {300, 140}, {0, 14}), std::to_string(i + 1), 116,
+  kit::label(in, "levelCaption" + n, Layout::at({0.5f, 1}, {300, 40}, {0, -164}), "LEVEL", 30, kit::kSoft);
+  kit::label(in, "levels" + n + "Number", Layout::at({0.5f, 0}, {300, 140}, {0, 14}), std::to_string(i + 1), 116,
                Color::white());
 
-  engine::Image& lock = navui::plate(o, "locked" + n, Layout::fill(6), Color{0.01f, 0.02f, 0.06f, 0.86f}, 25);
-  navui::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), engine::sprites::padlock());
-  navui::label(lock.gameObject(), "lockedCaption" + n, Layout::at({0.5f, 0}, {300, 40}, {0, 56}), "LOCKED", 30,
-               navui::kSoft);
+  engine::Image& lock = kit::plate(o, "locked" + n, Layout::fill(6), Color{0.01f, 0.02f, 0.06f, 0.86f}, 25);
+  kit::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), engine::sprites::padlock());
+  kit::label(lock.gameObject(), "lockedCaption" + n, Layout::at({0.5f, 0}, {300, 40}, {0, 56}), "LOCKED", 30,
+               kit::kSoft);
   locks.push_back(lock.gameObject().handle());
   return b;
 }
 
 engine::Button& unlockAllButton(engine::SceneObject& c) {
   ui::ButtonStyle style;
-  style.color = navui::kOrange;
+  style.color = kit::kOrange;
   style.cornerRadius = 38;
   engine::Button& b = ui::makeButton(c, "UnloackLevelButton", Layout::at({0.5f, 0}, {540, 78}, {0, 36}), "", style);
-  navui::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), engine::sprites::padlock());
-  navui::label(b.gameObject(), "UnlockAllText", Layout::fill(80, 0, 20, 0), "UNLOCK ALL LEVELS", 30);
+  kit::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), engine::sprites::padlock());
+  kit::label(b.gameObject(), "UnlockAllText", Layout::fill(80, 0, 20, 0), "UNLOCK ALL LEVELS", 30);
   return b;
 }
 
 void buildLevelSelection(engine::World& w, const FamilyLook& look) {
   const engine::World::BuildScope scope(w);
-  engine::SceneObject& c = navui::screenCanvas(w, "LevelSelectionCanvas").gameObject();
-  navui::background(c);
-  navui::title(c, look.title);
-  std::vector<engine::Button*> buttons{&navui::backButton(c)};
+  engine::SceneObject& c = kit::screenCanvas(w, "LevelSelectionCanvas").gameObject();
+  kit::background(c, art::menuBackground());
+  kit::title(c, look.title);
+  std::vector<engine::Button*> buttons{&kit::backButton(c)};
 
   ui::ScrollStripOptions strip;
   strip.contentLength = kContentLength;
@@ -104,13 +105,13 @@ void buildLevelSelection(engine::World& w, const FamilyLook& look) {
   engine::Button& unlockAll = unlockAllButton(c);
   buttons.push_back(&unlockAll);
   // The hint sits on the first card, which the tutorial asks the player to tap.
-  engine::Image& hint = navui::tutorialHint(*selection.levels.front(),
+  engine::Image& hint = kit::tutorialHint(*selection.levels.front(),
                                             Layout::at({0.5f, 1}, {300, 56}, {0, -50}), "TAP TO PLAY!");
-  const navui::LoadingPicture loading =
-      navui::loadingPicture(w, art::loadingPictures()[look.picture], "LOADING LEVEL...");
+  const kit::LoadingPicture loading =
+      kit::loadingPicture(w, art::loadingPictures()[look.picture], "LOADING LEVEL...");
 
   selection.loadingSprite = art::loadingPictures();
-  selection.upperlayerText = navui::totalsBar(c);
+  selection.upperlayerText = kit::totalsBar(c);
   selection.loading = loading.object;
   selection.loadingfill = loading.fill;
   selection.container = content.handle<engine::RectTransform>();

@@ -13,7 +13,8 @@
 #include "game/navigation/scene_names.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
-#include "scenes/navigation/navigation_style.h"
+#include "scenes/ui_kit/screen_parts.h"
+#include "scenes/ui_kit/widgets.h"
 #include "scenes/navigation/promotion_icons.h"
 #include "scenes/navigation/screen_buttons.h"
 
@@ -37,9 +38,9 @@ engine::SpriteRef racingPicture() { return art::loadingPictures()[0]; }
 engine::SpriteRef stuntPicture() { return art::loadingPictures()[1]; }
 
 const ModeCard kCards[] = {
-    {"Racing", "RACING", "15 timed levels", racingPicture, navui::kBlue, -370},
-    {"Stunts", "STUNTS", "15 ramp challenges", stuntPicture, navui::kOrange, 0},
-    {"FreeDrive", "FREE DRIVE", "Open map, gift boxes", art::freeDrivePicture, navui::kGreen, 370},
+    {"Racing", "RACING", "15 timed levels", racingPicture, kit::kBlue, -370},
+    {"Stunts", "STUNTS", "15 ramp challenges", stuntPicture, kit::kOrange, 0},
+    {"FreeDrive", "FREE DRIVE", "Open map, gift boxes", art::freeDrivePicture, kit::kGreen, 370},
 };
 
 engine::Button& modeCard(engine::SceneObject& parent, const ModeCard& card) {
@@ -49,16 +50,16 @@ engine::Button& modeCard(engine::SceneObject& parent, const ModeCard& card) {
   engine::Button& b = ui::makeButton(parent, card.name, Layout::centered({330, 380}, {card.x, -20}), "", style);
   engine::SceneObject& o = b.gameObject();
   const std::string n = card.name;
-  engine::Image& inner = navui::plate(o, n + "Card", Layout::fill(6), navui::kCard, 25);
-  navui::picture(inner.gameObject(), n + "Picture", Layout::at({0.5f, 1}, {300, 169}, {0, -12}), card.picture(),
+  engine::Image& inner = kit::plate(o, n + "Card", Layout::fill(6), kit::kCard, 25);
+  kit::picture(inner.gameObject(), n + "Picture", Layout::at({0.5f, 1}, {300, 169}, {0, -12}), card.picture(),
                  Color::white(), false);
-  navui::label(inner.gameObject(), n + "Caption", Layout::at({0.5f, 1}, {300, 56}, {0, -192}), card.caption, 40,
+  kit::label(inner.gameObject(), n + "Caption", Layout::at({0.5f, 1}, {300, 56}, {0, -192}), card.caption, 40,
                Color::white());
-  navui::label(inner.gameObject(), n + "Line", Layout::at({0.5f, 1}, {300, 34}, {0, -244}), card.line, 24,
-               navui::kSoft, false);
-  engine::Image& play = navui::plate(inner.gameObject(), n + "Play", Layout::at({0.5f, 0}, {180, 52}, {0, 20}),
+  kit::label(inner.gameObject(), n + "Line", Layout::at({0.5f, 1}, {300, 34}, {0, -244}), card.line, 24,
+               kit::kSoft, false);
+  engine::Image& play = kit::plate(inner.gameObject(), n + "Play", Layout::at({0.5f, 0}, {180, 52}, {0, 20}),
                                      card.rim, 26);
-  navui::label(play.gameObject(), n + "PlayText", Layout::fill(), "PLAY", 30, Color::white());
+  kit::label(play.gameObject(), n + "PlayText", Layout::fill(), "PLAY", 30, Color::white());
   return b;
 }
 
@@ -66,19 +67,19 @@ engine::Button& modeCard(engine::SceneObject& parent, const ModeCard& card) {
 
 void buildModeSelectionScene(engine::World& w) {
   const engine::World::BuildScope scope(w);
-  engine::SceneObject& c = navui::screenCanvas(w, "ModeSelectionCanvas").gameObject();
-  navui::background(c);
-  navui::title(c, "SELECT MODE");
+  engine::SceneObject& c = kit::screenCanvas(w, "ModeSelectionCanvas").gameObject();
+  kit::background(c, art::menuBackground());
+  kit::title(c, "SELECT MODE");
 
-  std::vector<engine::Button*> buttons{&navui::backButton(c)};
+  std::vector<engine::Button*> buttons{&kit::backButton(c)};
   for (const ModeCard& card : kCards) buttons.push_back(&modeCard(c, card));
-  engine::Image& hint = navui::tutorialHint(c, Layout::at({0.5f, 0}, {400, 60}, {-370, 56}), "Tap RACING to start!");
+  engine::Image& hint = kit::tutorialHint(c, Layout::at({0.5f, 0}, {400, 60}, {-370, 56}), "Tap RACING to start!");
   addPromotionIconsFromAssets(c, {Layout::at({1, 0}, {96, 96}, {-214, 36}), Layout::at({1, 0}, {96, 96}, {-44, 36})});
-  const navui::LoadingPicture loading = navui::loadingPicture(w, art::loadingPictures()[0], "LOADING...");
+  const kit::LoadingPicture loading = kit::loadingPicture(w, art::loadingPictures()[0], "LOADING...");
 
   engine::SceneObject& screen = w.createObject("modeselection");
   auto& mode = screen.addComponent<game::modeselection>();
-  mode.upperlayerText = navui::totalsBar(c);
+  mode.upperlayerText = kit::totalsBar(c);
   mode.loading = loading.object;
   mode.loadingfill = loading.fill;
   mode.Tutstates = hint.handle<engine::Image>();

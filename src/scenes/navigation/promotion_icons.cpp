@@ -11,7 +11,8 @@
 #include "platform/device/device_services.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/navigation/navigation_pictures.h"
-#include "scenes/navigation/navigation_style.h"
+#include "scenes/ui_kit/screen_parts.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 namespace {
@@ -47,8 +48,8 @@ void addPromotionIcons(engine::SceneObject& parent, const data::PromotionIcons& 
     changer.firstIconName = config.icons[0].name;
     changer.secondIconName = config.icons[1].name;
     if (!icon.title.empty())
-      navui::label(button.gameObject(), icon.name + "Title", Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -2}, {110, 28}},
-                   icon.title, 18, navui::kSoft);
+      kit::label(button.gameObject(), icon.name + "Title", Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -2}, {110, 28}},
+                   icon.title, 18, kit::kSoft);
     button.onClick.addListener([address = icon.address](engine::Button& b) { openAddress(b, address); });
   }
 }

@@ -1,4 +1,4 @@
-#include "scenes/navigation/navigation_style.h"
+#include "scenes/ui_kit/screen_parts.h"
 
 #include <utility>
 
@@ -10,13 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
-#include "scenes/navigation/navigation_pictures.h"
+#include "scenes/ui_kit/widgets.h"
 
-namespace scenes::navui {
+namespace scenes::kit {
 
 namespace ui = engine::ui;
 namespace sprites = engine::sprites;
-using engine::Vec2;
 using ui::Layout;
 
 engine::Canvas& screenCanvas(engine::World& world, std::string name, int sortOrder) {
@@ -25,40 +24,13 @@ engine::Canvas& screenCanvas(engine::World& world, std::string name, int sortOrd
   return canvas;
 }
 
-engine::Text& label(engine::SceneObject& parent, std::string name, const Layout& layout, std::string text, float size,
-                    Color color, bool bold, engine::TextAlignment align) {
-  ui::TextStyle style;
-  style.size = size;
-  style.color = color;
-  style.bold = bold;
-  style.alignment = align;
-  style.effect = engine::TextEffect::Shadow;
-  return ui::makeText(parent, std::move(name), layout, std::move(text), style);
-}
-
-engine::Image& picture(engine::SceneObject& parent, std::string name, const Layout& layout, engine::SpriteRef sprite,
-                       Color color, bool keepAspect) {
-  engine::Image& image = ui::makeImage(parent, std::move(name), layout, std::move(sprite), color);
-  image.setPreserveAspect(keepAspect);
-  image.setRaycastTarget(false);
-  return image;
-}
-
-engine::Image& plate(engine::SceneObject& parent, std::string name, const Layout& layout, Color color, float radius) {
-  engine::Image& image = ui::makePanel(parent, std::move(name), layout, color, radius);
-  image.setRaycastTarget(false);
-  return image;
-}
-
-void background(engine::SceneObject& canvas) {
-  picture(canvas, "Background", Layout::fill(), art::menuBackground(), Color::white(), false);
+void background(engine::SceneObject& canvas, engine::SpriteRef sprite) {
+  picture(canvas, "Background", Layout::fill(), std::move(sprite), Color::white(), false);
 }
 
 engine::Button& backButton(engine::SceneObject& canvas) {
-  ui::ButtonStyle style;
-  style.color = Color{0.16f, 0.45f, 0.92f, 0.9f};
-  style.cornerRadius = 44;
-  engine::Button& back = ui::makeButton(canvas, "Back", Layout::at({0, 1}, {88, 88}, {24, -20}), "", style);
+  engine::Button& back = ui::makeButton(canvas, "Back", Layout::at({0, 1}, {88, 88}, {24, -20}), "",
+                                        buttonStyle(kBlue.withAlpha(0.9f), 44));
   picture(back.gameObject(), "BackIcon", Layout::centered({50, 50}), sprites::arrowLeft());
   return back;
 }
@@ -88,8 +60,7 @@ std::array<engine::Handle<engine::Text>, 3> totalsBar(engine::SceneObject& canva
 }
 
 engine::Image& tutorialHint(engine::SceneObject& parent, const Layout& layout, std::string text) {
-  engine::Image& hint = ui::makePanel(parent, "Tutstates", layout, Color{1, 0.93f, 0.45f, 0.97f}, 22);
-  hint.setRaycastTarget(false);
+  engine::Image& hint = plate(parent, "Tutstates", layout, Color{1, 0.93f, 0.45f, 0.97f}, 22);
   label(hint.gameObject(), "TutstatesText", Layout::fill(8), std::move(text), 26, Color{0.15f, 0.1f, 0.02f, 1});
   hint.gameObject().addComponent<engine::Animator>().setPulse(true);
   hint.gameObject().setActive(false);
@@ -121,4 +92,4 @@ LoadingPicture loadingPicture(engine::World& world, engine::SpriteRef sprite, st
   return {l.handle(), fill.handle<engine::Image>()};
 }
 
-}  // namespace scenes::navui
+}  // namespace scenes::kit

@@ -1,17 +1,16 @@
 #pragma once
-// The look shared by the boot and navigation screens: palette, labels, pictures, the backdrop,
-// the back button ("Back"), the title, the totals bar ("upperlayerText0..2"), the tutorial hint
-// ("Tutstates") and the full-screen loading picture ("loading" with its bar "loadingfill").
+// The pieces of the boot and navigation screens: the screen canvas, the backdrop, the back button
+// ("Back"), the title, the totals bar ("upperlayerText0..2"), the tutorial hint ("Tutstates"),
+// progress bars and the full-screen loading picture ("loading" with its bar "loadingfill").
 // Canvases keep the reference height of 720 and grow in width on wide phone screens.
 #include <array>
 #include <string>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "engine/ui/color.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/text_alignment.h"
 #include "engine/ui/ui_builder.h"
+#include "scenes/ui_kit/palette.h"
 
 namespace engine {
 class Button;
@@ -22,35 +21,13 @@ class Text;
 class World;
 }  // namespace engine
 
-namespace scenes::navui {
-
-using engine::Color;
-
-inline constexpr Color kCard{0.07f, 0.1f, 0.19f, 0.96f};
-inline constexpr Color kCardRim{0.25f, 0.42f, 0.8f, 1};
-inline constexpr Color kInset{0.03f, 0.05f, 0.11f, 0.85f};
-inline constexpr Color kGreen{0.16f, 0.7f, 0.3f, 1};
-inline constexpr Color kOrange{0.97f, 0.55f, 0.08f, 1};
-inline constexpr Color kRed{0.85f, 0.2f, 0.2f, 1};
-inline constexpr Color kBlue{0.16f, 0.45f, 0.92f, 1};
-inline constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
-inline constexpr Color kSoft{0.78f, 0.84f, 0.95f, 1};
-inline constexpr Color kBarFill{0.2f, 0.62f, 1.0f, 1};
+namespace scenes::kit {
 
 // A root canvas on 1280x720 that matches the screen's height.
 engine::Canvas& screenCanvas(engine::World& world, std::string name, int sortOrder = 0);
 
-engine::Text& label(engine::SceneObject& parent, std::string name, const engine::ui::Layout& layout, std::string text,
-                    float size, Color color = Color::white(), bool bold = true,
-                    engine::TextAlignment align = engine::TextAlignment::MiddleCenter);
-// A picture that only decorates: touches pass through it.
-engine::Image& picture(engine::SceneObject& parent, std::string name, const engine::ui::Layout& layout,
-                       engine::SpriteRef sprite, Color color = Color::white(), bool keepAspect = true);
-// A rounded panel that only decorates.
-engine::Image& plate(engine::SceneObject& parent, std::string name, const engine::ui::Layout& layout, Color color,
-                     float radius);
-
-void background(engine::SceneObject& canvas);
+// A picture stretched over the whole canvas ("Background").
+void background(engine::SceneObject& canvas, engine::SpriteRef sprite);
 engine::Button& backButton(engine::SceneObject& canvas);
 engine::Text& title(engine::SceneObject& canvas, std::string text);
 // Coins, score and stars in the upper-right corner, as upperlayerText0, 1, 2.
@@ -74,4 +51,4 @@ struct LoadingPicture {
 // Full screen, over everything, hidden; it takes every touch while shown.
 LoadingPicture loadingPicture(engine::World& world, engine::SpriteRef sprite, std::string caption);
 
-}  // namespace scenes::navui
+}  // namespace scenes::kit
