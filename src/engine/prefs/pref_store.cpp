@@ -102,6 +102,10 @@ PrefStore::Batch::~Batch() {
   if (--store_.batchDepth_ == 0) store_.saveBatch();
 }
 
+void PrefStore::saveBatchSoFar() {
+  if (batchDepth_ > 0) saveBatch();
+}
+
 void PrefStore::saveBatch() {
   std::vector<std::string> keys = std::move(unsaved_);
   unsaved_.clear();

@@ -65,6 +65,10 @@ class PrefStore {
     PrefStore& store_;
   };
   Batch batch() { return Batch(*this); }
+  // Saves what the open batch has changed so far as one group now; the batch goes on, and what
+  // it changes later is saved when it ends. The window calls it before it shows a frame, so what
+  // the player has seen is on disk. Nothing to do outside a batch.
+  void saveBatchSoFar();
 
   std::int32_t getInt(std::string_view key) const;
   float getFloat(std::string_view key) const;

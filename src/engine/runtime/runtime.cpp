@@ -87,7 +87,11 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
             width = s.width;
             height = s.height;
           },
-          [ws] { ws->window().swap(); });
+          // What the player is about to see is saved first: a kill after the swap loses nothing shown.
+          [ws, &w] {
+            w.service<PrefStore>()->saveBatchSoFar();
+            ws->window().swap();
+          });
       renderSystem_ = render.get();
       if (options_.drawEvery > 1)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));

@@ -80,6 +80,28 @@ TEST(PrefBatch, NestedBatchesSaveEachChangedKeyOnceInOneGroupWhenTheOutermostEnd
   EXPECT_EQ(*calls, (Calls{"save earn"}));
 }
 
+// What a frame changed before it is shown is saved then; the rest of the frame at its end.
+TEST(PrefBatch, SavingSoFarCommitsTheChangesUpToThenAndTheBatchGoesOn) {
+  auto calls = std::make_shared<Calls>();
+  PrefStore store(std::make_unique<RecordingBackend>(calls));
+  store.saveBatchSoFar();
+  EXPECT_TRUE(calls->empty()) << "outside a batch there is nothing to save";
+  {
+    const PrefStore::Batch frame = store.batch();
+    store.setInt("earn", 5100);
+    store.setInt("Score", 120);
+    store.saveBatchSoFar();
+    EXPECT_EQ(*calls, (Calls{"begin", "save earn", "save Score", "commit"}));
+    calls->clear();
+    store.setInt("earn", 5200);
+    store.saveBatchSoFar();
+    store.setInt("TotalStars", 3);
+    EXPECT_EQ(*calls, (Calls{"begin", "save earn", "commit"}));
+    calls->clear();
+  }
+  EXPECT_EQ(*calls, (Calls{"begin", "save TotalStars", "commit"}));
+}
+
 TEST(PrefBatch, TheFileGetsABatchWholeWhenItEnds) {
   const TempFolder folder;
   const fs::path file = folder / "profile.db";
