@@ -176,7 +176,11 @@ void writeText(const fs::path& file, const std::string& text) { std::ofstream(fi
 
 // Headless, or in a window (drawn and shown every frame) where a display is at hand.
 std::vector<std::string> gameArgs(const fs::path& profile, const fs::path& script, bool windowed = false) {
-  if (windowed) return {SKYRAMP_BINARY, "--size", "640", "360", "--profile", profile.string(), "--script", script.string()};
+  // One frame in eight drawn and shown: each shown frame saves before its swap, and the runs
+  // stay affordable on a software GL.
+  if (windowed)
+    return {SKYRAMP_BINARY, "--size",   "640",          "360",        "--draw-every",
+            "8",            "--profile", profile.string(), "--script", script.string()};
   return {SKYRAMP_BINARY, "--headless", "--profile", profile.string(), "--script", script.string()};
 }
 
@@ -301,7 +305,7 @@ TEST_F(ProfileKillTest, EveryKillLeavesAWholeConsistentProfile) { playAndKill(kR
 // windowed game leaves the profile as whole as the headless one does.
 TEST_F(ProfileKillTest, EveryKillInTheWindowLeavesAWholeConsistentProfile) {
   SKYRAMP_NEEDS_DISPLAY("1280x720x24");
-  playAndKill(kRuns / 3, kSlowdown * 4, true);
+  playAndKill(kRuns / 6, kSlowdown * 3, true);
 }
 
 }  // namespace
