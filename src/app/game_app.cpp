@@ -16,6 +16,7 @@
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
+#include "game/navigation/scene_names.h"
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
@@ -169,7 +170,7 @@ int runLoop(const CliOptions& o) {
   const bool demo = !windowed;
   std::string scene = o.scene;
   // The demo, and --autoplay in the window, go straight to the selected racing level.
-  if ((demo || o.autoplay) && scene.empty()) scene = "LevelsScene";
+  if ((demo || o.autoplay) && scene.empty()) scene = game::nav::kRacingLevels;
   scenes::enableAutoplay(o.autoplay || demo);
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.

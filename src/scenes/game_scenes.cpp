@@ -1,6 +1,9 @@
 #include "scenes/game_scenes.h"
 
+#include <string>
+
 #include "engine/core/world.h"
+#include "game/navigation/scene_names.h"
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/level_scene/level_scene.h"
 #include "scenes/main_scene/main_scene.h"
@@ -8,19 +11,21 @@
 
 namespace scenes {
 
+namespace nav = game::nav;
+
 // Build numbers are positions in this list: the mode selection loads "FreeMode" as number 4,
 // and the simple car selection loads numbers 0 (back) and 2 (on to the mode selection).
 engine::SceneList gameScenes() {
   engine::SceneList list;
-  list.add("Splash", buildSplashScene);                              // 0
-  list.add("Main", buildMainScene);                                  // 1
-  list.add("ModeSelection", buildModeSelectionScene);                // 2
-  list.add("LevelSelction", buildLevelSelectionScene);               // 3
-  list.add("FreeMode", buildFreeModeScene);                          // 4
-  list.add("LevelSelctionImpossibe", buildLevelSelectionStuntScene); // 5
-  list.add("LevelsScene", buildLevelsScene);                         // 6
-  list.add("ImpossibleStunts", buildImpossibleStuntsScene);          // 7
-  list.add("VehicalSelection", buildVehicalSelectionScene);          // 8
+  list.add(std::string(nav::kSplashScene), buildSplashScene);                       // 0
+  list.add(std::string(nav::kMainScene), buildMainScene);                           // 1
+  list.add(std::string(nav::kModeSelectionScene), buildModeSelectionScene);         // 2
+  list.add(std::string(nav::kRacingSelection), buildLevelSelectionScene);           // 3
+  list.add(std::string(nav::kFreeModeScene), buildFreeModeScene);                   // 4
+  list.add(std::string(nav::kStuntSelection), buildLevelSelectionStuntScene);       // 5
+  list.add(std::string(nav::kRacingLevels), buildLevelsScene);                      // 6
+  list.add(std::string(nav::kStuntLevels), buildImpossibleStuntsScene);             // 7
+  list.add(std::string(nav::kVehicalSelectionScene), buildVehicalSelectionScene);   // 8
   return list;
 }
 

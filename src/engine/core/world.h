@@ -3,10 +3,16 @@
 // systems and services plugged in. One World per process in the game; tests build a fresh one
 // each.
 //
-// Frame order: input (systems' beginFrame), work posted from other threads, fixed physics steps of 1/120 s game time (FixedUpdate,
-// then the systems' fixedStep with trigger events), Start of new components, Update, deferred
-// calls that fell due, routine resumptions, LateUpdate, systems' endFrame (audio, render),
-// end-of-frame destruction, then a pending scene switch.
+// Frame order: input (systems' beginFrame), work posted from other threads, Start of components
+// that have not started yet (so a component starts before its first physics step or Update), the
+// fixed physics steps, Update, deferred calls that fell due, routine resumptions, LateUpdate,
+// systems' endFrame (audio, render), end-of-frame destruction, then a pending scene switch. One
+// snapshot of the live components serves the whole frame: one added during it joins the next.
+//
+// Fixed steps: the frame's game time (real time capped at Time::kMaximumDeltaTime, times the time
+// scale) is added to an accumulator, and as many steps of Time::kFixedDeltaTime (1/120 s) run as
+// it holds, each FixedUpdate on every component and then the systems' fixedStep (with trigger
+// events); the remainder carries over, so a frame may run none (always at time scale 0) or several.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "game/driving/boost_torque.h"
 #include "game/level/object_toggles.h"
 #include "game/level/playercontroller.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
 #include "platform/vehicle/chase_camera.h"
@@ -24,7 +25,7 @@ constexpr float kPullBack = 5;           // metres the camera falls back while b
 constexpr float kPullBackStep = 0.2f;    // per frame
 constexpr float kReturnStep = 0.1f;      // per frame
 
-bool freeDrive() { return playercontroller::activeScene == "FreeMode"; }
+bool freeDrive() { return playercontroller::activeScene == nav::kFreeModeScene; }
 bool carriesStats(int v) { return v >= 0 && v < profile::kVehicleCount; }
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "game/driving/test_script.h"
 
-#include <stdexcept>
 #include <string>
 
-#include "engine/core/log.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_sequence.h"
 
 namespace game {
 
@@ -27,11 +26,7 @@ void TestScript::HideBanner() {
 void TestScript::Showint() {
   auto* f = facade(*this);
   if (f == nullptr) return;
-  try {
-    f->ShowSequence(0);
-  } catch (const std::out_of_range&) {
-    engine::log::error("TestScript: the ad settings have no interstitial sequence 0");
-  }
+  Ostrel::showInterstitialSequence(*f, 0, "TestScript");
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_sequence.h"
 #include "game/level/object_toggles.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
 #include "game/social/gpg_manager.h"
@@ -78,11 +79,7 @@ bool freeModeController::adsAllowed() const {
 void freeModeController::showInterstitial(int sequence) {
   Ostrel::AdManager* facade = ads();
   if (facade == nullptr) return;
-  try {
-    facade->ShowSequence(sequence);
-  } catch (const std::out_of_range&) {
-    engine::log::error("freeModeController: the ad settings have no interstitial sequence " + std::to_string(sequence));
-  }
+  Ostrel::showInterstitialSequence(*facade, sequence, "freeModeController");
 }
 
 void freeModeController::Start() {
@@ -252,11 +249,11 @@ void freeModeController::Resume() {
   setShown(pausPanel, false);
 }
 
-void freeModeController::Restart() { world().loadScene("FreeMode"); }
+void freeModeController::Restart() { world().loadScene(nav::kFreeModeScene); }
 
 void freeModeController::Home() {
   const engine::PrefStore& prefs = platform::prefs(*this);
-  world().loadScene("Main");
+  world().loadScene(nav::kMainScene);
   if (!adsAllowed()) return;
   Ostrel::AdManager* facade = ads();
   facade->HideAdmobBannerRectangle();

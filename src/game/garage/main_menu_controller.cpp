@@ -54,7 +54,7 @@ void MainMenuController::Start() {
   w.setAudioPaused(false);
   // 2
   if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(w).get()) {
-    if (prefs.getInt(keys::kTutStates) > 15 && ads->ShowAdsForTimeCheck()) ads->ShowBanner();
+    if (keys::tutorialOver(prefs.getInt(keys::kTutStates)) && ads->ShowAdsForTimeCheck()) ads->ShowBanner();
     ads->HideBanner02();
     ads->HideAdmobBannerRectangle();
   }

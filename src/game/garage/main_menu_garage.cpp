@@ -10,12 +10,14 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_sequence.h"
 #include "game/driving/camera_move.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/purchase_check.h"
 #include "game/garage/price_text.h"
 #include "game/garage/scene_refs.h"
 #include "game/garage/star_cars.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "game/social/gpg_manager.h"
 #include "platform/services/services.h"
@@ -29,7 +31,6 @@ using garage::show;
 namespace {
 
 constexpr float kLoadDelay = 3.0f;
-constexpr std::string_view kModeSelection = "ModeSelection";
 constexpr std::string_view kRefusalText = "Insufficient";
 constexpr int kLastCatalogueVehicle = keys::kLastOwnableVehicle;
 
@@ -122,8 +123,8 @@ void MainMenuController::enterGarage() {
   // 5
   if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) {
     if (ads->ShowAdsForTimeCheck()) ads->HideBanner();
-    if (prefs.getInt(keys::kTutStates) > 15 && (prefs.getInt(keys::kUnlock) > 1 || prefs.getInt(keys::kUnlock1) > 1))
-      ads->ShowSequence(0);
+    if (keys::tutorialOver(prefs.getInt(keys::kTutStates)) && (prefs.getInt(keys::kUnlock) > 1 || prefs.getInt(keys::kUnlock1) > 1))
+      Ostrel::showInterstitialSequence(*ads, 0, "MainMenuController");
   }
 }
 
@@ -169,7 +170,7 @@ void MainMenuController::BuyVehical() {
     invoke("SceneDelay", kLoadDelay, [this] { SceneDelay(); });
   } else if (v > 0 && v <= kLastCatalogueVehicle && owned(v)) {
     chooseCar(v);
-    world().loadScene(kModeSelection);
+    world().loadScene(nav::kModeSelectionScene);
   } else if (v > 0 && v <= kLastCatalogueVehicle) {
     buyLocked(v);
   } else {
@@ -265,15 +266,15 @@ void MainMenuController::Back() {
   putOnStand(count, /*spin=*/true);
   show(CarStar, false);
   // 5
-  if (prefs.getInt(keys::kTutStates) > 15)
-    if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) ads->ShowSequence(0);
+  if (keys::tutorialOver(prefs.getInt(keys::kTutStates)))
+    if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) Ostrel::showInterstitialSequence(*ads, 0, "MainMenuController");
 }
 
 void MainMenuController::CarContainer_Mover(float mover) { _carParentPosChanger = mover; }
 
 void MainMenuController::CointainerPos(float pos) { platform::prefs(*this).setFloat(keys::kCarNameContainer, pos); }
 
-void MainMenuController::SceneDelay() { world().loadScene(kModeSelection); }
+void MainMenuController::SceneDelay() { world().loadScene(nav::kModeSelectionScene); }
 
 void MainMenuController::MainMenuCar_Setting() {
   engine::PrefStore& prefs = platform::prefs(*this);

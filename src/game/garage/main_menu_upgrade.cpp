@@ -77,9 +77,9 @@ void MainMenuController::closeUpgradeMain() {
   show(upgradeHide, true);
   show(property, false);
   engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) == 15) {
+  if (prefs.getInt(keys::kTutStates) == keys::kTutorialOverStep - 1) {
     setHint(kFinishHint, false);
-    prefs.setInt(keys::kTutStates, 16);
+    prefs.setInt(keys::kTutStates, keys::kTutorialOverStep);
     if (GPGManager* gpg = GPGManager::Instance(world())) gpg->UnlockAchievment01();
   }
 }

@@ -15,7 +15,6 @@ namespace {
 
 namespace keys = profile;
 
-constexpr int kLastTutorialStep = 16;
 constexpr std::string_view kUpgraded = "UPGRADED";
 
 // The upgrader's tutorial hooks: reaching `step` takes the starter car's first step of `stat`.
@@ -114,7 +113,7 @@ void auditTutorial(const engine::PrefStore& prefs, std::vector<std::string>& out
   const std::string key(keys::kTutStates);
   if (!prefs.hasKey(key)) return;
   const int step = prefs.getInt(key);
-  if (prefs.typeOf(key) != engine::PrefType::Int || step < 0 || step > kLastTutorialStep)
+  if (prefs.typeOf(key) != engine::PrefType::Int || step < 0 || step > keys::kTutorialOverStep)
     return out.push_back(shown(prefs, key) + ": a tutorial step is 0..16");
   for (const TutorialHook& hook : kHooks) {
     const std::string count = keys::statCount(hook.stat, 0);

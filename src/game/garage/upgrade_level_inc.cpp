@@ -34,6 +34,11 @@ void showLevel(const UpgradeLevelInc::Bars& bars, int level) {
 
 }  // namespace
 
+UpgradeLevelInc::Bars* UpgradeLevelInc::levelBars(int stat, int v) {
+  if (stat < 0 || stat >= static_cast<int>(kBars.size()) || v < 0 || v >= keys::kVehicleCount) return nullptr;
+  return &(this->*kBars[static_cast<std::size_t>(stat)][static_cast<std::size_t>(v)]);
+}
+
 void UpgradeLevelInc::Start() {
   engine::PrefStore& prefs = platform::prefs(*this);
   profile::writeFirstRunLevelBars(prefs);

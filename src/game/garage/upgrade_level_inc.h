@@ -23,6 +23,9 @@ class UpgradeLevelInc : public engine::Component {
   Bars accelLevel0, accelLevel1, accelLevel2, accelLevel3, accelLevel4, accelLevel5, accelLevel6, accelLevel7, accelLevel8, accelLevel9;
   Bars strLevel0, strLevel1, strLevel2, strLevel3, strLevel4, strLevel5, strLevel6, strLevel7, strLevel8, strLevel9;
 
+  // The row of stat (profile::kStats order) for vehicle v; null outside 0..3 and 0..9.
+  Bars* levelBars(int stat, int v);
+
   // number: the vehicle of the panel the button is on; values outside 0..9 do nothing.
   void SpeedClick(int number);
   void NitroClick(int number);

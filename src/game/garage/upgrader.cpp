@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/scene_refs.h"
+#include "game/garage/stat_fields.h"
 #include "game/garage/upgrade_tables.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -27,30 +28,13 @@ constexpr std::string_view kUpgraded = "UPGRADED";
 
 // The tutorial hook of a stat's first step on vehicle 0: at step `at`, hide `hint`, move on.
 struct TutorialHook {
+  bool hooked;
   int at;
   int hint;
 };
 
-struct StatButton {
-  std::string_view name;
-  keys::Stat stat;
-  std::vector<engine::Handle<engine::Image>> Upgrader::*bar;
-  std::vector<engine::Handle<engine::Text>> MainMenuController::*range;
-  std::vector<engine::Handle<engine::Text>> MainMenuController::*coins;
-  bool hasHook;
-  TutorialHook hook;
-};
-
-const std::array<StatButton, 4> kButtons{{
-    {"speed", keys::Stat::Speed, &Upgrader::speedFillBar, &MainMenuController::speedText,
-     &MainMenuController::speedCoinsText, true, {11, 4}},
-    {"nitro", keys::Stat::Nitro, &Upgrader::nitroFillBar, &MainMenuController::nitroText,
-     &MainMenuController::nitroCoinsText, false, {}},
-    {"accelarator", keys::Stat::Accel, &Upgrader::accelFillBar, &MainMenuController::accelText,
-     &MainMenuController::accelCoinsText, false, {}},
-    {"steering", keys::Stat::Steering, &Upgrader::strFillBar, &MainMenuController::steeringText,
-     &MainMenuController::steeringCoinsText, true, {13, 6}},
-}};
+// By stat, in profile::kStats order.
+constexpr std::array<TutorialHook, keys::kStats.size()> kHooks{{{true, 11, 4}, {}, {}, {true, 13, 6}}};
 
 // Tutorial steps whose hint StateController shows.
 struct HintAt {
@@ -71,14 +55,15 @@ void Upgrader::OnDestroy() {
 
 void Upgrader::ButtonClick(engine::Button& btn) {
   const std::string& name = btn.gameObject().name();
-  for (std::size_t i = 0; i < kButtons.size(); ++i)
-    if (kButtons[i].name == name) return press(static_cast<int>(i));
+  const auto& fields = garage::statFields();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].buyButton == name) return press(static_cast<int>(i));
 }
 
 void Upgrader::press(int stat) {
   MainMenuController* menu = MainMenuController::instance.get();
   if (menu == nullptr) return;
-  const StatButton& b = kButtons[static_cast<std::size_t>(stat)];
+  const garage::StatFields& b = garage::statFields()[static_cast<std::size_t>(stat)];
   const int v = menu->count;
   if (v < 0 || v >= keys::kVehicleCount) return;
   engine::PrefStore& prefs = platform::prefs(*this);
@@ -91,21 +76,22 @@ void Upgrader::press(int stat) {
   if (k == garage::kUpgradeSteps) {
     prefs.setInt(keys::statCoins(b.stat, v), 0);
     prefs.setString(keys::statText(b.stat, v), kUpgraded);
-    garage::setText(at(menu->*b.range, v), std::string(kUpgraded));
-    garage::setText(at(menu->*b.coins, v), "0");
+    garage::setText(at(menu->*b.rangeText, v), std::string(kUpgraded));
+    garage::setText(at(menu->*b.coinsText, v), "0");
   }
 }
 
 void Upgrader::step(int stat, int v, int n) {
   MainMenuController& menu = *MainMenuController::instance.get();
-  const StatButton& b = kButtons[static_cast<std::size_t>(stat)];
+  const garage::StatFields& b = garage::statFields()[static_cast<std::size_t>(stat)];
+  const TutorialHook& hook = kHooks[static_cast<std::size_t>(stat)];
   const garage::UpgradeRow& row = garage::upgradeRow(b.stat, v);
   const auto i = static_cast<std::size_t>(n - 1);
   engine::PrefStore& prefs = platform::prefs(*this);
-  const bool hooked = b.hasHook && v == 0 && n == 1;
-  if (hooked && prefs.getInt(keys::kTutStates) == b.hook.at) {
-    setHint(menu, b.hook.hint, false);
-    prefs.setInt(keys::kTutStates, b.hook.at + 1);
+  const bool hooked = hook.hooked && v == 0 && n == 1;
+  if (hooked && prefs.getInt(keys::kTutStates) == hook.at) {
+    setHint(menu, hook.hint, false);
+    prefs.setInt(keys::kTutStates, hook.at + 1);
   }
   // 1
   const std::string valueKey = keys::statValue(b.stat, v);
@@ -119,7 +105,7 @@ void Upgrader::step(int stat, int v, int n) {
   if (balance < 1) prefs.setInt(keys::kEarn, 0);
   // 3
   prefs.setFloat(keys::statFillBar(b.stat, v), garage::kStepFill[i]);
-  garage::setFill(at(this->*b.bar, v), garage::kStepFill[i]);
+  garage::setFill(at(this->*b.fillBar, v), garage::kStepFill[i]);
   // 4
   menu.TotalCoinsTextUpdate();
   // 5
@@ -128,8 +114,8 @@ void Upgrader::step(int stat, int v, int n) {
   // 6
   prefs.setString(keys::statText(b.stat, v), row.rangeText[i]);
   // 7
-  garage::setText(at(menu.*b.range, v), prefs.getString(keys::statText(b.stat, v)));
-  garage::setText(at(menu.*b.coins, v), std::to_string(price));
+  garage::setText(at(menu.*b.rangeText, v), prefs.getString(keys::statText(b.stat, v)));
+  garage::setText(at(menu.*b.coinsText, v), std::to_string(price));
   if (hooked) invoke("StateController", kHintCheckDelay, [this] { StateController(); });
   // 8
   prefs.setInt(keys::statCount(b.stat, v), n);

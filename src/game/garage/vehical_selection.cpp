@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/garage/price_text.h"
 #include "game/garage/scene_refs.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -20,8 +21,8 @@ using garage::show;
 
 namespace {
 constexpr int kLastVehicle = keys::kVehicleCount - 1;  // this screen knows vehicles 0..9 only
-constexpr int kBackScene = 0;
-constexpr int kNextScene = 2;
+constexpr int kBackScene = nav::kSplashBuildIndex;
+constexpr int kNextScene = nav::kModeSelectionBuildIndex;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/level/object_toggles.h"
 #include "game/navigation/levelselection.h"
 #include "game/navigation/loading_script.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "game/social/open_link.h"
 #include "game/social/social_settings.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kDoubledCoinsReward = 5;  // RewardManager: Claim2
 constexpr int kReviveReward = 6;        // RewardManager: ReviveReward
-constexpr int kLastLevel = 14;
+constexpr int kLastLevel = keys::kLevelCount - 1;
 
 struct PanelButton {
   std::string_view name;
@@ -101,7 +102,7 @@ void GamePlayController::Home() {
   const engine::PrefStore& prefs = platform::prefs(*this);
   LoadingScript::Loading_Index = 0;
   btnClickSound();
-  world().loadScene("Main");
+  world().loadScene(nav::kMainScene);
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideAdmobBannerRectangle();
     facade->HideBanner();
@@ -133,8 +134,8 @@ void GamePlayController::advanceSelectedLevel() {
   engine::PrefStore& prefs = platform::prefs(*this);
   const std::string& scene = world().activeSceneName();
   std::string_view key;
-  if (scene == "ImpossibleStunts") key = keys::kSelectedLevel1;
-  if (scene == "LevelsScene") key = keys::kSelectedLevel;
+  if (scene == nav::kStuntLevels) key = keys::kSelectedLevel1;
+  if (scene == nav::kRacingLevels) key = keys::kSelectedLevel;
   if (key.empty()) return;
   const int advanced = prefs.getInt(key) + 1;
   prefs.setInt(key, advanced);
@@ -147,22 +148,22 @@ std::optional<std::string_view> GamePlayController::nextDestination() {
   // The one-time garage hint after the first racing level.
   if (prefs.getInt(keys::kSelectedLevel) == 1 && prefs.getInt(keys::kEarn) >= 500 && prefs.getInt(keys::kNext) == 1) {
     prefs.setInt(keys::kNext, 0);
-    return "Main";
+    return nav::kMainScene;
   }
   // The played family ran past its last level.
   if (prefs.getInt(keys::kSelectedLevel) == kLastLevel + 1 || prefs.getInt(keys::kSelectedLevel1) == kLastLevel + 1) {
-    if (scene == "ImpossibleStunts") {
+    if (scene == nav::kStuntLevels) {
       prefs.setInt(keys::kSelectedLevel1, kLastLevel);
-      return "Main";
+      return nav::kMainScene;
     }
-    if (scene == "LevelsScene") {
+    if (scene == nav::kRacingLevels) {
       prefs.setInt(keys::kSelectedLevel, kLastLevel);
-      return "Main";
+      return nav::kMainScene;
     }
     return std::nullopt;
   }
-  if (scene == "ImpossibleStunts") return "LevelSelctionImpossibe";
-  if (scene == "LevelsScene") return "LevelSelction";
+  if (scene == nav::kStuntLevels) return nav::kStuntSelection;
+  if (scene == nav::kRacingLevels) return nav::kRacingSelection;
   return std::nullopt;
 }
 
@@ -242,7 +243,7 @@ void GamePlayController::RateNo() {
 void GamePlayController::CivicYes() {
   LoadingScript::Loading_Index = 0;
   advanceSelectedLevel();
-  world().loadScene("Main");
+  world().loadScene(nav::kMainScene);
   if (Ostrel::AdManager* facade = ads())
     if (facade->ShowAdsForTimeCheck()) facade->HideAdmobBannerRectangle();
 }

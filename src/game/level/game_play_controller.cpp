@@ -10,6 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/level/level_strip_positions.h"
 #include "game/level/object_toggles.h"
+#include "game/navigation/scene_names.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr float kDriveHintSeconds = 8.0f;
 }  // namespace
 
-bool GamePlayController::inRacingScene() const { return world().activeSceneName() == "LevelsScene"; }
+bool GamePlayController::inRacingScene() const { return world().activeSceneName() == nav::kRacingLevels; }
 
 profile::LevelFamily GamePlayController::playedFamily() const {
   return inRacingScene() ? profile::LevelFamily::Racing : profile::LevelFamily::Stunt;
@@ -48,7 +49,7 @@ void GamePlayController::Start() {
   instance = handle<GamePlayController>();
   // 1.3 advertising
   if (Ostrel::AdManager* facade = ads()) {
-    if (prefs.getInt(keys::kTutStates) > 15 && facade->ShowAdsForTimeCheck()) facade->ShowBanner02();
+    if (keys::tutorialOver(prefs.getInt(keys::kTutStates)) && facade->ShowAdsForTimeCheck()) facade->ShowBanner02();
     facade->HideBanner();
     facade->HideAdmobBannerRectangle();
   }

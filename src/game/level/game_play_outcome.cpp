@@ -1,6 +1,5 @@
 // The outcome steps of GamePlayController: the claim panel, the completion steps, the fail panel
 // with its revive offer, the pause panel and the totals bar.
-#include <stdexcept>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_sequence.h"
 #include "game/level/completion_achievements.h"
 #include "game/level/finish_time_text.h"
 #include "game/level/game_play_controller.h"
@@ -28,8 +28,6 @@ namespace keys = profile;
 
 namespace {
 
-constexpr int kTutorialAdsFrom = 16;  // tutorial steps above 15: the tutorial is over
-
 // When each star of a rating appears on the complete panel (game seconds after the steps).
 struct StarTiming {
   int rating;
@@ -47,21 +45,13 @@ constexpr StarTiming kStarTimings[] = {
 void GamePlayController::showInterstitial(int sequence) {
   Ostrel::AdManager* facade = ads();
   if (facade == nullptr) return;
-  try {
-    facade->ShowSequence(sequence);
-  } catch (const std::out_of_range&) {
-    engine::log::error("GamePlayController: the ad settings have no interstitial sequence " + std::to_string(sequence));
-  }
+  Ostrel::showInterstitialSequence(*facade, sequence, "GamePlayController");
 }
 
 void GamePlayController::showRewarded(int sequence) {
   Ostrel::AdManager* facade = ads();
   if (facade == nullptr) return;
-  try {
-    facade->ShowSequence_Rewarded(sequence);
-  } catch (const std::out_of_range&) {
-    engine::log::error("GamePlayController: the ad settings have no rewarded sequence " + std::to_string(sequence));
-  }
+  Ostrel::showRewardedSequence(*facade, sequence, "GamePlayController");
 }
 
 // --- the claim panel ---
@@ -78,7 +68,7 @@ void GamePlayController::ShowClaimPanel() {
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideAdmobBannerRectangle();
     facade->HideBanner02();
-    if (prefs.getInt(keys::kTutStates) >= kTutorialAdsFrom) {
+    if (keys::tutorialOver(prefs.getInt(keys::kTutStates))) {
       showInterstitial(0);
       if (facade->ShowAdsForTimeCheck()) facade->ShowBanner();
     }
@@ -207,7 +197,7 @@ void GamePlayController::FailDelay() {
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideBanner();
     facade->HideBanner02();
-    if (prefs.getInt(keys::kTutStates) >= kTutorialAdsFrom) {
+    if (keys::tutorialOver(prefs.getInt(keys::kTutStates))) {
       if (prefs.getInt(keys::kUnlock) > 0 || prefs.getInt(keys::kUnlock1) > 0) showInterstitial(0);
       if (facade->ShowAdsForTimeCheck()) facade->ShowAdmobBannerRectangle();
     }
@@ -247,7 +237,7 @@ void GamePlayController::PauseDelay() {
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideBanner02();
     facade->HideBanner();
-    if (prefs.getInt(keys::kTutStates) >= kTutorialAdsFrom) {
+    if (keys::tutorialOver(prefs.getInt(keys::kTutStates))) {
       if (prefs.getInt(keys::kUnlock) > 10 || prefs.getInt(keys::kUnlock1) > 10) showInterstitial(0);
       if (facade->ShowAdsForTimeCheck()) facade->ShowAdmobBannerRectangle();
     }

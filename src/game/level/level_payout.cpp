@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/profile/profile_keys.h"
+
 namespace game {
 namespace {
 
@@ -14,7 +16,7 @@ struct PayoutRow {
 constexpr int kFirstLevelCoins = 1000;
 
 // The last level's base is 7000, not the 15000 the pattern suggests: the table is tuned so.
-constexpr std::array<PayoutRow, 15> kPayouts{{
+constexpr std::array<PayoutRow, profile::kLevelCount> kPayouts{{
     {0, 1.0f, 10},
     {2000, 1.6f, 10},
     {3000, 1.4f, 18},

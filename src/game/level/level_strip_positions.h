@@ -4,9 +4,11 @@
 #include <array>
 #include <optional>
 
+#include "game/profile/profile_keys.h"
+
 namespace game {
 
-inline constexpr std::array<float, 15> kLevelStripPositions{
+inline constexpr std::array<float, profile::kLevelCount> kLevelStripPositions{
     -24.82343f, -385.7905f, -795.1722f, -1216.835f, -1633.936f, -2035.13f,  -2370.823f, -2800.674f,
     -3174.037f, -3542.562f, -4021.539f, -4447.295f, -4871.283f, -4871.283f, -4871.283f};
 

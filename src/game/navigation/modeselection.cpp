@@ -25,7 +25,6 @@ constexpr float kLoadingFillPerSecond = 0.2f;
 constexpr float kFamilyLoadRealSeconds = 4.0f;
 constexpr float kTutorialDelay = 1.0f;
 constexpr int kHintStep = 4;        // the step this screen's hint belongs to
-constexpr int kTutorialOver = 15;
 constexpr int kInterstitialAfterUnlock = 5;  // past level 6 of a family
 
 engine::Handle<engine::SceneObject> objectOf(const engine::Handle<engine::Image>& image) {
@@ -56,7 +55,7 @@ void modeselection::SceneLoad(std::string sceneStatus) {
   const engine::PrefStore& prefs = platform::prefs(*this);
   const int step = prefs.getInt(keys::kTutStates);
   if (step == kHintStep + 1) nav::setShown(objectOf(Tutstates), false);
-  if (step > kTutorialOver &&
+  if (keys::tutorialOver(step) &&
       (prefs.getInt(keys::kUnlock) > kInterstitialAfterUnlock || prefs.getInt(keys::kUnlock1) > kInterstitialAfterUnlock))
     nav::showInterstitial(world(), 0, "modeselection");
   nav::setShown(loading, true);

@@ -1,20 +1,15 @@
 #include "game/navigation/navigation_ads.h"
 
-#include <stdexcept>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/pref_store.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/show_sequence.h"
 #include "game/profile/profile_keys.h"
 
 namespace game::nav {
-
-namespace {
-constexpr int kTutorialOver = 15;  // steps above this one mean the tutorial chain has ended
-}  // namespace
 
 Ostrel::AdManager* adFacade(engine::World& world) {
   Ostrel::AdManager* facade = Ostrel::AdManager::Instance(world).get();
@@ -31,7 +26,7 @@ void showLoadingAds(engine::World& world) {
 }
 
 void showSelectionAds(engine::World& world, const engine::PrefStore& prefs) {
-  if (prefs.getInt(profile::kTutStates) <= kTutorialOver) return;
+  if (!profile::tutorialOver(prefs.getInt(profile::kTutStates))) return;
   Ostrel::AdManager* facade = adFacade(world);
   if (facade == nullptr) return;
   if (facade->ShowAdsForTimeCheck()) facade->ShowBanner();
@@ -42,12 +37,7 @@ void showSelectionAds(engine::World& world, const engine::PrefStore& prefs) {
 void showInterstitial(engine::World& world, int sequence, std::string_view caller) {
   Ostrel::AdManager* facade = adFacade(world);
   if (facade == nullptr) return;
-  try {
-    facade->ShowSequence(sequence);
-  } catch (const std::out_of_range&) {
-    engine::log::error(std::string(caller) + ": the ad settings have no interstitial sequence " +
-                       std::to_string(sequence));
-  }
+  Ostrel::showInterstitialSequence(*facade, sequence, caller);
 }
 
 }  // namespace game::nav

@@ -20,7 +20,7 @@ Ostrel::AdManager* adFacade(engine::World& world);
 // banner once the release date has come.
 void showLoadingAds(engine::World& world);
 
-// The selection screens, only once the tutorial is over ("TutStates" > 15): the first banner
+// The selection screens, only once the tutorial is over (profile::tutorialOver): the first banner
 // once the release date has come, and neither the second banner nor the rectangle ad.
 void showSelectionAds(engine::World& world, const engine::PrefStore& prefs);
 

@@ -14,7 +14,12 @@ namespace game::profile {
 
 inline constexpr int kVehicleCount = 10;        // vehicles 0..9 carry stats
 inline constexpr int kLastOwnableVehicle = 10;  // "UnlockVehical" 1..10; vehicle 0 is always owned
-inline constexpr int kLevelCount = 15;          // level indices 0..14 in each family
+inline constexpr int kLevelCount = 15;          // levels per family: indices 0..14
+
+// "TutStates" counts the first-run tutorial's steps 0..15; its last step writes 16, and from then on
+// the tutorial is over: banners, interstitials and the garage's buy-a-car prompt may show.
+inline constexpr int kTutorialOverStep = 16;
+constexpr bool tutorialOver(int tutStates) { return tutStates >= kTutorialOverStep; }
 
 // Player totals and currency (int).
 inline constexpr std::string_view kEarn = "earn";  // coin balance

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/reward_manager.h"
+#include "game/ads/show_sequence.h"
 #include "game/garage/scene_refs.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
@@ -29,7 +30,7 @@ void FreeCashOffer::watchAd() {
     rewards->*terms_.gate = 1;
     rewards->RewardType = terms_.rewardType;
   }
-  if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(w).get()) ads->ShowSequence_Rewarded(terms_.rewardedSequence);
+  if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(w).get()) Ostrel::showRewardedSequence(*ads, terms_.rewardedSequence, "FreeCashOffer");
 }
 
 void FreeCashOffer::Update() {

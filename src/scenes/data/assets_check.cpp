@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/regular_file.h"
+#include "game/profile/profile_keys.h"
 #include "scenes/data/ad_facade_data.h"
 #include "scenes/data/ad_scene_data.h"
 #include "scenes/data/assets_folder.h"
@@ -72,7 +73,7 @@ std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder, ec)) return {oneLine(folder.string() + ": not an assets folder (no such directory)")};
   Checker c(folder);
   for (const LevelFamily family : {LevelFamily::Racing, LevelFamily::Stunt})
-    for (int i = 0; i < kLevelsPerFamily; ++i)
+    for (int i = 0; i < game::profile::kLevelCount; ++i)
       c.check("levels/" + levelFileName(family, i),
               [](std::string_view text, const std::string& name) { return parseLevel(text, name).error; });
   c.check("vehicles/catalogue.json",

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/render_settings.h"
+#include "game/profile/profile_keys.h"
 #include "scenes/autoplay.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/level_loader.h"
@@ -19,7 +20,7 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   LevelPlayContent content;
   // Fifteen hidden roots; a level's track is built when its root is first shown.
   const std::filesystem::path levels = data::assetsFolder() / "levels";
-  for (int i = 0; i < kLevelsPerFamily; ++i) {
+  for (int i = 0; i < game::profile::kLevelCount; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
     root.addComponent<LevelContent>().file = levels / levelFileName(family, i);
     root.setActive(false);

@@ -88,16 +88,15 @@ struct StatRow {
   const char* barName;
   const char* textName;
   engine::SpriteRef (*icon)();
-  std::vector<engine::Handle<engine::Image>> GarageUi::*bars;
-  std::vector<engine::Handle<engine::Text>> GarageUi::*texts;
 };
 
-const StatRow kRows[] = {
-    {"SPEED", "speedProperty", "speedText", sprites::speedometer, &GarageUi::speedProperty, &GarageUi::speedText},
-    {"NITRO", "nitroProperty", "nitroText", sprites::nitroFlame, &GarageUi::nitroProperty, &GarageUi::nitroText},
-    {"ACCEL", "accelProperty", "accelText", sprites::arrowRight, &GarageUi::accelProperty, &GarageUi::accelText},
-    {"HANDLING", "strProperty", "steeringText", menu::steeringIcon, &GarageUi::strProperty, &GarageUi::steeringText},
-};
+// In GarageUi::stats order.
+const std::array<StatRow, 4> kRows{{
+    {"SPEED", "speedProperty", "speedText", sprites::speedometer},
+    {"NITRO", "nitroProperty", "nitroText", sprites::nitroFlame},
+    {"ACCEL", "accelProperty", "accelText", sprites::arrowRight},
+    {"HANDLING", "strProperty", "steeringText", menu::steeringIcon},
+}};
 
 void purchaseColumn(SceneObject& controls, GarageUi& out) {
   SceneObject& column = ui::makeRect(controls, "BuyColumn", Layout::at({1, 0.5f}, {260, 360}, {-28, 30})).gameObject();
@@ -245,7 +244,8 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
               kGold);
   float y = -56;
   // The range texts run up to "21.5 - 22.5" (handling): their box takes what the bars leave.
-  for (const StatRow& row : kRows) {
+  for (std::size_t s = 0; s < kRows.size(); ++s) {
+    const StatRow& row = kRows[s];
     engine::Image& icon = ui::makeImage(c, indexed(row.caption, vehicle) + "Icon", Layout::at({0, 1}, {30, 30}, {16, y - 6}),
                                         row.icon(), kSoft);
     icon.setPreserveAspect(true);
@@ -257,10 +257,10 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
     fill.setImageType(engine::ImageType::Filled);
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setFillAmount(0);
-    (out.*row.bars).push_back(fill.handle<engine::Image>());
+    out.stats[s].property.push_back(fill.handle<engine::Image>());
     engine::Text& range = kit::label(c, indexed(row.textName, vehicle), Layout::at({1, 1}, {100, 42}, {-10, y}), "", 17,
                                       kSoft, false, engine::TextAlignment::MiddleRight);
-    (out.*row.texts).push_back(range.handle<engine::Text>());
+    out.stats[s].text.push_back(range.handle<engine::Text>());
     y -= 46;
   }
   c.setActive(false);

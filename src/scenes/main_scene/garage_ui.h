@@ -7,6 +7,7 @@
 // (frames "highlighter0"..); and its panels: the confirmation "UnlockPanel" ("UnlockYes",
 // "UnlockNo"), the refusal "lockPanel" (text "Insufficient", "LockOk") and the loading panel
 // "loading".
+#include <array>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -23,6 +24,12 @@ class Text;
 
 namespace scenes {
 
+// One stat's bars and range texts on the property panels, by vehicle.
+struct GarageStatUi {
+  std::vector<engine::Handle<engine::Image>> property;
+  std::vector<engine::Handle<engine::Text>> text;
+};
+
 struct GarageUi {
   engine::Handle<engine::SceneObject> CarBg, _lock, CarStar, priceLabel, nextbtn, upgradeBtn;
   engine::Handle<engine::SceneObject> property, disableonUpgrade, UnlockPanel, lockPanel, loading;
@@ -30,8 +37,7 @@ struct GarageUi {
   engine::Handle<engine::Text> priceText, CarStarText, totalCoins, totalCarSoretext, totalStarText;
   std::vector<engine::Handle<engine::SceneObject>> properties, CarsNames;
   std::vector<engine::Handle<engine::Image>> highlighter;
-  std::vector<engine::Handle<engine::Text>> speedText, nitroText, accelText, steeringText;
-  std::vector<engine::Handle<engine::Image>> speedProperty, nitroProperty, accelProperty, strProperty;
+  std::array<GarageStatUi, 4> stats;  // in game::profile::kStats order
   std::vector<engine::Handle<engine::Button>> thumbnails;  // by vehicle
   engine::Handle<engine::Button> back, unlockYes, unlockNo, lockOk, classicGarage;
   engine::Handle<engine::Slider> standOffset;

@@ -12,6 +12,8 @@
 #include "engine/ui/slider.h"
 #include "game/garage/hex_color_getter.h"
 #include "game/garage/main_menu_controller.h"
+#include "game/garage/stat_fields.h"
+#include "game/navigation/scene_names.h"
 #include "game/social/social_settings.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_folder.h"
@@ -92,14 +94,11 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
   c.CarPoint = p.showroom.CarPoint;
   c.speed = 6;
   c.upgradeBtn = g.upgradeBtn;
-  c.speedText = g.speedText;
-  c.nitroText = g.nitroText;
-  c.accelText = g.accelText;
-  c.steeringText = g.steeringText;
-  c.speedProperty = g.speedProperty;
-  c.nitroProperty = g.nitroProperty;
-  c.accelProperty = g.accelProperty;
-  c.strProperty = g.strProperty;
+  for (std::size_t s = 0; s < g.stats.size(); ++s) {
+    const game::garage::StatFields& fields = game::garage::statFields()[s];
+    c.*fields.rangeText = g.stats[s].text;
+    c.*fields.property = g.stats[s].property;
+  }
   c.property = g.property;
   c.disableonUpgrade = g.disableonUpgrade;
   c.loading = g.loading;
@@ -144,7 +143,7 @@ void bindControls(MainMenuController& c, const MainSceneParts& p) {
   // The classic garage is a scene of its own; leaving for it is plain navigation.
   if (engine::Button* classic = g.classicGarage.get()) {
     engine::World* world = &c.gameObject().world();  // the world outlives its scene's buttons
-    classic->onClick.addListener([world](engine::Button&) { world->loadScene("VehicalSelection"); });
+    classic->onClick.addListener([world](engine::Button&) { world->loadScene(game::nav::kVehicalSelectionScene); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/garage/color_picker_tester.h"
 #include "game/garage/main_menu_controller.h"
+#include "game/garage/stat_fields.h"
 #include "game/garage/upgrade_level_inc.h"
 #include "game/garage/upgrader.h"
 #include "platform/colorpicker/color_picker.h"
@@ -18,34 +19,6 @@ namespace {
 
 using game::MainMenuController;
 using game::UpgradeLevelInc;
-using Bars = UpgradeLevelInc::Bars;
-
-using LevelClick = void (UpgradeLevelInc::*)(int);
-constexpr std::array<LevelClick, 4> kLevelClicks{&UpgradeLevelInc::SpeedClick, &UpgradeLevelInc::NitroClick,
-                                                 &UpgradeLevelInc::AccelClick, &UpgradeLevelInc::StrClick};
-
-// The level-bar fields by stat, then vehicle.
-const std::array<std::array<Bars UpgradeLevelInc::*, 10>, 4> kLevelFields{{
-    {&UpgradeLevelInc::speedLevel0, &UpgradeLevelInc::speedLevel1, &UpgradeLevelInc::speedLevel2, &UpgradeLevelInc::speedLevel3,
-     &UpgradeLevelInc::speedLevel4, &UpgradeLevelInc::speedLevel5, &UpgradeLevelInc::speedLevel6, &UpgradeLevelInc::speedLevel7,
-     &UpgradeLevelInc::speedLevel8, &UpgradeLevelInc::speedLevel9},
-    {&UpgradeLevelInc::nitroLevel0, &UpgradeLevelInc::nitroLevel1, &UpgradeLevelInc::nitroLevel2, &UpgradeLevelInc::nitroLevel3,
-     &UpgradeLevelInc::nitroLevel4, &UpgradeLevelInc::nitroLevel5, &UpgradeLevelInc::nitroLevel6, &UpgradeLevelInc::nitroLevel7,
-     &UpgradeLevelInc::nitroLevel8, &UpgradeLevelInc::nitroLevel9},
-    {&UpgradeLevelInc::accelLevel0, &UpgradeLevelInc::accelLevel1, &UpgradeLevelInc::accelLevel2, &UpgradeLevelInc::accelLevel3,
-     &UpgradeLevelInc::accelLevel4, &UpgradeLevelInc::accelLevel5, &UpgradeLevelInc::accelLevel6, &UpgradeLevelInc::accelLevel7,
-     &UpgradeLevelInc::accelLevel8, &UpgradeLevelInc::accelLevel9},
-    {&UpgradeLevelInc::strLevel0, &UpgradeLevelInc::strLevel1, &UpgradeLevelInc::strLevel2, &UpgradeLevelInc::strLevel3,
-     &UpgradeLevelInc::strLevel4, &UpgradeLevelInc::strLevel5, &UpgradeLevelInc::strLevel6, &UpgradeLevelInc::strLevel7,
-     &UpgradeLevelInc::strLevel8, &UpgradeLevelInc::strLevel9},
-}};
-
-using PanelTexts = std::vector<engine::Handle<engine::Text>> MainMenuController::*;
-constexpr std::array<PanelTexts, 4> kPriceTexts{&MainMenuController::speedCoinsText, &MainMenuController::nitroCoinsText,
-                                                &MainMenuController::accelCoinsText, &MainMenuController::steeringCoinsText};
-using PanelBars = std::vector<engine::Handle<engine::Image>> game::Upgrader::*;
-constexpr std::array<PanelBars, 4> kFillBars{&game::Upgrader::speedFillBar, &game::Upgrader::nitroFillBar,
-                                             &game::Upgrader::accelFillBar, &game::Upgrader::strFillBar};
 
 void hideOn(const engine::Handle<engine::Button>& button, engine::Handle<engine::SceneObject> panel) {
   if (engine::Button* b = button.get())
@@ -91,11 +64,12 @@ void wireUpgradeScreen(MainMenuController& c, const UpgradeScreenUi& s, const Ga
     c.colorPickerList.push_back(panel.paint.picker);
     for (std::size_t st = 0; st < panel.stats.size(); ++st) {
       const UpgradeStatUi& row = panel.stats[st];
-      (c.*kPriceTexts[st]).push_back(row.price);
-      (upgrader.*kFillBars[st]).push_back(row.fill);
-      if (v < kLevelFields[st].size()) levels.*kLevelFields[st][v] = row.levels;
+      const game::garage::StatFields& fields = game::garage::statFields()[st];
+      (c.*fields.coinsText).push_back(row.price);
+      (upgrader.*fields.fillBar).push_back(row.fill);
+      if (UpgradeLevelInc::Bars* bars = levels.levelBars(static_cast<int>(st), static_cast<int>(v))) *bars = row.levels;
       if (engine::Button* b = row.buy.get())
-        b->onClick.addListener([levelsH, upgraderH, click = kLevelClicks[st], vehicle = static_cast<int>(v)](engine::Button& pressed) {
+        b->onClick.addListener([levelsH, upgraderH, click = fields.levelClick, vehicle = static_cast<int>(v)](engine::Button& pressed) {
           if (UpgradeLevelInc* l = levelsH.get()) (l->*click)(vehicle);
           if (game::Upgrader* u = upgraderH.get()) u->ButtonClick(pressed);
         });

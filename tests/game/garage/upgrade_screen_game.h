@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/garage/default_vehicle_stats.h"
 #include "game/garage/main_menu_controller.h"
+#include "game/garage/stat_fields.h"
 #include "game/garage/upgrade_level_inc.h"
 #include "game/garage/upgrader.h"
 #include "game/profile/first_run.h"
@@ -25,7 +26,6 @@
 namespace upgrade_test {
 
 namespace keys = game::profile;
-inline constexpr std::array<const char*, 4> kStatButtons{"speed", "nitro", "accelarator", "steering"};
 
 template <class T>
 engine::Handle<T> made(engine::World& w, const std::string& name, bool active = true) {
@@ -39,11 +39,10 @@ inline void buildUpgradeScene(engine::World& w) {
   for (int i = 0; i < 9; ++i) menu.TutStates.push_back(made<engine::Image>(w, "TutStates" + std::to_string(i), false));
   for (int v = 0; v < keys::kVehicleCount; ++v) {
     const std::string n = std::to_string(v);
-    for (auto* list : {&menu.speedText, &menu.speedCoinsText, &menu.nitroText, &menu.nitroCoinsText, &menu.accelText,
-                       &menu.accelCoinsText, &menu.steeringText, &menu.steeringCoinsText})
-      list->push_back(made<engine::Text>(w, "text" + n));
-    for (auto* list : {&menu.speedProperty, &menu.nitroProperty, &menu.accelProperty, &menu.strProperty})
-      list->push_back(made<engine::Image>(w, "property" + n));
+    for (const game::garage::StatFields& f : game::garage::statFields()) {
+      for (auto* list : {&(menu.*f.rangeText), &(menu.*f.coinsText)}) list->push_back(made<engine::Text>(w, "text" + n));
+      (menu.*f.property).push_back(made<engine::Image>(w, "property" + n));
+    }
   }
   menu.upGradedPanel = w.createObject("upGradedPanel").handle();
   menu.lowBalancePanel = w.createObject("lowBalancePanel").handle();
@@ -51,30 +50,18 @@ inline void buildUpgradeScene(engine::World& w) {
   menu.lowBalancePanel->setActive(false);
 
   auto& up = w.createObject("upgrader").addComponent<game::Upgrader>();
-  for (int v = 0; v < keys::kVehicleCount; ++v)
-    for (auto* bars : {&up.speedFillBar, &up.nitroFillBar, &up.accelFillBar, &up.strFillBar})
-      bars->push_back(made<engine::Image>(w, "fill"));
   auto& levels = w.createObject("levels").addComponent<game::UpgradeLevelInc>();
-  game::UpgradeLevelInc::Bars* all[] = {
-      &levels.speedLevel0, &levels.speedLevel1, &levels.speedLevel2, &levels.speedLevel3, &levels.speedLevel4,
-      &levels.speedLevel5, &levels.speedLevel6, &levels.speedLevel7, &levels.speedLevel8, &levels.speedLevel9,
-      &levels.nitroLevel0, &levels.nitroLevel1, &levels.nitroLevel2, &levels.nitroLevel3, &levels.nitroLevel4,
-      &levels.nitroLevel5, &levels.nitroLevel6, &levels.nitroLevel7, &levels.nitroLevel8, &levels.nitroLevel9,
-      &levels.accelLevel0, &levels.accelLevel1, &levels.accelLevel2, &levels.accelLevel3, &levels.accelLevel4,
-      &levels.accelLevel5, &levels.accelLevel6, &levels.accelLevel7, &levels.accelLevel8, &levels.accelLevel9,
-      &levels.strLevel0, &levels.strLevel1, &levels.strLevel2, &levels.strLevel3, &levels.strLevel4,
-      &levels.strLevel5, &levels.strLevel6, &levels.strLevel7, &levels.strLevel8, &levels.strLevel9};
-  for (auto* bars : all)
-    for (int k = 0; k < 5; ++k) bars->push_back(made<engine::Image>(w, "level", false));
-
-  using Click = void (game::UpgradeLevelInc::*)(int);
-  constexpr std::array<Click, 4> kClicks{&game::UpgradeLevelInc::SpeedClick, &game::UpgradeLevelInc::NitroClick,
-                                         &game::UpgradeLevelInc::AccelClick, &game::UpgradeLevelInc::StrClick};
-  for (std::size_t s = 0; s < kStatButtons.size(); ++s) {
-    auto& b = w.createObject(kStatButtons[s]).addComponent<engine::Button>();
-    const auto levelsH = levels.handle<game::UpgradeLevelInc>();
-    const auto upH = up.handle<game::Upgrader>();
-    b.onClick.addListener([levelsH, upH, click = kClicks[s]](engine::Button& bt) {
+  const auto levelsH = levels.handle<game::UpgradeLevelInc>();
+  const auto upH = up.handle<game::Upgrader>();
+  const auto& fields = game::garage::statFields();
+  for (std::size_t s = 0; s < fields.size(); ++s) {
+    for (int v = 0; v < keys::kVehicleCount; ++v) {
+      (up.*fields[s].fillBar).push_back(made<engine::Image>(w, "fill"));
+      game::UpgradeLevelInc::Bars* bars = levels.levelBars(static_cast<int>(s), v);
+      for (int k = 0; k < 5; ++k) bars->push_back(made<engine::Image>(w, "level", false));
+    }
+    auto& b = w.createObject(std::string(fields[s].buyButton)).addComponent<engine::Button>();
+    b.onClick.addListener([levelsH, upH, click = fields[s].levelClick](engine::Button& bt) {
       const game::MainMenuController* m = game::MainMenuController::instance.get();
       if (game::UpgradeLevelInc* l = levelsH.get()) (l->*click)(m != nullptr ? m->count : -1);
       if (game::Upgrader* u = upH.get()) u->ButtonClick(bt);

@@ -162,4 +162,17 @@ TEST(FreeCash, APayoutAtTheLargestBalanceSaturates) {
   EXPECT_EQ(g.prefs().getInt(keys::kAdsIncrement5000), 0);
 }
 
+// A sequence the ad settings lack is their fault: the press logs it and the game goes on.
+TEST(FreeCash, APressOnASequenceTheSettingsLackIsLoggedNotThrown) {
+  OffersGame g;
+  g.ads.facade().rewardedAdSequences.resize(1);  // FreeCash2 asks for sequence 1
+  g.showPanel();
+  g.ads.h->waitReal(1.5);
+  g.ads.h->takeLog();
+  EXPECT_NO_THROW(g.offer<game::FreeCash2>("FreeCash2").WatchAdFor5000());
+  EXPECT_TRUE(g.ads.h->logSink().contains("FreeCashOffer: the ad settings have no rewarded sequence 1"));
+  g.ads.h->waitReal(4);
+  EXPECT_EQ(g.prefs().getInt(keys::kEarn), 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/profile/profile_keys.h"
 #include "level_run.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::vector<LevelCase> allLevels() {
   std::vector<LevelCase> out;
   for (const TestCar car : {TestCar::Plain, TestCar::Vehicle0})
     for (const LevelFamily f : {LevelFamily::Racing, LevelFamily::Stunt})
-      for (int i = 0; i < scenes::kLevelsPerFamily; ++i) out.push_back({f, i, car});
+      for (int i = 0; i < game::profile::kLevelCount; ++i) out.push_back({f, i, car});
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/testing/harness.h"
+#include "game/profile/profile_keys.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/track/hurdle_spec.h"
 #include "scenes/track/intro_camera_path.h"
@@ -86,7 +87,7 @@ std::string caseName(const testing::TestParamInfo<LevelCase>& info) {
 std::vector<LevelCase> allLevels() {
   std::vector<LevelCase> out;
   for (const LevelFamily f : {LevelFamily::Racing, LevelFamily::Stunt})
-    for (int i = 0; i < scenes::kLevelsPerFamily; ++i) out.push_back({f, i});
+    for (int i = 0; i < game::profile::kLevelCount; ++i) out.push_back({f, i});
   return out;
 }
 
