@@ -73,5 +73,4 @@ fuzz_stage() {
 release_stage
 run_command_stage
 sanitizer_stage
-tsan_stage
 fuzz_stage

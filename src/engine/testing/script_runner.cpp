@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/pref_store.h"
@@ -96,7 +97,8 @@ int ScriptRunner::runLine(const std::string& rawLine, int lineNumber, std::strin
     return 0;
   } catch (const ScriptError& e) {
     out_.flush();
-    err_ << sourceName << ":" << lineNumber << ": " << e.what() << "\n";
+    // The message quotes the line, which may hold control characters: one line on the terminal.
+    err_ << sourceName << ":" << lineNumber << ": " << log::escapeControls(e.what()) << "\n";
     return 2;
   }
 }
