@@ -44,11 +44,11 @@ struct DrivenLevel {
   }
 
   void build(engine::World& w, const std::string& file) {
-    const scenes::LevelResult r = scenes::loadLevel(std::string(SKYRAMP_ASSETS_DIR) + "/levels/" + file);
-    if (!r.ok()) return;
-    finish = r.level.finish.distance;
+    const auto r = scenes::data::loadLevel(std::string(SKYRAMP_ASSETS_DIR) + "/levels/" + file);
+    if (!r) return;
+    finish = r->data.finish.distance;
     engine::SceneObject& root = w.createObject("Level");
-    scenes::buildTrack(w, root, r.level);
+    scenes::buildTrack(w, root, r.value());
     buildDrivingButtons(w);
     const engine::SceneObject* spawnPoint = w.find("SpawnPoint");
     spawn = {spawnPoint->transform().position(), spawnPoint->transform().rotation()};

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (framesAsked(script) > kFrameBudget) return -1;
 
   engine::Harness harness(fuzz::scriptFuzzScenes());
+  harness.setTriggerSubjectTag(fuzz::kCarTag);
   fuzz::check(harness.load("Controls"), "the fuzz scene does not load");
   std::ostringstream out, err;
   ScriptRunner runner(harness, out, err);

@@ -37,7 +37,7 @@ void buildControls(engine::World& w) {
   engine::SceneObject& trigger = w.createObject("Trigger");
   trigger.setTag("Finish");
   auto& reactions = trigger.addComponent<Reactions>();
-  w.createObject("Car").setTag("Player");
+  w.createObject("Car").setTag(kCarTag);
 
   engine::SceneObject& root = ui::makeCanvas(w, "Canvas").gameObject();
   reactions.label = ui::makeText(root, "Label", Layout::at({0.5f, 1}, {400, 60}), "idle").handle<engine::Text>();

@@ -8,6 +8,9 @@
 
 namespace fuzz {
 
+// The tag of the car that "enter" and "exit" move.
+inline constexpr const char* kCarTag = "Player";
+
 engine::SceneList scriptFuzzScenes();
 
 }  // namespace fuzz

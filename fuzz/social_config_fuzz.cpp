@@ -7,11 +7,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto r = scenes::data::parseSocialConfig(fuzz::asText(data, size), "social.json");
-  if (!r.ok()) {
-    fuzz::checkProblems(r.error, "social.json");
+  if (!r) {
+    fuzz::checkProblems(r.error(), "social.json");
     return 0;
   }
-  const scenes::data::SocialConfig& c = r.config;
+  const scenes::data::SocialConfig& c = r.value();
   fuzz::check(c.gamesService.achievements.size() == game::achievementSlots().size(),
               "an accepted configuration misses achievements");
   fuzz::check(!c.allowedSchemes.empty(), "no address scheme is allowed");

@@ -38,7 +38,7 @@ run_command_stage() {
 sanitizer_stage() {
   echo "== sanitizer build (ASan+UBSan) =="
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON
+    run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON -DSKYRAMP_WERROR=ON
 }
 
 # ThreadSanitizer over the code that runs threads: the engine, platform and game test programs
@@ -65,7 +65,7 @@ tsan_stage() {
 fuzz_stage() {
   echo "== fuzz (bounded) =="
   cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DSKYRAMP_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DSKYRAMP_FUZZ=ON -DSKYRAMP_WERROR=ON >/dev/null
   cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_all
   bash "$root/fuzz/run_bounded.sh" "$root/build/fuzz" 15
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "app/game_version.h"
+
 namespace app {
 namespace {
 
@@ -31,8 +33,11 @@ std::string usageText() {
          "  --duration S          quit after S seconds\n"
          "  --size W H            window size (default 1280 720)\n"
          "  --draw-every N        in the window, draw one frame in N (screenshots still draw)\n"
+         "  --version             print the name and version\n"
          "  --help\n";
 }
+
+std::string versionText() { return std::string(kGameName) + " " + kGameVersion + "\n"; }
 
 CliResult parseCommandLine(const std::vector<std::string>& args) {
   CliOptions o;
@@ -47,6 +52,7 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
       {"--autoplay", [&] { o.autoplay = true; }},
       {"--help", [&] { o.help = true; }},
       {"-h", [&] { o.help = true; }},
+      {"--version", [&] { o.version = true; }},
   };
   const std::map<std::string, std::function<bool(const std::string&)>> valued{
       {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},

@@ -11,6 +11,7 @@ struct CliOptions {
   bool headless = false;
   bool autoplay = false;
   bool help = false;
+  bool version = false;
   std::string script;      // a file, or "-" for standard input
   std::string profile;     // a file, ":memory:", or empty for the default profile
   uint64_t seed = 1;
@@ -32,5 +33,6 @@ struct CliResult {
 
 CliResult parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+std::string versionText();  // "Skyramp 1.0.0"
 
 }  // namespace app

@@ -26,6 +26,7 @@
 #include "game/level/game_play_controller.h"
 #include "game/profile/saved_value_rules.h"
 #include "scenes/autoplay.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/game_scenes.h"
@@ -143,6 +144,7 @@ int runScript(const CliOptions& o) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
+  harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skyramp: %s\n%s", parsed.error.c_str(), app::usageText().c_str());
     return 2;
   }
+  if (parsed.options->version) {
+    std::fputs(app::versionText().c_str(), stdout);
+    return 0;
+  }
   if (parsed.options->help) {
     std::fputs(app::usageText().c_str(), stdout);
     return 0;

@@ -59,9 +59,9 @@ engine::SceneObject& addSocialObjects(engine::World& world, const data::SocialCo
 
 engine::SceneObject& addSocialObjects(engine::World& world, const std::filesystem::path& configFile,
                                       const SocialOptions& options) {
-  data::SocialConfigResult loaded = data::loadSocialConfig(configFile);
-  if (!loaded.ok()) engine::log::error(loaded.error);
-  return addSocialObjects(world, loaded.config, options);
+  const data::Result<data::SocialConfig> loaded = data::loadSocialConfig(configFile);
+  if (!loaded) engine::log::error(loaded.error());
+  return addSocialObjects(world, loaded ? loaded.value() : data::SocialConfig{}, options);
 }
 
 game::GPGEnabler& addGPGEnabler(engine::SceneObject& screen, engine::Button& signinButton) {

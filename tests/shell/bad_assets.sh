@@ -45,7 +45,7 @@ copy_and_break out_of_range replace ads/simulated_networks.json '"fillRate": 0.9
 check_case out_of_range "ads/simulated_networks.json: admob.fillRate: 9 is outside the allowed range 0..1"
 
 copy_and_break empty_file sh -c ': > social/social.json'
-check_case empty_file "social/social.json: not valid JSON"
+check_case empty_file "social/social.json: (file): not valid JSON"
 
 copy_and_break missing_file rm levels/stunt_15.json
 check_case missing_file "levels/stunt_15.json: (file): missing"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The script runner through the real executable: stdin scripts, saved keys kept in a profile
-# file across runs, and a bad line stopping the run with its line number and exit code 2.
+# file across runs, a bad line stopping the run with its line number and exit code 2, and
+# --version.
 set -u
 game="$1"
 tmp="$(mktemp -d)"
@@ -28,4 +29,6 @@ grep -qF "<stdin>:1: unknown command 'fly\x1b[2J\rfake'" "$tmp/err" || fail "con
 "$game" --no-such-flag >/dev/null 2>"$tmp/err"
 [ $? -eq 2 ] || fail "unknown option must exit 2"
 grep -q "unknown option '--no-such-flag'" "$tmp/err" || fail "unclear option error"
+version="$("$game" --version)" || fail "--version exited $?"
+[[ "$version" =~ ^Skyramp\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 echo "script_cli: ok"

@@ -23,7 +23,7 @@ struct VoiceParams {
   float volume = 1.0f;  // 0..1, kept within range
   bool loop = false;
   // Playback-rate factor (2 = an octave up and twice as fast), kMinPitch..kMaxPitch; settable while
-  // playing so an engine note can follow the car's speed.
+  // playing so an engine note can follow a vehicle's speed.
   float pitch = 1.0f;
   AudioGroup group = AudioGroup::Effects;
   // Keeps playing through the global pause (e.g. clicks on the pause panel itself).

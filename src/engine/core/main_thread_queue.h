@@ -1,5 +1,5 @@
 #pragma once
-// Work handed to the frame loop from other threads (ad SDK and games-service callbacks). Any
+// Work handed to the frame loop from other threads (SDK and network callbacks). Any
 // thread may post; the World drains the queue once per frame on its own thread, so game code
 // never runs off the frame loop and nothing in the game needs a lock.
 #include <functional>

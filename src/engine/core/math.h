@@ -1,5 +1,5 @@
 #pragma once
-// Small vector, quaternion and matrix types. Y is up, X is right, Z is forward (the car drives
+// Small vector, quaternion and matrix types. Y is up, X is right, Z is forward (a vehicle drives
 // along +Z); angles in the scene API are degrees, as scene data writes them.
 #include <cmath>
 

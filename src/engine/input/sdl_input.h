@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/input/input_system.h"
-#include "engine/render/sdl_event_sink.h"
+#include "engine/window/sdl_event_sink.h"
 
 namespace engine {
 

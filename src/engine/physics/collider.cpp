@@ -36,6 +36,7 @@ void Collider::Awake() {
   if (!buildBody(*physics, currentPose())) return;
   PhysicsBody* b = body();
   b->setUserId(gameObject().id());
+  if (!b->isTrigger()) b->setSurface(surface);
   const bool dynamic = b->isDynamic();
   system->registerCollider(*this, dynamic || movable);
 }
@@ -48,8 +49,8 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  // Hidden objects leave the world; a disabled component alone keeps its body (a car's
-  // controller can be switched off and the car still rolls).
+  // Hidden objects leave the world; a disabled component alone keeps its body (a vehicle's
+  // controller can be switched off and the vehicle still rolls).
   PhysicsBody* b = body();
   if (b != nullptr && !gameObject().activeInHierarchy()) b->setEnabled(false);
 }

@@ -22,6 +22,7 @@ class Collider : public Component {
   ~Collider() override;
   bool isTrigger = false;
   bool movable = false;
+  SurfaceMaterial surface;  // given to the body when it is made
 
   virtual PhysicsBody* body() const;
   // Copies the transform's pose into the body now (e.g. after moving a static collider).
@@ -35,7 +36,7 @@ class Collider : public Component {
 
   // Makes the body for this collider, or null when the collider cannot have one.
   virtual std::unique_ptr<PhysicsBody> createBody(PhysicsWorld& world, const PhysicsPose& pose) = 0;
-  // Owners of a body made elsewhere (a car's chassis) override these two with body().
+  // Owners of a body made elsewhere (a vehicle's chassis) override these two with body().
   virtual bool buildBody(PhysicsWorld& world, const PhysicsPose& pose);
   virtual void releaseBody();
   PhysicsPose currentPose() const;

@@ -211,4 +211,16 @@ btRigidBody* nativeRigidBody(PhysicsBody& body) {
   return body.state_->kind == BodyKind::Dynamic ? body.state_->rigid() : nullptr;
 }
 
+const SurfaceMaterial& PhysicsBody::surface() const { return state_->surface; }
+
+void PhysicsBody::setSurface(const SurfaceMaterial& surface) {
+  const auto ok = [](float v) { return std::isfinite(v) && v >= 0.0f; };
+  if (!ok(surface.grip) || !ok(surface.rollingDrag) || !ok(surface.slideFriction)) {
+    log::error(fmt::format("physics: surface values must be 0 or more, got grip {}, rolling drag {}, slide friction {}",
+                           surface.grip, surface.rollingDrag, surface.slideFriction));
+    return;
+  }
+  state_->surface = surface;
+}
+
 }  // namespace engine

@@ -69,11 +69,15 @@ class PhysicsBody {
   void setMass(float mass);
   Vec3 centreOfMass() const;  // in the body's frame
 
-  // Sleeping saves work for resting bodies; a player car must never fall asleep.
+  // Sleeping saves work for resting bodies; a driven vehicle must never fall asleep.
   void setSleepingAllowed(bool allowed);
   // Swept collision for fast movers, so they do not pass through thin colliders in one step.
   void setContinuousCollision(bool enabled);
   void setFriction(float friction);
+  // What the body's surface does to wheels and sliding bodies (see SurfaceMaterial); negative or
+  // non-finite values are rejected with an error.
+  const SurfaceMaterial& surface() const;
+  void setSurface(const SurfaceMaterial& surface);
 
   // A disabled body stays out of the world (no contacts, rays or triggers) until enabled again;
   // a hidden scene object disables its colliders this way.

@@ -8,6 +8,18 @@
 
 namespace engine {
 
+// What a surface does to things that roll or slide on it, beyond Bullet's own friction: a wheel
+// on it has its tyre grip multiplied by `grip` and loses `rollingDrag` of its speed per second; a
+// body pushed off it (a car hitting or scraping a barrier) loses `slideFriction` times that push
+// from its speed along it, as dry friction would.
+// The physics only carries these numbers; the car reads them from its wheel rays and contacts.
+struct SurfaceMaterial {
+  float grip = 1;
+  float rollingDrag = 0;
+  float slideFriction = 0;
+  constexpr bool operator==(const SurfaceMaterial&) const = default;
+};
+
 // Where a body sits: its origin in world space and its rotation.
 struct PhysicsPose {
   Vec3 position;
@@ -49,7 +61,7 @@ struct BodySettings {
   PhysicsPose pose;
   // Where the shape's centre sits in the body's frame (a collider's centre offset).
   Vec3 shapeCentre;
-  // Where the centre of mass sits in the body's frame. Usually the shape's centre; a car puts it
+  // Where the centre of mass sits in the body's frame. Usually the shape's centre; a vehicle puts it
   // lower to stay on its wheels.
   Vec3 centreOfMass;
   std::uint64_t userId = 0;
@@ -69,6 +81,16 @@ struct RaycastHit {
   Vec3 normal;         // unit length, facing the ray's start
   float distance = 0;  // from the ray's start
   std::uint64_t userId = 0;
+  SurfaceMaterial surface;
+};
+
+// A touching point between a body and something solid, as the last (sub)step found it.
+struct BodyContact {
+  Vec3 point;
+  Vec3 normal;  // unit length, pointing from the other thing towards the body
+  float depth = 0;  // how far they overlap (0 when only touching)
+  std::uint64_t otherId = 0;
+  SurfaceMaterial surface;  // the other thing's
 };
 
 enum class TriggerPhase { Enter, Exit };

@@ -149,7 +149,30 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 from, Vec3 to, const Raycas
   if (dot(normal, to - from) > 0.0f) normal = -normal;
   const detail::BodyState* body = detail::stateOf(callback.m_collisionObject);
   return RaycastHit{fromBt(callback.m_hitPointWorld), normal, callback.m_closestHitFraction * length,
-                    body ? body->userId : 0};
+                    body ? body->userId : 0, body ? body->surface : SurfaceMaterial{}};
+}
+
+std::vector<BodyContact> PhysicsWorld::contacts(const PhysicsBody& body) const {
+  std::vector<BodyContact> out;
+  const btCollisionObject* self = body.state_->object.get();
+  if (!body.state_->inWorld || body.state_->world.lock() != state_) return out;
+  btDispatcher& dispatcher = state_->dispatcher;
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const bool first = manifold->getBody0() == self;
+    if (!first && manifold->getBody1() != self) continue;
+    const detail::BodyState* other = detail::stateOf(first ? manifold->getBody1() : manifold->getBody0());
+    if (other == nullptr || other->kind == detail::BodyKind::Trigger) continue;
+    for (int i = 0; i < manifold->getNumContacts(); ++i) {
+      const btManifoldPoint& p = manifold->getContactPoint(i);
+      if (p.getDistance() > 0.0f) continue;
+      // Bullet's normal points from body 1 towards body 0.
+      const Vec3 normal = fromBt(p.m_normalWorldOnB) * (first ? 1.0f : -1.0f);
+      out.push_back({fromBt(first ? p.getPositionWorldOnA() : p.getPositionWorldOnB()), normal, -p.getDistance(),
+                     other->userId, other->surface});
+    }
+  }
+  return out;
 }
 
 StepHook PhysicsWorld::addStepHook(std::function<void(PhysicsWorld&, float)> fn) {

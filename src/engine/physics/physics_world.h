@@ -2,7 +2,7 @@
 // The physics world: gravity, bodies, trigger volumes and ray queries over Bullet.
 //
 // step(dt) runs exactly one step of dt seconds; the frame loop calls it once per 1/120 s of game
-// time. When something moves fast (a car above about 150 km/h) the step is cut into up to eight
+// time. When something moves fast (a body above about 150 km/h) the step is cut into up to eight
 // equal substeps so that nothing moves more than 35 cm in one; forces added before the step act
 // over all of it, step hooks run before every substep.
 //
@@ -71,6 +71,10 @@ class PhysicsWorld {
 
   // The closest hit along the segment, or nothing. Triggers are skipped unless asked for.
   std::optional<RaycastHit> raycast(Vec3 from, Vec3 to, const RaycastOptions& options = {}) const;
+
+  // What touches the body now: every contact point the last (sub)step left between it and a
+  // solid body (triggers never touch). Empty for a body of another world or out of the world.
+  std::vector<BodyContact> contacts(const PhysicsBody& body) const;
 
   // Runs fn(world, dt) before every step (or substep, with its own dt), before bodies move, in
   // the order added; a vehicle applies its driving forces here.

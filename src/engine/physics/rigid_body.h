@@ -1,7 +1,7 @@
 #pragma once
 // A dynamic body: the object's transform follows the physics. The body's shape is a box
 // (size/center, or the object's BoxCollider when it has one). A vehicle controller is a rigid
-// body whose body is the car's chassis.
+// body whose body is the vehicle's chassis.
 #include <memory>
 
 #include "engine/physics/collider.h"

@@ -4,7 +4,7 @@
 // every set is saved before it returns (see sqlite_prefs.h for what that guarantees), except
 // inside a Batch, whose sets are saved together when it ends.
 //
-// A game operation that changes several keys (a purchase: the car and the coins) runs inside a
+// A game operation that changes several keys (a purchase: the item and its price) runs inside a
 // Batch so that it reaches the file whole or not at all. The runtime holds one around every frame
 // and every scene load, so game code never opens its own.
 //

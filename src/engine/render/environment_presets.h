@@ -18,7 +18,7 @@ struct Environment {
 };
 
 const Environment& environment(SkyStyle style);
-// "day", "sunset", "night", "overcast" (as level data names them); nullopt for anything else.
+// "day", "sunset", "night", "overcast" (as scene data names them); nullopt for anything else.
 std::optional<SkyStyle> skyStyleFromName(std::string_view name);
 std::string_view skyStyleName(SkyStyle style);
 

@@ -103,7 +103,7 @@ struct Material {
   Vec2 textureTiling{1, 1};
   bool unlit = false;             // colour as given, no sun or ambient (fog still applies)
   Rgba emission = Rgba::black();  // added after lighting
-  float specular = 0;             // 0..1 strength of a sun highlight (car paint, glass)
+  float specular = 0;             // 0..1 strength of a sun highlight (paint, glass)
   bool doubleSided = false;
 };
 

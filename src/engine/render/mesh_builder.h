@@ -11,7 +11,7 @@ namespace engine::mesh {
 MeshData box(Vec3 size, Rgba color = Rgba::white(), float uvScale = 0);
 
 // A ramp filling the box of the given size: its slope rises from the low edge at -Z to the full
-// height at +Z, so a car driving along +Z climbs it. 18 vertices, 24 indices.
+// height at +Z, so anything moving along +Z climbs it. 18 vertices, 24 indices.
 MeshData wedge(Vec3 size, Rgba color = Rgba::white());
 
 // Upright cylinder (axis Y) with flat caps; smooth sides.

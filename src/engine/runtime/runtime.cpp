@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
@@ -13,9 +14,9 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
-#include "engine/render/window_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
+#include "engine/window/window_system.h"
 
 namespace engine {
 
@@ -36,6 +37,27 @@ class EveryNthDraw final : public System {
   int every_;
   long long frame_ = 0;
 };
+
+// The window feeds the input backend, and its size and focus reach the UI and the sound.
+WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputSystem& input) {
+  auto& windowSystem = static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window))));
+  auto sdlInput = std::make_unique<SdlInput>(input);
+  SdlInput& sdl = *sdlInput;
+  const WindowSize start = windowSystem.window().size();
+  sdl.setWindowSize(start.width, start.height);
+  windowSystem.addEventSink(std::move(sdlInput));
+  windowSystem.addListener([&world, &sdl](const WindowEvents& e, WindowSize size) {
+    sdl.setWindowSize(size.width, size.height);
+    // Sound stops while the game is in the background, as on a phone.
+    if (AudioSystem* audio = world.system<AudioSystem>()) {
+      if (e.focusLost) audio->setBackground(true);
+      if (e.focusGained) audio->setBackground(false);
+    }
+    if (UiSystem* ui = world.system<UiSystem>())
+      ui->setScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+  });
+  return windowSystem;
+}
 
 }  // namespace
 
@@ -75,7 +97,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     std::string error;
     std::shared_ptr<Renderer> renderer = createGlRenderer(win, error);
     if (!renderer) log::error("no renderer: " + error);
-    windowSystem_ = &static_cast<WindowSystem&>(w.addSystem(std::make_unique<WindowSystem>(std::move(window), *input)));
+    windowSystem_ = &installWindow(w, std::move(window), *input);
     w.addSystem(std::make_unique<InputFrameSystem>(input));
     if (renderer) {
       w.setService<Renderer>(renderer);
@@ -139,12 +161,11 @@ bool Runtime::screenshot(const std::string& pngPath) {
 }
 
 void Runtime::resize(int width, int height) {
-  if (windowSystem_ != nullptr) windowSystem_->resize(width, height);
-  if (UiSystem* ui = world_->system<UiSystem>()) {
-    const float w = windowSystem_ ? static_cast<float>(windowSystem_->window().size().width) : static_cast<float>(width);
-    const float h = windowSystem_ ? static_cast<float>(windowSystem_->window().size().height) : static_cast<float>(height);
-    ui->setScreenSize({w, h});
-  }
+  // A window tells the UI the size it really took.
+  if (windowSystem_ != nullptr)
+    windowSystem_->resize(width, height);
+  else if (UiSystem* ui = world_->system<UiSystem>())
+    ui->setScreenSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
 }  // namespace engine

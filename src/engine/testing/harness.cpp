@@ -64,14 +64,18 @@ SceneObject* Harness::findAnywhere(std::string_view name) const {
   return runtime_->world().findIncludingInactive(name);
 }
 
+SceneObject* Harness::triggerSubject() const {
+  return triggerSubjectTag_.empty() ? nullptr : runtime_->world().findWithTag(triggerSubjectTag_);
+}
+
 SceneObject* Harness::resolveTrigger(std::string_view trigger) const {
   World& w = runtime_->world();
   if (trigger.empty() || trigger.front() != '#') return w.find(trigger);
-  SceneObject* player = w.findWithTag("Player");
+  SceneObject* subject = triggerSubject();
   SceneObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (SceneObject* o : w.findAllWithTag(trigger.substr(1))) {
-    const float d = player ? distance(o->transform().position(), player->transform().position()) : 0.0f;
+    const float d = subject ? distance(o->transform().position(), subject->transform().position()) : 0.0f;
     if (d < bestDistance) {
       bestDistance = d;
       best = o;
@@ -82,19 +86,19 @@ SceneObject* Harness::resolveTrigger(std::string_view trigger) const {
 
 bool Harness::enter(std::string_view trigger) {
   const PrefStore::Batch batch = prefs().batch();
-  SceneObject* player = world().findWithTag("Player");
+  SceneObject* subject = triggerSubject();
   SceneObject* volume = resolveTrigger(trigger);
-  if (player == nullptr || volume == nullptr) return false;
-  world().sendTriggerEnter(*player, *volume);
+  if (subject == nullptr || volume == nullptr) return false;
+  world().sendTriggerEnter(*subject, *volume);
   return true;
 }
 
 bool Harness::exit(std::string_view trigger) {
   const PrefStore::Batch batch = prefs().batch();
-  SceneObject* player = world().findWithTag("Player");
+  SceneObject* subject = triggerSubject();
   SceneObject* volume = resolveTrigger(trigger);
-  if (player == nullptr || volume == nullptr) return false;
-  world().sendTriggerExit(*player, *volume);
+  if (subject == nullptr || volume == nullptr) return false;
+  world().sendTriggerExit(*subject, *volume);
   return true;
 }
 

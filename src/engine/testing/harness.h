@@ -48,8 +48,11 @@ class Harness {
   void touchMove(int finger, float x, float y);
   void touchUp(int finger, float x, float y);
 
-  // The player car (tag "Player") enters or leaves a trigger volume: by object name, or "#TAG"
-  // for the nearest active object with that tag. False when either is missing.
+  // The object that enter and exit move into trigger volumes is found by this tag (the game
+  // sets the tag of whatever its scripts move); with none set, both find no one.
+  void setTriggerSubjectTag(std::string tag) { triggerSubjectTag_ = std::move(tag); }
+  // The tagged subject enters or leaves a trigger volume: by object name, or "#TAG" for the
+  // active object with that tag nearest the subject. False when either is missing.
   bool enter(std::string_view trigger);
   bool exit(std::string_view trigger);
 
@@ -67,9 +70,11 @@ class Harness {
  private:
   SceneObject* resolveTrigger(std::string_view trigger) const;
   SceneObject* findAnywhere(std::string_view name) const;
+  SceneObject* triggerSubject() const;
 
   log::CaptureSink sink_;
   std::unique_ptr<Runtime> runtime_;
+  std::string triggerSubjectTag_;
 };
 
 }  // namespace engine

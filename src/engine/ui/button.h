@@ -2,7 +2,7 @@
 // A push button, found by the game through its scene object's name.
 //
 // click() is what a tap does: the listeners run (each receives this button) only while the
-// button is shown, enabled and interactable. Held buttons (driving pedals, nitro) read
+// button is shown, enabled and interactable. Held buttons (pedals, a boost) read
 // isPressed(), which is true from a pointer going down on the button until that pointer goes up,
 // wherever it is by then; onPointerDown / onPointerUp report the edges. While pressed the
 // button's subtree is drawn tinted and slightly smaller.

@@ -13,8 +13,8 @@
 // A press anywhere but the focused input field ends its edit.
 //
 // Pointer interceptors see every press before the controls do: layers drawn above all canvases
-// (ads, system sheets) take the presses that land on them, so a modal sheet blocks the whole
-// screen while a banner blocks only its own rectangle.
+// (SDK views, system sheets) take the presses that land on them, so a modal sheet blocks the whole
+// screen while a strip along an edge blocks only its own rectangle.
 //
 //   auto& ui = engine::UiSystem::install(world);
 //   ui.setScreenSize({2400, 1080});

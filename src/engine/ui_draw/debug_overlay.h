@@ -4,8 +4,8 @@
 // adds. Plain data and paint commands, so it works (and is tested) headless; the UI painter
 // draws it on top of everything.
 //
-//   auto section = engine::DebugOverlay::install(world).addSection("Ads", [this] {
-//     return std::vector<std::string>{"banner: " + bannerState()};
+//   auto section = engine::DebugOverlay::install(world).addSection("Network", [this] {
+//     return std::vector<std::string>{"requests: " + requestState()};
 //   });   // keep `section` while the lambda's captures live
 #include <deque>
 #include <functional>

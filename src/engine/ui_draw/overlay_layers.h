@@ -1,11 +1,11 @@
 #pragma once
-// Layers painted over every canvas: facilities that are not scene UI (simulated ads, the games
-// service's sheets and screens, system dialogs, the review sheet) add their drawing here as
+// Layers painted over every canvas: facilities that are not scene UI (an SDK's full-screen
+// views, system dialogs and sheets) add their drawing here as
 // plain paint commands in UI screen units (origin bottom-left, y up). A World service, there in
 // headless runs too, so a test can read what a layer would draw.
 //
-//   auto layer = engine::OverlayLayers::install(world).add("ads", 100,
-//       [this](std::vector<engine::PaintCommand>& out, engine::Vec2 screen) { paintAds(out, screen); });
+//   auto layer = engine::OverlayLayers::install(world).add("sheets", 100,
+//       [this](std::vector<engine::PaintCommand>& out, engine::Vec2 screen) { paintSheets(out, screen); });
 //   // keep `layer` while the drawing may run; dropping it removes the layer
 #include <functional>
 #include <string>

@@ -6,12 +6,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
-#include "engine/render/window.h"
-#include "engine/render/window_native.h"
+#include "engine/window/window.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/debug_overlay.h"
 #include "engine/ui_draw/overlay_layers.h"
 #include "engine/ui_draw/ui_mesh_builder.h"
+#include "engine/window/window_native.h"
 
 namespace engine {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/prefs/pref_store.h"
@@ -64,9 +66,7 @@ std::string freeModeController::countdownText(float seconds) {
   const float t = seconds < 0 ? 0 : seconds;
   const int minutes = static_cast<int>(std::floor(t / 60));
   const long rest = std::lround(std::fmod(t, 60.0f));
-  std::string secs = std::to_string(rest);
-  if (secs.size() < 2) secs.insert(0, "0");
-  return std::to_string(minutes) + " : " + secs;
+  return fmt::format("{} : {:02}", minutes, rest);
 }
 
 Ostrel::AdManager* freeModeController::ads() const { return Ostrel::AdManager::Instance(world()).get(); }

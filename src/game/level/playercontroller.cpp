@@ -48,6 +48,7 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
   if (other.compareTag("checkpoint")) {
     checkPosition = other.handle();
     other.setActive(false);
+    ++checkpointsPassed;
   }
   if (other.compareTag("Finish") && level != nullptr) {
     if (engine::SceneObject* cam = level->FinishCamera.get()) {
@@ -73,14 +74,20 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
     vc->maxEngineTorque = 3000;
     other.setActive(false);
   }
-  if (other.compareTag("gameover") && level != nullptr && !level->isWin) {
-    LoadingScript::Loading_Index = 3;
-    if (!isgameover) return;
-    isgameover = false;
-    if (engine::SceneObject* l = level->loading.get()) l->setActive(true);
-    level->Fail();
-    invoke("Gameoverenabler", 1.5f, [this] { Gameoverenabler(); });
-  }
+  if (other.compareTag("gameover")) GameOver();
+}
+
+void playercontroller::LeftTrack() { GameOver(); }
+
+void playercontroller::GameOver() {
+  GamePlayController* level = GamePlayController::instance.get();
+  if (level == nullptr || level->isWin) return;
+  LoadingScript::Loading_Index = 3;
+  if (!isgameover) return;
+  isgameover = false;
+  if (engine::SceneObject* l = level->loading.get()) l->setActive(true);
+  level->Fail();
+  invoke("Gameoverenabler", 1.5f, [this] { Gameoverenabler(); });
 }
 
 void playercontroller::OnTriggerExit(engine::SceneObject& other) {

@@ -21,6 +21,11 @@ class playercontroller : public engine::Component {
   static std::string activeScene;  // the active scene's name, stored when the handler starts
   engine::Handle<engine::SceneObject> checkPosition;  // revive point
   bool isgameover = true;
+  int checkpointsPassed = 0;  // for the driving HUD
+
+  // The car left the map (past its edges, or fallen below the road): the same game-over step as
+  // a game-over volume.
+  void LeftTrack();
 
   // Puts the car back at the last checkpoint (or the spawn point) with its rotation.
   void Revive();
@@ -35,6 +40,7 @@ class playercontroller : public engine::Component {
   void FreeModeReward();
   void FinishpanelShow();
   void Gameoverenabler();
+  void GameOver();
 };
 
 }  // namespace game

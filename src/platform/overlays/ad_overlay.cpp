@@ -4,44 +4,44 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/ui_draw/ad_overlays.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/overlays/ad_drawing.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kBannerPrefix = "Banner";
 
-engine::BannerAnchor anchorOf(ScreenPosition position) {
+BannerAnchor anchorOf(ScreenPosition position) {
   struct Pair {
     ScreenPosition position;
-    engine::BannerAnchor anchor;
+    BannerAnchor anchor;
   };
-  static constexpr Pair kPairs[] = {{ScreenPosition::Top, engine::BannerAnchor::Top},
-                                    {ScreenPosition::Bottom, engine::BannerAnchor::Bottom},
-                                    {ScreenPosition::TopLeft, engine::BannerAnchor::TopLeft},
-                                    {ScreenPosition::TopRight, engine::BannerAnchor::TopRight},
-                                    {ScreenPosition::BottomLeft, engine::BannerAnchor::BottomLeft},
-                                    {ScreenPosition::BottomRight, engine::BannerAnchor::BottomRight}};
+  static constexpr Pair kPairs[] = {{ScreenPosition::Top, BannerAnchor::Top},
+                                    {ScreenPosition::Bottom, BannerAnchor::Bottom},
+                                    {ScreenPosition::TopLeft, BannerAnchor::TopLeft},
+                                    {ScreenPosition::TopRight, BannerAnchor::TopRight},
+                                    {ScreenPosition::BottomLeft, BannerAnchor::BottomLeft},
+                                    {ScreenPosition::BottomRight, BannerAnchor::BottomRight}};
   for (const Pair& p : kPairs)
     if (p.position == position) return p.anchor;
-  return engine::BannerAnchor::Bottom;
+  return BannerAnchor::Bottom;
 }
 
 std::string detailOf(const std::string& network, const std::string& adUnit) {
   return adUnit.empty() ? network : network + " \u00b7 " + adUnit;
 }
 
-engine::BannerLook bannerLook(const BannerViewState& b) {
-  engine::BannerLook look;
+BannerLook bannerLook(const BannerViewState& b) {
+  BannerLook look;
   look.detail = detailOf(b.network, b.adUnit);
   look.sizeDp = {static_cast<float>(b.pixels.width), static_cast<float>(b.pixels.height)};
   look.anchor = anchorOf(b.position);
   return look;
 }
 
-engine::FullScreenAdLook fullScreenLook(const FullScreenAdState& f) {
-  engine::FullScreenAdLook look;
+FullScreenAdLook fullScreenLook(const FullScreenAdState& f) {
+  FullScreenAdLook look;
   look.title = f.title;
   look.detail = detailOf(f.network, f.adUnit);
   look.video = f.kind != FullScreenKind::Interstitial;
@@ -69,13 +69,13 @@ OverlayFrame AdOverlay::paint(std::vector<engine::PaintCommand>& out, engine::Ve
   const AdScreenState state = network->screen();
   // The full-screen ad hides the banners under it; they can be neither seen nor tapped.
   if (state.fullScreen) {
-    frame.hits = engine::paintFullScreenAd(out, screen, fullScreenLook(*state.fullScreen));
+    frame.hits = paintFullScreenAd(out, screen, fullScreenLook(*state.fullScreen));
     frame.modal = true;
     return frame;
   }
   for (const BannerViewState& b : state.drawnBanners())
     frame.hits.buttons.push_back(
-        {std::string(kBannerPrefix) + std::to_string(b.id), engine::paintBanner(out, screen, bannerLook(b))});
+        {std::string(kBannerPrefix) + std::to_string(b.id), paintBanner(out, screen, bannerLook(b))});
   return frame;
 }
 

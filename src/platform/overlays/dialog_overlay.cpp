@@ -1,6 +1,6 @@
 #include "platform/overlays/dialog_overlay.h"
 
-#include "engine/ui_draw/sheet_overlays.h"
+#include "platform/overlays/sheet_drawing.h"
 #include "platform/dialog/native_dialog_box.h"
 
 namespace platform {
@@ -10,7 +10,7 @@ OverlayFrame DialogOverlay::paint(std::vector<engine::PaintCommand>& out, engine
   const NativeDialogBox* box = NativeDialogBox::topmost(world_);
   if (box == nullptr) return frame;
   const DialogRequest& r = box->request();
-  frame.hits = engine::paintDialog(out, screen, {r.title, r.message, r.yesLabel, r.noLabel});
+  frame.hits = paintDialog(out, screen, {r.title, r.message, r.yesLabel, r.noLabel});
   frame.modal = true;
   return frame;
 }

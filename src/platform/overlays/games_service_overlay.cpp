@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/ui/sprite_library.h"
-#include "engine/ui_draw/sheet_overlays.h"
 #include "platform/games_service/games_service_client.h"
+#include "platform/overlays/sheet_drawing.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace platform {
 namespace {
@@ -17,22 +17,22 @@ constexpr float kHeaderDp = 56;
 // The edge bits of a notice's gravity (as on the phone: top 0x30, bottom 0x50).
 constexpr int kVerticalGravityMask = 0x70;
 
-engine::SheetLook signInSheet() {
-  engine::SheetLook sheet;
+SheetLook signInSheet() {
+  SheetLook sheet;
   sheet.title = "Sign in to play games";
   sheet.message = "Keep your achievements and post your best scores to the leaderboard.";
   sheet.accept = "Continue";
   sheet.cancel = "Cancel";
-  sheet.icon = engine::sprites::trophy();
+  sheet.icon = platform::sprites::trophy();
   return sheet;
 }
 
-engine::ListScreenLook achievementsScreen(const std::vector<AchievementEntry>& entries) {
-  engine::ListScreenLook list;
+ListScreenLook achievementsScreen(const std::vector<AchievementEntry>& entries) {
+  ListScreenLook list;
   list.title = "Achievements";
   list.emptyText = "No achievements yet";
   for (const AchievementEntry& a : entries) {
-    engine::ListRow row;
+    ListRow row;
     row.title = a.title.empty() ? a.id : a.title;
     row.done = a.unlocked;
     row.detail = a.unlocked ? "Unlocked" : a.percent > 0 ? "In progress" : "Locked";
@@ -42,10 +42,10 @@ engine::ListScreenLook achievementsScreen(const std::vector<AchievementEntry>& e
   return list;
 }
 
-engine::ListScreenLook leaderboardScreen(const LeaderboardView& board) {
-  engine::ListScreenLook list;
+ListScreenLook leaderboardScreen(const LeaderboardView& board) {
+  ListScreenLook list;
   list.title = board.title.empty() ? "Leaderboard" : board.title;
-  engine::ListRow best;
+  ListRow best;
   best.title = "Your best";
   best.detail = board.best ? std::to_string(*board.best) : "No score posted yet";
   best.done = board.best.has_value();
@@ -61,17 +61,17 @@ OverlayFrame GamesServiceOverlay::paint(std::vector<engine::PaintCommand>& out, 
   OverlayFrame frame;
   if (const GamesServiceClient* c = client()) {
     if (c->signInSheetOpen()) {
-      frame.hits = engine::paintBottomSheet(out, screen, signInSheet());
+      frame.hits = paintBottomSheet(out, screen, signInSheet());
       frame.modal = true;
     } else if (const ServiceScreen open = c->openScreen(); open != ServiceScreen::None) {
-      engine::ListScreenLook list =
+      ListScreenLook list =
           open == ServiceScreen::Achievements ? achievementsScreen(c->achievements()) : leaderboardScreen(c->leaderboard());
       list.scroll = open == scrolled_ ? scroll_ : 0;
-      frame.hits = engine::paintListScreen(out, screen, list);
+      frame.hits = paintListScreen(out, screen, list);
       frame.modal = true;
     }
   }
-  if (!toasts_.empty()) engine::paintToast(out, screen, toasts_.front().text, toasts_.front().top);
+  if (!toasts_.empty()) paintToast(out, screen, toasts_.front().text, toasts_.front().top);
   return frame;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
-#include "engine/ui_draw/sheet_overlays.h"
+#include "platform/overlays/sheet_drawing.h"
 #include "platform/review/review_service.h"
 
 namespace platform {
@@ -31,9 +31,9 @@ OverlayFrame ReviewOverlay::paint(std::vector<engine::PaintCommand>& out, engine
   OverlayFrame frame;
   const ReviewService* s = service();
   if (s == nullptr || !s->sheetOpen()) return frame;
-  engine::RatingLook look;
+  RatingLook look;
   look.stars = starsFor(*s);
-  frame.hits = engine::paintRatingSheet(out, screen, look);
+  frame.hits = paintRatingSheet(out, screen, look);
   frame.modal = true;
   return frame;
 }

@@ -75,6 +75,11 @@ void DrivingInputs::Update() {
          keyNitro_);
   handbrake_ = s.key(Key::Space) || padButton(GamepadButton::LeftShoulder);
   follow(airBrake, s.key(Key::E) || padButton(GamepadButton::Y), keyAirBrake_);
+  // A click, not a hold: one press asks for one recovery.
+  const bool recoverKey = s.key(Key::R) || padButton(GamepadButton::DpadUp);
+  if (recoverKey && !keyRecover_)
+    if (engine::Button* b = recover.get()) b->click();
+  keyRecover_ = recoverKey;
   // A stick steers in proportion; let go and the buttons steer again.
   const float stick = padAxis(GamepadAxis::LeftX);
   if (std::fabs(stick) > kStickDeadZone) {

@@ -24,6 +24,7 @@ class DrivingInputs : public engine::Component {
   engine::Handle<engine::Button> right;
   engine::Handle<engine::Button> nitro;
   engine::Handle<engine::Button> airBrake;  // optional: the scenes without one leave it empty
+  engine::Handle<engine::Button> recover;   // optional: R and the pad's d-pad up click it
 
   float gasValue() const;
   float brakeValue() const;
@@ -55,6 +56,7 @@ class DrivingInputs : public engine::Component {
   bool keyGas_ = false, keyBrake_ = false, keyLeft_ = false, keyRight_ = false, keyNitro_ = false,
        keyAirBrake_ = false;
   bool stickSteering_ = false;
+  bool keyRecover_ = false;
 };
 
 }  // namespace platform

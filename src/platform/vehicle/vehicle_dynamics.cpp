@@ -26,6 +26,11 @@ constexpr float kMaxSuspensionLoad = 6.0f;
 constexpr float kHoldSpeed = 0.3f;
 constexpr float kHoldDecel = 10.0f;
 constexpr float kChassisFriction = 0.1f;  // a body scraping the road slides rather than digs in
+// Against a barrier a car may rise this fast (m/s) at most, and its spin is damped at this rate
+// (per second), so a hard hit neither launches nor rolls it.
+constexpr float kMaxScrapeLift = 1.0f;
+constexpr float kScrapeSpinDamping = 6.0f;
+constexpr float kScrapeMemory = 0.25f;  // seconds
 // Slower than this (m/s) a car is not drifting, whatever its slip angle.
 constexpr float kMinDriftSpeed = 3.0f;
 // Our frame: X right, Y up, Z forward; with the axle along -X Bullet drives and steers the way
@@ -70,6 +75,7 @@ struct VehicleDynamics::Rig {
   // Wheel rays only (no forces): ground flags and spring lengths for a car that is placed or held.
   void probe(const engine::PhysicsWorld& world) {
     raycaster.setWorld(&world);
+    raycaster.beginCasts();
     for (int i = 0; i < vehicle.getNumWheels(); ++i) vehicle.rayCast(wheel(i));
     raycaster.setWorld(nullptr);
   }
@@ -168,6 +174,7 @@ void VehicleDynamics::setCurrentSpeedKmh(float kmh) {
     return;
   }
   chassis_->setLinearVelocity(chassis_->rotation() * Vec3::forward() * (kmh / kKmhPerMs));
+  velocityAfterStep_ = chassis_->linearVelocity();  // a set speed is no push from a barrier
   if (kmh == 0.0f) {
     chassis_->setAngularVelocityDeg({});
     for (int i = 0; i < kWheelCount; ++i) rig_->wheel(i).m_deltaRotation = 0;
@@ -176,6 +183,11 @@ void VehicleDynamics::setCurrentSpeedKmh(float kmh) {
 
 bool VehicleDynamics::wheelGrounded(Wheel wheel) const {
   return rig_->wheel(static_cast<int>(wheel)).m_raycastInfo.m_isInContact;
+}
+
+engine::SurfaceMaterial VehicleDynamics::wheelSurface(Wheel wheel) const {
+  const int i = static_cast<int>(wheel);
+  return rig_->wheel(i).m_raycastInfo.m_isInContact ? rig_->raycaster.surface(i) : engine::SurfaceMaterial{};
 }
 
 int VehicleDynamics::groundedWheelCount() const {
@@ -206,9 +218,12 @@ void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
   const float forwardSpeed = currentSpeedKmh() / kKmhPerMs;
   drive(forwardSpeed, dt);
   applyAids(forwardSpeed, engine::length(world.gravity()), dt);
+  applySurfaceDrag(world, dt);
   rig_->raycaster.setWorld(&world);
+  rig_->raycaster.beginCasts();
   rig_->vehicle.updateVehicle(dt);
   rig_->raycaster.setWorld(nullptr);
+  velocityAfterStep_ = chassis_->linearVelocity();
 }
 
 void VehicleDynamics::drive(float forwardSpeed, float dt) {
@@ -249,7 +264,8 @@ void VehicleDynamics::drive(float forwardSpeed, float dt) {
     btWheelInfo& w = rig_->wheel(i);
     const float wheelLoad = load[static_cast<std::size_t>(i)];
     const bool handbraked = !isFront(i) && in.handbrake > 0.0f;
-    w.m_frictionSlip = h.grip * (handbraked ? engine::lerpf(1.0f, h.handbrakeGrip, in.handbrake) : 1.0f);
+    const float ground = w.m_raycastInfo.m_isInContact ? rig_->raycaster.surface(i).grip : 1.0f;
+    w.m_frictionSlip = h.grip * ground * (handbraked ? engine::lerpf(1.0f, h.handbrakeGrip, in.handbrake) : 1.0f);
     const float share = totalLoad > 0.0f ? wheelLoad / totalLoad : 0.0f;
     const float cap = w.m_frictionSlip * wheelLoad;
     rig_->vehicle.applyEngineForce(handbraked ? 0.0f : std::clamp(force * share, -cap, cap), i);
@@ -317,6 +333,55 @@ void VehicleDynamics::applyAids(float forwardSpeed, float gravity, float dt) {
     const float cut = std::copysign(std::min(std::fabs(excess), h.overspeedDecel * dt), excess);
     chassis_->setLinearVelocity(chassis_->linearVelocity() - forward * cut);
   }
+}
+
+void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float dt) {
+  // Rolling drag by the share of wheels on each surface: a share of the speed per second.
+  float drag = 0;
+  for (int i = 0; i < kWheelCount; ++i)
+    if (rig_->wheel(i).m_raycastInfo.m_isInContact) drag += rig_->raycaster.surface(i).rollingDrag / kWheelCount;
+
+  // What the last step's contacts did to the body: a barrier's push shows as the change of
+  // velocity along its face's normal (gravity and the car's own forces act across it).
+  Vec3 velocity = chassis_->linearVelocity();
+  const Vec3 change = velocity - velocityAfterStep_;
+  float friction = 0, push = 0;
+  for (const engine::BodyContact& c : world.contacts(*chassis_)) {
+    if (c.surface.slideFriction <= 0.0f) continue;
+    Vec3 across{c.normal.x, 0, c.normal.z};
+    if (engine::length(across) < 1e-3f) continue;
+    across = engine::normalize(across);
+    // It takes what still drives into it and gives nothing back.
+    const float into = engine::dot(velocity, across);
+    if (into < 0.0f) velocity = velocity - across * into;
+    friction = std::max(friction, c.surface.slideFriction);
+    push = std::max(push, std::max(0.0f, engine::dot(change, across)) + std::max(0.0f, -into));
+  }
+  scraping_ = friction > 0.0f;
+  if (scraping_) {
+    // Dry friction: the speed along the barrier drops by the friction times the push, so a glancing
+    // hit scrubs a little, a bend ridden along it a lot (the push adds up round the bend), a head-on
+    // hit everything.
+    const float along = std::hypot(velocity.x, velocity.z);
+    if (along > 1e-3f) {
+      const float keep = std::max(0.0f, 1.0f - friction * push / along);
+      velocity.x *= keep;
+      velocity.z *= keep;
+    }
+    scrapeMemory_ = kScrapeMemory;
+  }
+  // A hard hit can kick the body up its slanted nose within one step, and the contact may be
+  // gone by the next: for a moment after any barrier contact the car may not rise faster than
+  // it did before it, nor spin up.
+  if (scrapeMemory_ > 0.0f) {
+    scrapeMemory_ -= dt;
+    velocity.y = std::min(velocity.y, std::max(riseBefore_, 0.0f) + kMaxScrapeLift);
+    chassis_->setAngularVelocityDeg(chassis_->angularVelocityDeg() * (1.0f / (1.0f + kScrapeSpinDamping * dt)));
+  } else {
+    riseBefore_ = velocity.y;
+  }
+  if (drag <= 0.0f && scrapeMemory_ <= 0.0f) return;
+  chassis_->setLinearVelocity(velocity * std::max(0.0f, 1.0f - drag * dt));
 }
 
 }  // namespace platform

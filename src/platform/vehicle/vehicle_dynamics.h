@@ -6,6 +6,10 @@
 // narrows with speed, anti-roll, downforce, a drift limiter, a steadied body in the air).
 // Nothing needs calling per frame. Same world, same calls: same positions.
 //
+// The ground's surface (see SurfaceMaterial) scales the tyres' grip and drags on the wheels that
+// roll on it; a body hitting or scraping a surface with slide friction (a barrier) loses speed
+// along it in proportion to how hard the surface pushes it off.
+//
 // The maximum speed is held whenever a wheel touches the ground: the drive fades out just below
 // it and a car above it (a lowered limit, a slope) is braked back down at overspeedDecel. In the
 // air the car keeps its momentum.
@@ -67,6 +71,11 @@ class VehicleDynamics {
   void startEngine() { engineRunning_ = true; }
   bool engineRunning() const { return engineRunning_; }
 
+  // The ground's SurfaceMaterial under a wheel (a plain one when the wheel is in the air).
+  engine::SurfaceMaterial wheelSurface(Wheel wheel) const;
+  // The body touches something that drags on a sliding body (a barrier) as of the last step.
+  bool scraping() const { return scraping_; }
+
   bool wheelGrounded(Wheel wheel) const;
   int groundedWheelCount() const;
   // Where to draw a wheel: hub position, steered and spun, for the chassis where it is now.
@@ -82,6 +91,7 @@ class VehicleDynamics {
   void fixedStep(engine::PhysicsWorld& world, float dt);
   void drive(float forwardSpeed, float dt);
   void applyAids(float forwardSpeed, float gravity, float dt);
+  void applySurfaceDrag(const engine::PhysicsWorld& world, float dt);
 
   VehicleDescription description_;
   float maxSpeedKmh_ = 240.0f;
@@ -92,6 +102,10 @@ class VehicleDynamics {
   bool engineRunning_ = true;
   VehicleInput input_;
   float steerDeg_ = 0;  // current front wheel angle, following the input at steerRate
+  bool scraping_ = false;
+  float scrapeMemory_ = 0;  // seconds left of the care taken after a barrier contact
+  float riseBefore_ = 0;    // upward speed before the last barrier contact
+  engine::Vec3 velocityAfterStep_{};  // the body's velocity as the car left it before the last step
 
   // Declared in teardown order: the hook goes first, then Bullet's vehicle, then the chassis.
   std::unique_ptr<engine::PhysicsBody> chassis_;

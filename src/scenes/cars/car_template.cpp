@@ -64,7 +64,7 @@ SceneObject& buildDrivableCar(engine::World& world, int vehicle) {
   // Components wake once the whole car is wired, even when the template is called directly.
   const engine::World::BuildScope scope(world);
   SceneObject& root = world.createObject(rootName(vehicle));
-  root.setTag("Player");
+  root.setTag(kPlayerTag);
   const CarRig rig = carRig(carDesign(vehicle));
   auto& controller = root.addComponent<platform::VehicleController>();
   controller.description = rig.description;

@@ -18,6 +18,9 @@
 
 namespace scenes {
 
+// The drivable car's tag, which the driving code and the test harness find it by.
+inline constexpr const char* kPlayerTag = "Player";
+
 engine::Template carTemplate(int vehicle);
 engine::Template carShowroomTemplate(int vehicle);
 

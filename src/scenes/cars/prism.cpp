@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/extrusion.h"
 #include "engine/render/mesh_writer.h"
-#include "engine/render/track_path.h"
+#include "scenes/track/extrusion.h"
+#include "scenes/track/sweep_path.h"
 
 namespace scenes {
 namespace {
@@ -30,7 +30,7 @@ float signedArea(const std::vector<Vec2>& p) {
 engine::MeshData prismMesh(const std::vector<Vec2>& outline, float xFrom, float xTo, engine::Rgba color) {
   engine::MeshData out;
   if (outline.size() < 3 || std::fabs(xTo - xFrom) < 1e-5f) return out;
-  const engine::Path path = engine::pathThroughPoints({{xFrom, 0, 0}, {xTo, 0, 0}});
+  const Path path = pathThroughPoints({{xFrom, 0, 0}, {xTo, 0, 0}});
   // Across the car the path's right-hand side is along Z (one way or the other).
   const float zToRight = path.front().right.z;
   std::vector<Vec2> section;
@@ -39,19 +39,19 @@ engine::MeshData prismMesh(const std::vector<Vec2>& outline, float xFrom, float 
   // The extruder faces the sides outwards for an outline walked clockwise.
   if (signedArea(section) > 0) std::reverse(section.begin(), section.end());
 
-  engine::Profile profile;
+  Profile profile;
   for (std::size_t i = 0; i < section.size(); ++i) {
     profile.segments.push_back({section[i], section[(i + 1) % section.size()], color, 0, 1});
   }
-  out = engine::extrude(profile, path);
+  out = extrude(profile, path);
 
   engine::MeshWriter w(out);
   struct End {
-    const engine::PathFrame& frame;
+    const PathFrame& frame;
     Vec3 facing;
   };
   for (const End& end : {End{path.front(), -path.front().forward}, End{path.back(), path.back().forward}}) {
-    const engine::PathFrame& f = end.frame;
+    const PathFrame& f = end.frame;
     const Vec3 facing = end.facing;
     Vec3 centre{};
     for (const Vec2& p : outline) centre += Vec3{f.position.x, p.y, p.x};

@@ -75,11 +75,11 @@ std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
   for (const LevelFamily family : {LevelFamily::Racing, LevelFamily::Stunt})
     for (int i = 0; i < game::profile::kLevelCount; ++i)
       c.check("levels/" + levelFileName(family, i),
-              [](std::string_view text, const std::string& name) { return parseLevel(text, name).error; });
+              [](std::string_view text, const std::string& name) { return errorOf(parseLevel(text, name)); });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
   c.check("social/social.json",
-          [](std::string_view text, const std::string& name) { return parseSocialConfig(text, name).error; });
+          [](std::string_view text, const std::string& name) { return errorOf(parseSocialConfig(text, name)); });
   c.check(std::string("ads/") + kSocialAndAdsSettingFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseSocialAndAdsSetting(text, name)); });
   c.check(std::string("ads/") + kAdFacadeFile,

@@ -1,8 +1,10 @@
 #pragma once
-// Where the game reads its data files (levels, vehicles, ad, social and navigation settings):
-// the assets folder of the source tree it was built from, or the one the command line names.
-// Set it before the first scene is built: a file already read (the garage catalogue is read
-// once) is not read again from the new folder.
+// Where the game reads its data files (levels, vehicles, ad, social and navigation settings).
+// By default: an installed game reads DATADIR/skyramp beside its own executable (for example
+// /usr/bin/skyramp reads /usr/share/skyramp), whatever the working folder; a program still in
+// its build tree reads the assets folder of the source tree it was built from. The command line
+// may name another folder. Set it before the first scene is built: a file already read (the
+// garage catalogue is read once) is not read again from the new folder.
 #include <cstdint>
 #include <filesystem>
 

@@ -13,13 +13,25 @@ namespace scenes::data {
 
 using nlohmann::json;
 
+namespace {
+
+// Thrown by the first problem while reading until the first problem; caught where that reading
+// started, so it never leaves the reader.
+struct FirstProblemMet {};
+
+constexpr std::string_view kWholeFile = "(file)";
+
+}  // namespace
+
 struct JsonReader::State {
   std::string source;  // the file name as problems name it
   json document;
   std::vector<std::string> problems;
+  bool stopAtFirst = false;
 
   void add(const std::string& where, const std::string& text) {
-    problems.push_back(oneLine(where.empty() ? source + ": " + text : source + ": " + where + ": " + text));
+    problems.push_back(oneLine(source + ": " + (where.empty() ? std::string(kWholeFile) : where) + ": " + text));
+    if (stopAtFirst) throw FirstProblemMet{};
   }
 };
 
@@ -56,7 +68,8 @@ Result<JsonReader> JsonReader::fromText(std::string_view text, std::string sourc
   try {
     state->document = json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
-    return Result<JsonReader>::failure(oneLine(state->source + ": not valid JSON: " + parseProblem(e.what())));
+    return Result<JsonReader>::failure(
+        oneLine(state->source + ": " + std::string(kWholeFile) + ": not valid JSON: " + parseProblem(e.what())));
   }
   return Result<JsonReader>(JsonReader(std::move(state)));
 }
@@ -65,10 +78,13 @@ Result<JsonReader> JsonReader::openFile(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec))
-    return Result<JsonReader>::failure(oneLine(name + ": cannot be read: no such file (" + file.string() + ")"));
+    return Result<JsonReader>::failure(
+        oneLine(name + ": " + std::string(kWholeFile) + ": cannot be read: no such file (" + file.string() + ")"));
   std::string problem;
   const std::optional<std::string> text = engine::readRegularFile(file, kMaxDataFileBytes, problem);
-  if (!text) return Result<JsonReader>::failure(oneLine(name + ": " + problem + " (" + file.string() + ")"));
+  if (!text)
+    return Result<JsonReader>::failure(
+        oneLine(name + ": " + std::string(kWholeFile) + ": " + problem + " (" + file.string() + ")"));
   return fromText(*text, name);
 }
 
@@ -79,6 +95,17 @@ ObjectReader JsonReader::root() {
     return ObjectReader(*state_, kEmpty, "");
   }
   return ObjectReader(*state_, state_->document, "");
+}
+
+void JsonReader::runUntilFirstProblem(const std::function<void(ObjectReader&)>& read) {
+  state_->stopAtFirst = true;
+  try {
+    ObjectReader top = root();
+    read(top);
+  } catch (const FirstProblemMet&) {
+    // The problem is recorded; what read() had not read yet is not looked at.
+  }
+  state_->stopAtFirst = false;
 }
 
 bool JsonReader::ok() const { return state_->problems.empty(); }
@@ -114,6 +141,7 @@ const json* ObjectReader::field(std::string_view key, bool required) {
 }
 
 void ObjectReader::problem(std::string_view key, const std::string& text) { state_->add(fieldPath(key), text); }
+void ObjectReader::problem(const std::string& text) { state_->add(path_, text); }
 
 bool ObjectReader::readInt(const json& value, const std::string& where, IntRange range, int& out) {
   if (!value.is_number_integer()) {
@@ -146,19 +174,29 @@ std::optional<int> ObjectReader::requireInt(std::string_view key, IntRange range
   return out;
 }
 
+std::optional<double> ObjectReader::readNumber(const json& value, std::string_view key, NumberRange range) {
+  if (!value.is_number()) {
+    state_->add(fieldPath(key), "expected a number, found " + describe(value));
+    return std::nullopt;
+  }
+  const double d = value.get<double>();
+  if (!std::isfinite(d) || d < range.min || d > range.max) {
+    state_->add(fieldPath(key), value.dump() + " is outside the allowed range " + rangeText(range.min, range.max));
+    return std::nullopt;
+  }
+  return d;
+}
+
 double ObjectReader::getNumber(std::string_view key, double fallback, NumberRange range) {
   const json* v = field(key, false);
   if (v == nullptr) return fallback;
-  if (!v->is_number()) {
-    state_->add(fieldPath(key), "expected a number, found " + describe(*v));
-    return fallback;
-  }
-  const double d = v->get<double>();
-  if (!std::isfinite(d) || d < range.min || d > range.max) {
-    state_->add(fieldPath(key), v->dump() + " is outside the allowed range " + rangeText(range.min, range.max));
-    return fallback;
-  }
-  return d;
+  return readNumber(*v, key, range).value_or(fallback);
+}
+
+std::optional<double> ObjectReader::requireNumber(std::string_view key, NumberRange range) {
+  const json* v = field(key, true);
+  if (v == nullptr) return std::nullopt;
+  return readNumber(*v, key, range);
 }
 
 bool ObjectReader::getBool(std::string_view key, bool fallback) {
@@ -191,8 +229,8 @@ std::optional<std::string> ObjectReader::requireString(std::string_view key) {
   return v->get<std::string>();
 }
 
-int ObjectReader::choiceIndex(std::string_view key, const std::vector<std::string_view>& names) {
-  const json* v = field(key, false);
+int ObjectReader::choiceIndex(std::string_view key, const std::vector<std::string_view>& names, bool required) {
+  const json* v = field(key, required);
   if (v == nullptr) return -1;
   if (v->is_string()) {
     const std::string text = v->get<std::string>();
@@ -205,14 +243,17 @@ int ObjectReader::choiceIndex(std::string_view key, const std::vector<std::strin
   return -1;
 }
 
+const json* ObjectReader::arrayField(std::string_view key, bool required) {
+  const json* v = field(key, required);
+  if (v == nullptr || v->is_array()) return v;
+  state_->add(fieldPath(key), "expected an array, found " + describe(*v));
+  return nullptr;
+}
+
 std::vector<int> ObjectReader::getIntArray(std::string_view key, IntRange range, bool required) {
   std::vector<int> out;
-  const json* v = field(key, required);
+  const json* v = arrayField(key, required);
   if (v == nullptr) return out;
-  if (!v->is_array()) {
-    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
-    return out;
-  }
   for (size_t i = 0; i < v->size(); ++i) {
     int element = 0;
     if (readInt((*v)[i], fieldPath(key) + "[" + std::to_string(i) + "]", range, element)) out.push_back(element);
@@ -220,14 +261,25 @@ std::vector<int> ObjectReader::getIntArray(std::string_view key, IntRange range,
   return out;
 }
 
+std::vector<std::string> ObjectReader::getStringArray(std::string_view key, bool required) {
+  std::vector<std::string> out;
+  const json* v = arrayField(key, required);
+  if (v == nullptr) return out;
+  for (size_t i = 0; i < v->size(); ++i) {
+    const json& element = (*v)[i];
+    if (element.is_string()) {
+      out.push_back(element.get<std::string>());
+    } else {
+      state_->add(fieldPath(key) + "[" + std::to_string(i) + "]", "expected a text, found " + describe(element));
+    }
+  }
+  return out;
+}
+
 size_t ObjectReader::forEachObject(std::string_view key, bool required, size_t minCount,
                                    const std::function<void(ObjectReader&, size_t)>& each) {
-  const json* v = field(key, required);
+  const json* v = arrayField(key, required);
   if (v == nullptr) return 0;
-  if (!v->is_array()) {
-    state_->add(fieldPath(key), "expected an array, found " + describe(*v));
-    return 0;
-  }
   if (v->size() < minCount)
     state_->add(fieldPath(key), "needs at least " + std::to_string(minCount) + " entries, found " +
                                     std::to_string(v->size()));
@@ -254,9 +306,10 @@ std::optional<ObjectReader> ObjectReader::object(std::string_view key, bool requ
   return ObjectReader(*state_, *v, fieldPath(key));
 }
 
-void ObjectReader::rejectUnknownKeys() {
+void ObjectReader::rejectUnknownKeys(std::string_view hint) {
+  const std::string text = hint.empty() ? "is not a known field" : "is not a known field (" + std::string(hint) + ")";
   for (auto it = node_->begin(); it != node_->end(); ++it)
-    if (read_.find(it.key()) == read_.end()) state_->add(fieldPath(it.key()), "is not a known field");
+    if (read_.find(it.key()) == read_.end()) state_->add(fieldPath(it.key()), text);
 }
 
 }  // namespace scenes::data

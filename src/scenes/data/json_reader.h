@@ -3,8 +3,9 @@
 // ObjectReader, with defaults for optional fields, required fields, enumerations stored as
 // integers within an allowed range, named choices and arrays. Every problem is recorded as
 // "FILE: FIELD.PATH: PROBLEM" (e.g. "ad_facade.json: interstitialAdSequences[1].adNetworks[0]:
-// 7 is outside the allowed range 0..1") and reading goes on, so one pass reports them all; a
-// getter that meets a problem returns its default. Malformed JSON never throws or crashes.
+// 7 is outside the allowed range 0..1"; "(file)" stands for the field of a problem with the whole
+// file) and reading goes on, so one pass reports them all; a getter that meets a problem returns
+// its default. Malformed JSON never throws or crashes.
 //
 //   auto reader = JsonReader::openFile(path);
 //   if (!reader) return Result<Settings>::failure(reader.error());
@@ -13,6 +14,9 @@
 //   s.limit = root.getInt("limit", 5, {0, 100});
 //   root.rejectUnknownKeys();
 //   return reader->finish(std::move(s));
+//
+// A file whose later checks rely on the values read before (a level's placements need its road
+// laid out) is read with readUntilFirstProblem instead, which reports the first problem only.
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -23,6 +27,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,9 +72,21 @@ class JsonReader {
     return Result<T>::failure(errorText());
   }
 
+  // Gives read(root)'s value, or the first problem: that problem ends read() where it was met, so
+  // code after a getter or a check may rely on what came before being sound.
+  template <class Read>
+  auto readUntilFirstProblem(Read&& read) -> Result<std::invoke_result_t<Read&, ObjectReader&>> {
+    using T = std::invoke_result_t<Read&, ObjectReader&>;
+    std::optional<T> value;
+    runUntilFirstProblem([&](ObjectReader& root) { value.emplace(read(root)); });
+    if (!value || !ok()) return Result<T>::failure(errorText());
+    return Result<T>(std::move(*value));
+  }
+
  private:
   struct State;
   explicit JsonReader(std::unique_ptr<State> state);
+  void runUntilFirstProblem(const std::function<void(ObjectReader&)>& read);
   std::unique_ptr<State> state_;
   friend class ObjectReader;
 };
@@ -83,6 +100,7 @@ class ObjectReader {
   int getInt(std::string_view key, int fallback, IntRange range = {});
   std::optional<int> requireInt(std::string_view key, IntRange range = {});
   double getNumber(std::string_view key, double fallback, NumberRange range = {});
+  std::optional<double> requireNumber(std::string_view key, NumberRange range = {});
   bool getBool(std::string_view key, bool fallback);
   std::string getString(std::string_view key, std::string fallback = {});
   std::optional<std::string> requireString(std::string_view key);
@@ -97,12 +115,23 @@ class ObjectReader {
   E getChoice(std::string_view key, E fallback, std::initializer_list<std::pair<std::string_view, E>> choices) {
     std::vector<std::string_view> names;
     for (const auto& c : choices) names.push_back(c.first);
-    const int index = choiceIndex(key, names);
+    const int index = choiceIndex(key, names, false);
     return index < 0 ? fallback : std::data(choices)[index].second;
+  }
+  template <class E>
+  std::optional<E> requireChoice(std::string_view key,
+                                 std::initializer_list<std::pair<std::string_view, E>> choices) {
+    std::vector<std::string_view> names;
+    for (const auto& c : choices) names.push_back(c.first);
+    const int index = choiceIndex(key, names, true);
+    if (index < 0) return std::nullopt;
+    return std::data(choices)[index].second;
   }
 
   // An array of integers within range; absent: empty (or a problem when required).
   std::vector<int> getIntArray(std::string_view key, IntRange range = {}, bool required = false);
+  // An array of texts; absent: empty (or a problem when required).
+  std::vector<std::string> getStringArray(std::string_view key, bool required = false);
   template <class E>
   std::vector<E> getEnumArray(std::string_view key, int min, int max, bool required = false) {
     std::vector<E> out;
@@ -117,17 +146,23 @@ class ObjectReader {
   std::optional<ObjectReader> object(std::string_view key, bool required = false);
 
   // Records a problem for every key of this object that no getter asked for: a misspelt field
-  // would otherwise be silently ignored.
-  void rejectUnknownKeys();
-  // Records a problem with one of this object's fields (checks a loader makes itself).
+  // would otherwise be silently ignored. A hint says what the known keys are ("not an
+  // achievement of this game").
+  void rejectUnknownKeys(std::string_view hint = {});
+  // Records a problem with one of this object's fields, or with the object as a whole (checks a
+  // loader makes itself).
   void problem(std::string_view key, const std::string& text);
+  void problem(const std::string& text);
 
  private:
   friend class JsonReader;
   ObjectReader(JsonReader::State& state, const nlohmann::json& node, std::string path);
   const nlohmann::json* field(std::string_view key, bool required);
+  // The array at key; nullptr when absent (a problem when required) or not an array (a problem).
+  const nlohmann::json* arrayField(std::string_view key, bool required);
   std::string fieldPath(std::string_view key) const;
-  int choiceIndex(std::string_view key, const std::vector<std::string_view>& names);
+  int choiceIndex(std::string_view key, const std::vector<std::string_view>& names, bool required);
+  std::optional<double> readNumber(const nlohmann::json& value, std::string_view key, NumberRange range);
   bool readInt(const nlohmann::json& value, const std::string& where, IntRange range, int& out);
 
   JsonReader::State* state_;     // owned by the JsonReader, which outlives its object readers

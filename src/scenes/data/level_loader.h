@@ -1,9 +1,10 @@
 #pragma once
-// Reads a level file (assets/levels/racing_01.json .. stunt_15.json) into LevelData. Written by
-// hand, so it is checked thoroughly: unknown fields, wrong types, values out of range, pieces a
-// car cannot drive (a gap it cannot clear at the asked speed, a road that runs into itself) and
-// placements off the track. Each problem reads "<file>: <field>: <problem>"; the first one found
-// is reported and nothing is returned with it.
+// Reads a level file (assets/levels/racing_01.json .. stunt_15.json) into LevelData and lays out
+// its road. Written by hand, so it is checked thoroughly: unknown fields, wrong types, values out
+// of range, pieces a car cannot drive (a gap it cannot clear at the asked speed, a road that runs
+// into itself) and placements off the track. Each problem reads "<file>: <field>: <problem>";
+// the first one found is reported (later checks need the road the earlier fields describe) and
+// nothing is returned with it.
 //
 // Format, by example (metres and degrees; angles turn right when positive):
 //   { "name": "Harbour Run", "family": "racing", "setting": "coast",
@@ -28,24 +29,17 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/data/level_data.h"
+#include "scenes/data/load_result.h"
+#include "scenes/track/level_data.h"
+#include "scenes/track/track_layout.h"
 
-namespace scenes {
+namespace scenes::data {
 
-struct LevelResult {
-  LevelData level;  // empty when error is set
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
-
-LevelResult loadLevel(const std::filesystem::path& file);
+Result<LaidOutLevel> loadLevel(const std::filesystem::path& file);
 // fileName names the source in error texts.
-LevelResult parseLevel(std::string_view text, std::string_view fileName);
+Result<LaidOutLevel> parseLevel(std::string_view text, const std::string& fileName);
 
-// "racing_01.json" .. "stunt_15.json" for level index 0..14.
+// "racing_01.json" .. "stunt_15.json" for level index 0..14 (game::profile::kLevelCount per family).
 std::string levelFileName(LevelFamily family, int index);
-inline constexpr int kLevelsPerFamily = 15;
 
-std::string_view settingName(LevelSetting setting);
-
-}  // namespace scenes
+}  // namespace scenes::data

@@ -11,6 +11,7 @@
 #include "game/social/social_settings.h"
 #include "platform/games_service/games_service_settings.h"
 #include "platform/review/review_settings.h"
+#include "scenes/data/load_result.h"
 
 namespace scenes::data {
 
@@ -25,14 +26,9 @@ struct SocialConfig {
   std::set<std::string> allowedSchemes{"https"};
 };
 
-struct SocialConfigResult {
-  SocialConfig config;  // defaults when error is set
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
-
-SocialConfigResult loadSocialConfig(const std::filesystem::path& file);
+// The first problem found is reported: the addresses are checked against the schemes read before.
+Result<SocialConfig> loadSocialConfig(const std::filesystem::path& file);
 // fileName names the source in error texts.
-SocialConfigResult parseSocialConfig(std::string_view text, std::string_view fileName);
+Result<SocialConfig> parseSocialConfig(std::string_view text, const std::string& fileName);
 
 }  // namespace scenes::data

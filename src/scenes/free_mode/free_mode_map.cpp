@@ -15,6 +15,7 @@
 #include "scenes/free_mode/lamp_glow.h"
 #include "scenes/track/build_context.h"
 #include "scenes/track/mesh_objects.h"
+#include "scenes/track/road_objects.h"
 #include "scenes/track/setting_style.h"
 #include "scenes/track/track_builder.h"
 #include "scenes/track/track_layout.h"
@@ -79,9 +80,11 @@ SceneObject& holder(engine::World& w, SceneObject& root, const std::string& name
 }
 
 // Solid ground everywhere, so the car can leave the road and roam.
-void buildOpenGround(engine::World& w, SceneObject& root) {
+void buildOpenGround(engine::World& w, SceneObject& root, const LevelData& level) {
   SceneObject& ground = holder(w, root, "OpenGround", {0, -0.55f, 0});
-  ground.addComponent<engine::BoxCollider>().size = {kGroundSize, 1, kGroundSize};
+  auto& collider = ground.addComponent<engine::BoxCollider>();
+  collider.size = {kGroundSize, 1, kGroundSize};
+  collider.surface = surfaceMaterial(groundSurface(level.surfaces, settingStyle(level.setting).ground));
 }
 
 // Ramps, a kicker pair with a gap and a quarter pipe of wedges, around `centre`.
@@ -235,12 +238,12 @@ FreeModeMap buildFreeModeMap(engine::World& world) {
   FreeModeMap map;
   SceneObject& root = world.createObject("FreeModeMap");
   map.root = root.handle();
-  const LevelData level = freeModeLoop();
-  const TrackPath& path = buildTrack(world, root, level);
+  const LaidOutLevel loop = layOutLevel(freeModeLoop());
+  const TrackPath& path = buildTrack(world, root, loop);
   removeFinish(world, root);
-  buildOpenGround(world, root);
-  const TrackLayout layout = layOutTrack(level);
-  const BuildContext ctx{world, root, level, layout, path, settingStyle(level.setting), TrackTextures::of(world)};
+  buildOpenGround(world, root, loop.data);
+  const BuildContext ctx{world, root, loop.data, loop.layout, path, settingStyle(loop.data.setting),
+                         TrackTextures::of(world)};
   const Vec3 centre = loopCentre(path);
   buildStuntPark(ctx, centre);
   buildArrowStrips(ctx, centre);

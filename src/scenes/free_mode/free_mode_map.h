@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
 
 namespace engine {
 class SceneObject;

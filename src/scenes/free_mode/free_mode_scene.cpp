@@ -18,6 +18,7 @@
 #include "scenes/free_mode/free_mode_ui.h"
 #include "scenes/free_mode/gift_box.h"
 #include "scenes/level_scene/driving_controls_wiring.h"
+#include "scenes/level_scene/driving_hud_wiring.h"
 #include "scenes/level_scene/level_play_wiring.h"
 #include "scenes/sounds/sound_bank.h"
 
@@ -128,6 +129,7 @@ void buildFreeModeScene(engine::World& world) {
   // Nitro never drains in free drive (the booster knows the scene by name).
   bindBooster(world, ui.driving);
   bindAirControl(world, ui.driving);
+  addDrivingHudAndRecovery(world, ui.driving, DrivenMap::FreeDrive);
   addSound(world);
   if (autoplayEnabled()) addAutopilot(world);
 }

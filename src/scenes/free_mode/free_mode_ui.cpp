@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/free_mode/gift_finder.h"
 #include "scenes/ui_kit/driving_hud.h"
 #include "scenes/ui_kit/widgets.h"
@@ -19,7 +19,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::Vec2;
 using ui::Layout;

@@ -11,13 +11,13 @@
 namespace scenes {
 
 void LevelContent::Awake() {
-  const LevelResult r = loadLevel(file);
-  if (!r.ok()) {
-    engine::log::error(r.error);
+  const data::Result<LaidOutLevel> r = data::loadLevel(file);
+  if (!r) {
+    engine::log::error(r.error());
     return;
   }
   engine::World::BuildScope scope(world());
-  buildTrack(world(), gameObject(), r.level);
+  buildTrack(world(), gameObject(), r.value());
   // The kit marks the hurdles; the game's spinner turns them.
   for (HurdleSpec* hurdle : gameObject().getComponentsInChildren<HurdleSpec>(true))
     hurdle->gameObject().addComponent<game::HurdleMover>().speed = hurdle->speed;

@@ -10,6 +10,7 @@
 #include "scenes/autoplay.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/level_loader.h"
+#include "scenes/level_scene/driving_hud_wiring.h"
 #include "scenes/level_scene/level_content.h"
 #include "scenes/level_scene/level_play_wiring.h"
 
@@ -22,7 +23,7 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   const std::filesystem::path levels = data::assetsFolder() / "levels";
   for (int i = 0; i < game::profile::kLevelCount; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
-    root.addComponent<LevelContent>().file = levels / levelFileName(family, i);
+    root.addComponent<LevelContent>().file = levels / data::levelFileName(family, i);
     root.setActive(false);
     content.levels.push_back(root.handle());
   }
@@ -32,7 +33,9 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
                       engine::makeSkyMaterial("Overcast", engine::SkyStyle::Overcast),
                       engine::makeSkyMaterial("Night", engine::SkyStyle::Night),
                       engine::makeSkyMaterial("Studio", engine::SkyStyle::Day)};
-  addLevelPlayComponents(w, std::move(content));
+  const LevelPlay play = addLevelPlayComponents(w, std::move(content));
+  addDrivingHudAndRecovery(w, play.ui.driving,
+                           family == LevelFamily::Racing ? DrivenMap::RacingLevel : DrivenMap::StuntLevel);
   if (autoplayEnabled()) addAutopilot(w);
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/ui_kit/driving_hud.h"
 #include "scenes/ui_kit/widgets.h"
 #include "scenes/navigation/loading_panel.h"
@@ -20,7 +20,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::Vec2;
 using ui::Layout;

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/color.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace scenes::menu {
 namespace {
@@ -56,12 +56,12 @@ engine::SpriteRef pill(std::string name, engine::Color base, const engine::Sprit
 }  // namespace
 
 engine::SpriteRef nextButtonSprite() {
-  static const engine::SpriteRef s = pill("nextSprite", {0.16f, 0.72f, 0.30f, 1}, engine::sprites::play(), engine::Color::white());
+  static const engine::SpriteRef s = pill("nextSprite", {0.16f, 0.72f, 0.30f, 1}, platform::sprites::play(), engine::Color::white());
   return s;
 }
 
 engine::SpriteRef buyButtonSprite() {
-  static const engine::SpriteRef s = pill("buySprite", {0.98f, 0.55f, 0.08f, 1}, engine::sprites::coin(), engine::Color::white());
+  static const engine::SpriteRef s = pill("buySprite", {0.98f, 0.55f, 0.08f, 1}, platform::sprites::coin(), engine::Color::white());
   return s;
 }
 

@@ -12,11 +12,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/garage/star_cars.h"
 #include "game/navigation/loading_garage.h"
 #include "game/profile/profile_keys.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/cars/car_model_info.h"
 #include "scenes/main_scene/button_sprites.h"
 #include "scenes/main_scene/menu_icons.h"
@@ -26,7 +26,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;

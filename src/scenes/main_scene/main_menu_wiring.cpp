@@ -47,9 +47,12 @@ std::map<std::string, std::string, std::less<>> storePages(const engine::World& 
     pages.insert(settings->promotions.begin(), settings->promotions.end());
   } else {
     const auto file = data::assetsFolder() / "social" / "social.json";
-    const data::SocialConfigResult loaded = data::loadSocialConfig(file);
-    if (!loaded.ok()) engine::log::error(loaded.error);
-    pages.insert(loaded.config.links.promotions.begin(), loaded.config.links.promotions.end());
+    const data::Result<data::SocialConfig> loaded = data::loadSocialConfig(file);
+    if (loaded) {
+      pages.insert(loaded->links.promotions.begin(), loaded->links.promotions.end());
+    } else {
+      engine::log::error(loaded.error());
+    }
   }
   pages.emplace("MoreGames", kMoreGamesPage);
   return pages;

@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/social/open_link.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/main_scene/menu_icons.h"
 #include "scenes/ui_kit/widgets.h"
 
@@ -18,7 +18,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;

@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/ui_kit/widgets.h"
 
 namespace scenes {

@@ -7,16 +7,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/main_scene/menu_icons.h"
 #include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::SceneObject;
 using ui::Layout;

@@ -8,10 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "game/navigation/levelselection.h"
 #include "game/profile/profile_keys.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
 #include "scenes/ui_kit/screen_parts.h"
@@ -64,7 +64,7 @@ engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook&
                Color::white());
 
   engine::Image& lock = kit::plate(o, "locked" + n, Layout::fill(6), Color{0.01f, 0.02f, 0.06f, 0.86f}, 25);
-  kit::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), engine::sprites::padlock());
+  kit::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), platform::sprites::padlock());
   kit::label(lock.gameObject(), "lockedCaption" + n, Layout::at({0.5f, 0}, {300, 40}, {0, 56}), "LOCKED", 30,
                kit::kSoft);
   locks.push_back(lock.gameObject().handle());
@@ -76,7 +76,7 @@ engine::Button& unlockAllButton(engine::SceneObject& c) {
   style.color = kit::kOrange;
   style.cornerRadius = 38;
   engine::Button& b = ui::makeButton(c, "UnloackLevelButton", Layout::at({0.5f, 0}, {540, 78}, {0, 36}), "", style);
-  kit::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), engine::sprites::padlock());
+  kit::picture(b.gameObject(), "UnlockAllIcon", Layout::at({0, 0.5f}, {56, 56}, {22, 0}), platform::sprites::padlock());
   kit::label(b.gameObject(), "UnlockAllText", Layout::fill(80, 0, 20, 0), "UNLOCK ALL LEVELS", 30);
   return b;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/ui/sprite_library.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace scenes::art {
 namespace {
@@ -183,13 +183,13 @@ Color rampAt(Vec2 p, float horizonY, Color c) {
 
 SpriteRef landscape(const Landscape& l) {
   const float horizonY = kGridHeight * 0.6f;
-  const Placed car{engine::sprites::car(), {l.car.x * kGridWidth, l.car.y * kGridHeight}, 150, l.carDegrees,
+  const Placed car{platform::sprites::car(), {l.car.x * kGridWidth, l.car.y * kGridHeight}, 150, l.carDegrees,
                    l.carColour};
-  const Placed shadow{engine::sprites::car(), car.centre + Vec2{6, 8}, 150, l.carDegrees, {0, 0, 0, 0.45f}};
+  const Placed shadow{platform::sprites::car(), car.centre + Vec2{6, 8}, 150, l.carDegrees, {0, 0, 0, 0.45f}};
   const float a = l.carDegrees * engine::kDegToRad;
   const Vec2 back{-std::cos(a) * 82, -std::sin(a) * 82};
-  const Placed flame{engine::sprites::nitroFlame(), car.centre + back + Vec2{0, 12}, 60, l.carDegrees - 90};
-  const Placed gift{engine::sprites::gift(), {kGridWidth * 0.78f, horizonY + 52}, 64};
+  const Placed flame{platform::sprites::nitroFlame(), car.centre + back + Vec2{0, 12}, 60, l.carDegrees - 90};
+  const Placed gift{platform::sprites::gift(), {kGridWidth * 0.78f, horizonY + 52}, 64};
   return engine::Sprite::draw(l.name, kSceneWidth, kSceneHeight, [&](int x, int y) {
     const Vec2 p{(static_cast<float>(x) + 0.5f) / kScale, (static_cast<float>(y) + 0.5f) / kScale};
     Color c = p.y < horizonY ? skyAt(l, p, horizonY) : groundAt(l, p, horizonY);
@@ -279,13 +279,13 @@ engine::SpriteRef freeDrivePicture() {
 const std::vector<engine::SpriteRef>& firstPromotionPictures() {
   static const std::vector<SpriteRef> pictures = [] {
     const Promotion table[] = {
-        {"promo 1 car", engine::sprites::car, 0xff5f3c, 0x9b1d5a, -8},
-        {"promo 1 trophy", engine::sprites::trophy, 0x2d7bff, 0x1b2a8c, 0},
-        {"promo 1 flame", engine::sprites::nitroFlame, 0x7a2cff, 0x260f6b, 0},
-        {"promo 1 speed", engine::sprites::speedometer, 0x14b88a, 0x0b4f5c, 0},
-        {"promo 1 gift", engine::sprites::gift, 0xffb21c, 0xc4420f, 8},
-        {"promo 1 star", engine::sprites::star, 0xe93a8c, 0x5a127a, -10},
-        {"promo 1 coin", engine::sprites::coin, 0x35c759, 0x0f5e34, 0},
+        {"promo 1 car", platform::sprites::car, 0xff5f3c, 0x9b1d5a, -8},
+        {"promo 1 trophy", platform::sprites::trophy, 0x2d7bff, 0x1b2a8c, 0},
+        {"promo 1 flame", platform::sprites::nitroFlame, 0x7a2cff, 0x260f6b, 0},
+        {"promo 1 speed", platform::sprites::speedometer, 0x14b88a, 0x0b4f5c, 0},
+        {"promo 1 gift", platform::sprites::gift, 0xffb21c, 0xc4420f, 8},
+        {"promo 1 star", platform::sprites::star, 0xe93a8c, 0x5a127a, -10},
+        {"promo 1 coin", platform::sprites::coin, 0x35c759, 0x0f5e34, 0},
     };
     std::vector<SpriteRef> out;
     for (const Promotion& p : table) out.push_back(promotion(p));
@@ -297,10 +297,10 @@ const std::vector<engine::SpriteRef>& firstPromotionPictures() {
 const std::vector<engine::SpriteRef>& secondPromotionPictures() {
   static const std::vector<SpriteRef> pictures = [] {
     const Promotion table[] = {
-        {"promo 2 car", engine::sprites::car, 0x00b4d8, 0x023e8a, 10},
-        {"promo 2 flame", engine::sprites::nitroFlame, 0xff7b00, 0x9d0208, 0},
-        {"promo 2 speed", engine::sprites::speedometer, 0x8338ec, 0x3a0ca3, 0},
-        {"promo 2 trophy", engine::sprites::trophy, 0x2ec4b6, 0x11556b, 0},
+        {"promo 2 car", platform::sprites::car, 0x00b4d8, 0x023e8a, 10},
+        {"promo 2 flame", platform::sprites::nitroFlame, 0xff7b00, 0x9d0208, 0},
+        {"promo 2 speed", platform::sprites::speedometer, 0x8338ec, 0x3a0ca3, 0},
+        {"promo 2 trophy", platform::sprites::trophy, 0x2ec4b6, 0x11556b, 0},
     };
     std::vector<SpriteRef> out;
     for (const Promotion& p : table) out.push_back(promotion(p));

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/profile_path.h"
-#include "engine/render/window_system.h"
+#include "engine/window/window_system.h"
 #include "game/profile/profile_keys.h"
 #include "platform/games_service/games_service_store.h"
 #include "scenes/ads_objects.h"

@@ -3,7 +3,7 @@
 // in the root's space; the root stays at the origin, so that space is also the world's.
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
 #include "scenes/track/setting_style.h"
 #include "scenes/track/track_layout.h"
 #include "scenes/track/track_path.h"

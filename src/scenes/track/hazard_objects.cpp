@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/extrusion.h"
+#include "scenes/track/extrusion.h"
 #include "scenes/track/mesh_objects.h"
 
 namespace scenes {
 namespace {
 
-using engine::Path;
-using engine::PathFrame;
 using engine::Quat;
 using engine::Rgba;
 using engine::Vec3;
@@ -60,18 +58,18 @@ void buildOne(const BuildContext& ctx, const PropSpec& prop, float sign) {
   // A top face runs from its left edge to its right edge.
   const engine::Vec2 a{sign < 0 ? -outer : inner, 0}, b{sign < 0 ? -inner : outer, 0};
   const Path ground = groundPath(ctx.path, from, to);
-  engine::Profile surface{{{a, b, Rgba::white(), 0, width / 8}}};
+  Profile surface{{{a, b, Rgba::white(), 0, width / 8}}};
   engine::Material material = plainMaterial(look.color);
   if (prop.kind == PropKind::Water) {
     material.specular = 0.8f;
     material.emission = Rgba::hex(0x0a1a2a);
   }
-  addMeshObject(ctx, ctx.root, look.name, engine::extrude(surface, ground, {0.125f}), material, false, false);
+  addMeshObject(ctx, ctx.root, look.name, extrude(surface, ground, {0.125f}), material, false, false);
   if (prop.kind == PropKind::Pit && ctx.textures != nullptr) {
     const float edge = sign < 0 ? -inner : inner;
-    engine::Profile rim{{{{std::min(edge, edge + sign * 0.8f), 0.02f}, {std::max(edge, edge + sign * 0.8f), 0.02f},
+    Profile rim{{{{std::min(edge, edge + sign * 0.8f), 0.02f}, {std::max(edge, edge + sign * 0.8f), 0.02f},
                           Rgba::white(), 0, 1}}};
-    addMeshObject(ctx, ctx.root, "PitRim", engine::extrude(rim, ground, {0.5f}),
+    addMeshObject(ctx, ctx.root, "PitRim", extrude(rim, ground, {0.5f}),
                   texturedMaterial(ctx.textures->hazard), false, false);
   }
   const int pieces = std::max(1, static_cast<int>(std::ceil(length / kVolumeLength)));

@@ -3,7 +3,7 @@
 // the game's obstacle spinner to the object holding this and hands it `speed`. The arms hang
 // below the pivot as children, so turning the pivot sweeps them.
 #include "engine/core/component.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
 
 namespace scenes {
 

@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
-#include "engine/render/road_builder.h"
 #include "scenes/track/mesh_objects.h"
+#include "scenes/track/road_builder.h"
 
 namespace scenes {
 namespace {
@@ -37,6 +37,41 @@ engine::TextureHandle surfaceTexture(const TrackTextures& t, RoadKind k) {
   return t.road;
 }
 
+const SurfaceSpec& surfaceSpec(const SurfaceTable& t, RoadKind k) {
+  switch (k) {
+    case RoadKind::Plank: return t.wood;
+    case RoadKind::Platform:
+    case RoadKind::Road:
+    case RoadKind::Kicker:
+    case RoadKind::Landing: break;
+  }
+  return t.asphalt;
+}
+
+// Both sides' walls as closed boxes swept along the part: inner face where the rail's inner face
+// is, reaching from under the slab to well above any car.
+Profile barrierWallProfile(float halfWidth, float depth) {
+  Profile p;
+  for (const float side : {-1.0f, 1.0f}) {
+    const float in = side * halfWidth, out = side * (halfWidth + kBarrierWallThickness);
+    const engine::Vec2 a{in, -depth}, b{in, kBarrierWallHeight}, c{out, kBarrierWallHeight}, d{out, -depth};
+    p.segments.push_back({a, b});
+    p.segments.push_back({b, c});
+    p.segments.push_back({c, d});
+    p.segments.push_back({d, a});
+  }
+  return p;
+}
+
+void buildBarrierWall(const BuildContext& ctx, const RoadPart& part, size_t index, float depth) {
+  const engine::MeshData wall = extrude(barrierWallProfile(part.width * 0.5f, depth), part.path);
+  if (wall.empty()) return;
+  engine::SceneObject& o = ctx.world.createObject(fmt::format("BarrierWall{}", index), &ctx.root);
+  auto& collider = o.addComponent<engine::MeshCollider>();
+  collider.mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(wall));
+  collider.surface = surfaceMaterial(ctx.level.surfaces.barrier);
+}
+
 Rgba surfaceTint(RoadKind k) {
   return k == RoadKind::Platform ? Rgba::hex(0xc8c8c8) : Rgba::white();
 }
@@ -50,7 +85,9 @@ void buildRoadEnd(const BuildContext& ctx) {
   engine::SceneObject& wall = ctx.world.createObject("RoadEnd", &ctx.root);
   wall.transform().setLocalPosition(end.position + end.up * (size.y * 0.5f) - end.forward * (size.z * 0.5f));
   wall.transform().setLocalRotation(engine::Quat::lookRotation(end.forward, end.up));
-  wall.addComponent<engine::BoxCollider>().size = size;
+  auto& collider = wall.addComponent<engine::BoxCollider>();
+  collider.size = size;
+  collider.surface = surfaceMaterial(ctx.level.surfaces.barrier);
   if (ctx.textures != nullptr)
     addMeshRenderer(ctx, wall, engine::mesh::box(size),
                     texturedMaterial(ctx.textures->hazard, Rgba::white(), {size.x / 2, 1}));
@@ -58,13 +95,17 @@ void buildRoadEnd(const BuildContext& ctx) {
 
 }  // namespace
 
+engine::SurfaceMaterial surfaceMaterial(const SurfaceSpec& spec) {
+  return {spec.grip, spec.rollingDrag, spec.slideFriction};
+}
+
 float roadThickness(const LevelData& level) { return level.family == LevelFamily::Stunt ? 1.2f : 0.6f; }
 
 void buildRoads(const BuildContext& ctx) {
   const TrackTextures* t = ctx.textures;
   for (size_t i = 0; i < ctx.layout.roads.size(); ++i) {
     const RoadPart& part = ctx.layout.roads[i];
-    engine::RoadStyle style;
+    RoadStyle style;
     style.width = part.width;
     style.thickness = roadThickness(ctx.level);
     // A kicker is a solid wedge: its slab reaches down past the road it rises from.
@@ -75,14 +116,16 @@ void buildRoads(const BuildContext& ctx) {
     // The road picture covers a square of road; planks show boards a couple of metres apart.
     style.surfaceVPerMetre = part.kind == RoadKind::Plank ? 0.5f : 1.0f / part.width;
     style.barrierVPerMetre = 0.25f;
-    const engine::RoadMeshes meshes = engine::buildRoad(style, part.path);
+    const RoadMeshes meshes = buildRoad(style, part.path);
 
     engine::MeshData solid = meshes.surface;
     solid.append(meshes.body);
-    solid.append(meshes.barriers);
     const std::string name = fmt::format("{}{}", partName(part.kind), i);
     engine::SceneObject& o = ctx.world.createObject(name, &ctx.root);
-    o.addComponent<engine::MeshCollider>().mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(solid));
+    auto& collider = o.addComponent<engine::MeshCollider>();
+    collider.mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(solid));
+    collider.surface = surfaceMaterial(surfaceSpec(ctx.level.surfaces, part.kind));
+    if (part.barriers) buildBarrierWall(ctx, part, i, style.thickness);
     if (t == nullptr) continue;
     addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(*t, part.kind), surfaceTint(part.kind)));
     addMeshObject(ctx, o, name + "Slab", meshes.body,

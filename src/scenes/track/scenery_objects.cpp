@@ -96,7 +96,9 @@ void buildGround(const BuildContext& ctx, const Bounds2& b) {
     material = texturedMaterial(tex, ctx.style.groundTint, {size.x / 24, size.y / 24});
   }
   // Racing cars that leave the road drive on; under a stunt track the fall volume comes first.
-  addMeshObject(ctx, ctx.root, "Ground", placed, material, !ctx.stunt(), false);
+  engine::SceneObject* ground = addMeshObject(ctx, ctx.root, "Ground", placed, material, !ctx.stunt(), false);
+  if (auto* collider = ground ? ground->getComponent<engine::MeshCollider>() : nullptr)
+    collider->surface = surfaceMaterial(groundSurface(ctx.level.surfaces, ctx.style.ground));
   if (ctx.style.sea) {
     engine::MeshData sea;
     sea.append(engine::mesh::plane({size.x + 8000, size.y + 8000}),

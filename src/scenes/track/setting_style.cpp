@@ -40,4 +40,13 @@ const SettingStyle& settingStyle(LevelSetting setting) {
   return kStyles.front();
 }
 
+const SurfaceSpec& groundSurface(const SurfaceTable& surfaces, GroundKind ground) {
+  switch (ground) {
+    case GroundKind::Sand: return surfaces.sand;
+    case GroundKind::Concrete: return surfaces.concrete;
+    case GroundKind::Grass: break;
+  }
+  return surfaces.grass;
+}
+
 }  // namespace scenes

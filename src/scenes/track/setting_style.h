@@ -3,7 +3,7 @@
 // and which kind of scenery lines the road. One table, so a new setting is one new row.
 #include "engine/render/environment_presets.h"
 #include "engine/render/rgba.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
 
 namespace scenes {
 
@@ -24,5 +24,8 @@ struct SettingStyle {
 };
 
 const SettingStyle& settingStyle(LevelSetting setting);
+
+// The entry of the level's surfaces that its ground wears.
+const SurfaceSpec& groundSurface(const SurfaceTable& surfaces, GroundKind ground);
 
 }  // namespace scenes

@@ -45,9 +45,10 @@ void fillPath(TrackPath& path, const TrackLayout& layout, const LevelData& level
 
 }  // namespace
 
-TrackPath& buildTrack(engine::World& world, engine::SceneObject& levelRoot, const LevelData& level) {
+TrackPath& buildTrack(engine::World& world, engine::SceneObject& levelRoot, const LaidOutLevel& laidOut) {
   const engine::World::BuildScope scope(world);
-  const TrackLayout layout = layOutTrack(level);
+  const LevelData& level = laidOut.data;
+  const TrackLayout& layout = laidOut.layout;
   TrackPath& path = levelRoot.addComponent<TrackPath>();
   fillPath(path, layout, level);
   const BuildContext ctx{world, levelRoot, level, layout, path, settingStyle(level.setting), TrackTextures::of(world)};

@@ -6,15 +6,17 @@
 // The level root is made by the level scene builder, usually hidden, at the origin; bodies are
 // made when it is first shown. Without a renderer only what collides is built.
 //
-//   scenes::LevelResult r = scenes::loadLevel(assets / "levels" / scenes::levelFileName(family, i));
-//   if (r.ok()) scenes::buildTrack(world, levelRoot, r.level);
+//   auto r = scenes::data::loadLevel(assets / "levels" / scenes::data::levelFileName(family, i));
+//   if (r) scenes::buildTrack(world, levelRoot, r.value());
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "scenes/data/level_data.h"
+#include "scenes/track/level_data.h"
+#include "scenes/track/track_layout.h"
 #include "scenes/track/track_path.h"
 
 namespace scenes {
 
-TrackPath& buildTrack(engine::World& world, engine::SceneObject& levelRoot, const LevelData& level);
+// Builds from the level's layout as it was laid out once, when the level was loaded.
+TrackPath& buildTrack(engine::World& world, engine::SceneObject& levelRoot, const LaidOutLevel& level);
 
 }  // namespace scenes

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace scenes {
 
-using engine::Path;
-using engine::PathFrame;
 using engine::Vec3;
 
 namespace {
@@ -22,7 +21,7 @@ Path kickerPath(const JumpShape& j) {
     const float t = a * static_cast<float>(i) / kKickerSteps;
     points.push_back({0, radius * (1 - std::cos(t)), radius * std::sin(t)});
   }
-  Path p = engine::pathThroughPoints(points);
+  Path p = pathThroughPoints(points);
   // The chord rule leaves the end frames half a step short of the arc's true slope.
   for (size_t i = 0; i < p.size(); ++i) {
     const float t = a * static_cast<float>(i) / kKickerSteps;
@@ -51,14 +50,14 @@ Path piecePath(const PieceSpec& p) {
     case PieceType::Straight:
     case PieceType::Plank:
     case PieceType::Platform:
-      return engine::straightPath(p.length, straightSteps(p.length));
+      return straightPath(p.length, straightSteps(p.length));
     case PieceType::Curve:
-      return engine::arcPath(p.radius, p.angle);
+      return arcPath(p.radius, p.angle);
     case PieceType::Banked:
-      return engine::arcPath(p.radius, p.angle, p.bank,
+      return arcPath(p.radius, p.angle, p.bank,
                              std::max(4, static_cast<int>(std::ceil(std::fabs(p.angle) / 3.0f))));
     case PieceType::Ramp:
-      return engine::slopePath(p.length, p.rise, std::max(8, static_cast<int>(std::ceil(p.length / 4.0f))));
+      return slopePath(p.length, p.rise, std::max(8, static_cast<int>(std::ceil(p.length / 4.0f))));
     case PieceType::Gap:
       break;
   }
@@ -74,7 +73,7 @@ RoadKind kindOf(PieceType t) {
 }
 
 Path placed(const Path& local, const engine::Mat4& at, float startDistance) {
-  Path p = engine::transformPath(local, at);
+  Path p = transformPath(local, at);
   for (PathFrame& f : p) f.distance += startDistance;
   return p;
 }
@@ -140,7 +139,7 @@ float pieceLength(const PieceSpec& p) {
     const JumpShape j = jumpShape(p);
     return kickerLength(j) + std::hypot(j.gap, j.lipHeight) + j.landingLength;
   }
-  return engine::pathLength(piecePath(p));
+  return pathLength(piecePath(p));
 }
 
 TrackLayout layOutTrack(const LevelData& level) {
@@ -156,10 +155,10 @@ TrackLayout layOutTrack(const LevelData& level) {
     const bool barriers = p.type != PieceType::Plank && p.barriers.value_or(level.barriers);
     const float cap = p.type != PieceType::Gap && p.speed > 0 ? p.speed / 3.6f : 0.0f;
     if (p.type != PieceType::Gap) {
-      RoadPart part{index, kindOf(p.type), placed(piecePath(p), engine::frameMatrix(at), distance), width, barriers,
+      RoadPart part{index, kindOf(p.type), placed(piecePath(p), frameMatrix(at), distance), width, barriers,
                     p.type == PieceType::Banked ? p.bank : 0.0f};
       sampleAlong(part.path, width * 0.5f, true, p.type == PieceType::Plank, cap, out.samples);
-      distance = engine::pathLength(part.path);
+      distance = pathLength(part.path);
       at = levelled(part.path.back());
       at.distance = 0;
       out.roads.push_back(std::move(part));
@@ -168,7 +167,7 @@ TrackLayout layOutTrack(const LevelData& level) {
     // A gap: the kicker rises from here to its lip, the deck lies `gap` ahead of the lip at the
     // height the kicker started from.
     const JumpShape j = jumpShape(p);
-    const engine::Mat4 m = engine::frameMatrix(at);
+    const engine::Mat4 m = frameMatrix(at);
     RoadPart kick{index, RoadKind::Kicker, placed(kickerPath(j), m, distance), width, false, 0};
     const PathFrame lip = kick.path.back();
     PathFrame deckStart = at;
@@ -188,17 +187,22 @@ TrackLayout layOutTrack(const LevelData& level) {
     sampleAlong(span, width * 0.5f, false, false, 0, out.samples);
     out.roads.push_back(std::move(kick));
 
-    Path deck = engine::straightPath(j.landingLength, straightSteps(j.landingLength));
-    RoadPart land{index, RoadKind::Landing, placed(deck, engine::frameMatrix(deckStart), deckStart.distance), width,
+    Path deck = straightPath(j.landingLength, straightSteps(j.landingLength));
+    RoadPart land{index, RoadKind::Landing, placed(deck, frameMatrix(deckStart), deckStart.distance), width,
                   barriers, 0};
     sampleAlong(land.path, width * 0.5f, true, false, 0, out.samples);
-    distance = engine::pathLength(land.path);
+    distance = pathLength(land.path);
     at = land.path.back();
     at.distance = 0;
     out.roads.push_back(std::move(land));
   }
   out.length = distance;
   return out;
+}
+
+LaidOutLevel layOutLevel(LevelData level) {
+  TrackLayout layout = layOutTrack(level);
+  return {std::move(level), std::move(layout)};
 }
 
 }  // namespace scenes

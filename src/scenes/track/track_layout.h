@@ -5,9 +5,9 @@
 // loader uses it to check placements and gaps before anything is built.
 #include <vector>
 
-#include "engine/render/track_path.h"
-#include "scenes/data/level_data.h"
 #include "scenes/track/jump_math.h"
+#include "scenes/track/level_data.h"
+#include "scenes/track/sweep_path.h"
 #include "scenes/track/track_path.h"
 
 namespace scenes {
@@ -17,7 +17,7 @@ enum class RoadKind { Road, Plank, Platform, Kicker, Landing };
 struct RoadPart {
   int piece = 0;  // index into LevelData::pieces
   RoadKind kind = RoadKind::Road;
-  engine::Path path;  // world frames; distances count from the track start
+  Path path;  // world frames; distances count from the track start
   float width = 12;
   bool barriers = true;
   float bank = 0;  // banked turns lean their surface (for the look of the kerbs)
@@ -40,5 +40,14 @@ JumpShape jumpShape(const PieceSpec& gapPiece);
 float pieceLength(const PieceSpec& piece);
 
 TrackLayout layOutTrack(const LevelData& level);
+
+// A level with its road laid out: the loader lays it out to check it, and the track builder
+// builds from the same layout.
+struct LaidOutLevel {
+  LevelData data;
+  TrackLayout layout;
+};
+
+LaidOutLevel layOutLevel(LevelData level);
 
 }  // namespace scenes

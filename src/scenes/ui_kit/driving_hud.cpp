@@ -10,15 +10,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "game/social/open_link.h"
+#include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "scenes/ui_kit/widgets.h"
 
 namespace scenes::kit {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using engine::Vec2;
 using ui::Layout;
 

@@ -8,14 +8,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
+#include "platform/sprites/sprite_library.h"
 #include "scenes/ui_kit/widgets.h"
 
 namespace scenes::kit {
 
 namespace ui = engine::ui;
-namespace sprites = engine::sprites;
+namespace sprites = platform::sprites;
 using ui::Layout;
 
 engine::Canvas& screenCanvas(engine::World& world, std::string name, int sortOrder) {

@@ -7,8 +7,8 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
+#include "platform/sprites/sprite_library.h"
 
 namespace scenes::kit {
 
@@ -86,7 +86,7 @@ engine::Button& iconButton(engine::SceneObject& parent, std::string name, const 
                            Color color, std::string caption, bool round) {
   ui::ButtonStyle style;
   style.color = color;
-  style.sprite = round ? engine::sprites::circle() : engine::sprites::roundedSquare();
+  style.sprite = round ? platform::sprites::circle() : platform::sprites::roundedSquare();
   style.cornerRadius = 0;
   engine::Button& button = ui::makeButton(parent, name, layout, "", style);
   picture(button.gameObject(), name + "Icon", Layout::fill(layout.size.x * 0.22f), std::move(icon));

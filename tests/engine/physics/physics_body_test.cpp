@@ -38,11 +38,11 @@ TEST(PhysicsBody, KinematicBodyHoldsItsPlaceAndCarriesOthers) {
   platform->setKinematic(true);
   platform->addForce({0, 1e6f, 0});  // ignored while kinematic
   run(w.world, 240);
-  EXPECT_EQ(platform->position(), Vec3(0, 5, 0));
+  EXPECT_EQ(platform->position(), (Vec3{0, 5, 0}));
   EXPECT_NEAR(crate->position().y, 5.75f, 0.05f);  // rests on it, does not push it down
 
   platform->setPosition({0, 4, 0});  // moved by hand only
-  EXPECT_EQ(platform->position(), Vec3(0, 4, 0));
+  EXPECT_EQ(platform->position(), (Vec3{0, 4, 0}));
 
   platform->setKinematic(false);
   run(w.world, 240);
@@ -191,7 +191,7 @@ TEST(PhysicsBody, OutlivingItsWorldIsHarmless) {
   body->setKinematic(true);
   body->setEnabled(false);
   body->setEnabled(true);
-  EXPECT_EQ(body->position(), Vec3(0, 2, 0));
+  EXPECT_EQ(body->position(), (Vec3{0, 2, 0}));
   body.reset();  // nothing to leave; must not touch the gone world
 }
 

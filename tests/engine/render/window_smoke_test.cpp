@@ -14,8 +14,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/png_io.h"
 #include "engine/render/procedural_textures.h"
-#include "engine/render/road_builder.h"
-#include "engine/render/window.h"
+#include "engine/window/window.h"
 #include "support/gl_display.h"
 
 namespace engine {
@@ -62,19 +61,15 @@ Scene buildScene(Renderer& r) {
   ground.textureTiling = {60, 60};
   add(mesh::plane({1200, 1200}, 8), Mat4::trs({0, -0.65f, 300}, Quat::identity(), Vec3::one()), ground);
 
-  RoadStyle style;
-  style.width = 10;
-  const Path path = transformPath(straightPath(400, 40), Mat4::trs({0, 0, -20}, Quat::identity(), Vec3::one()));
-  const RoadMeshes meshes = buildRoad(style, path);
+  // The road: a textured strip with a striped kerb on each side.
   Material surface;
   surface.texture = road;
-  Material body;
-  body.texture = concrete;
+  surface.textureTiling = {1, 40};
+  add(mesh::plane({10, 400}), Mat4::trs({0, 0, 180}, Quat::identity(), Vec3::one()), surface);
   Material barrier;
   barrier.texture = stripes;
-  add(meshes.surface, Mat4::identity(), surface);
-  add(meshes.body, Mat4::identity(), body);
-  add(meshes.barriers, Mat4::identity(), barrier);
+  for (const float side : {-5.2f, 5.2f})
+    add(mesh::box({0.4f, 0.9f, 400}), Mat4::trs({side, 0.45f, 180}, Quat::identity(), Vec3::one()), barrier);
 
   Material car;
   car.color = kCarRed;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
@@ -99,6 +102,52 @@ TEST(HarnessUiTest, InjectedFingerTapsAButtonThroughTheInputSystem) {
   h.touchUp(0, 640, 360);
   h.frames(1);
   EXPECT_EQ(h.text("status"), "pressed Play");
+}
+
+}  // namespace
+
+namespace {
+
+// Trigger contacts come from the object with the tag the harness is given, and "#TAG" picks the
+// tagged volume nearest to it.
+class Counter final : public engine::Component {
+ public:
+  int entered = 0;
+  int exited = 0;
+  void OnTriggerEnter(engine::SceneObject&) override { ++entered; }
+  void OnTriggerExit(engine::SceneObject&) override { ++exited; }
+};
+
+engine::SceneList triggerField() {
+  engine::SceneList list;
+  list.add("Field", [](World& w) {
+    w.createObject("Walker").setTag("Mover");
+    for (const float x : {5.0f, 50.0f}) {
+      engine::SceneObject& zone = w.createObject(x < 10 ? "Near" : "Far");
+      zone.setTag("Zone");
+      zone.transform().setPosition({x, 0, 0});
+      zone.addComponent<Counter>();
+    }
+  });
+  return list;
+}
+
+TEST(HarnessTriggerTest, TheTaggedSubjectEntersAndLeavesVolumes) {
+  engine::Harness h(triggerField());
+  ASSERT_TRUE(h.load("Field"));
+  EXPECT_FALSE(h.enter("Near")) << "no subject until its tag is set";
+  h.setTriggerSubjectTag("Mover");
+  EXPECT_TRUE(h.enter("#Zone"));
+  EXPECT_TRUE(h.exit("Far"));
+  EXPECT_FALSE(h.enter("Nowhere"));
+  const auto counts = [&h](const char* name) {
+    const Counter* c = h.world().find(name)->getComponent<Counter>();
+    return std::pair{c->entered, c->exited};
+  };
+  EXPECT_EQ(counts("Near"), (std::pair{1, 0}));
+  EXPECT_EQ(counts("Far"), (std::pair{0, 1}));
+  h.setTriggerSubjectTag("Nobody");
+  EXPECT_FALSE(h.exit("Near"));
 }
 
 }  // namespace

@@ -15,24 +15,21 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
-#include "engine/render/window.h"
-#include "engine/render/window_system.h"
+#include "engine/window/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_system.h"
 #include "engine/input/input_event.h"
-#include "engine/ui_draw/ad_overlays.h"
 #include "engine/ui_draw/debug_overlay.h"
-#include "engine/ui_draw/overlay_layers.h"
-#include "engine/ui_draw/sheet_overlays.h"
 #include "engine/ui_draw/ui_drawing.h"
+#include "engine/window/window_system.h"
 #include "support/gl_display.h"
+#include "test_pictures.h"
 
 namespace engine {
 namespace {
@@ -57,7 +54,7 @@ struct WindowedWorld {
     UiSystem::install(world).setScreenSize({static_cast<float>(width), static_cast<float>(height)});
     auto input = std::make_shared<InputSystem>();
     world.setService(input);
-    windowSystem = &static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window), *input)));
+    windowSystem = &static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window))));
     world.addSystem(std::make_unique<InputFrameSystem>(input));
     world.setService<Renderer>(renderer);
     WindowSystem* ws = windowSystem;
@@ -108,13 +105,13 @@ SceneObject& tile(SceneObject& parent, int number, float x, bool locked) {
                               locked ? Color{0.22f, 0.25f, 0.36f, 1} : Color{0.24f, 0.50f, 0.96f, 1}, 18);
   SceneObject& o = back.gameObject();
   if (locked) {
-    ui::makeImage(o, "Lock", Layout::centered({64, 64}), sprites::padlock());
+    ui::makeImage(o, "Lock", Layout::centered({64, 64}), test_pictures::disc("lock", {0.85f, 0.65f, 0.2f, 1}));
   } else {
     ui::makeText(o, "Number", Layout::fill(0, 26, 0, 0), std::to_string(number),
                  {44, Color::white(), TextAlignment::MiddleCenter, true, TextEffect::Shadow});
     for (int s = 0; s < 3; ++s)
       ui::makeImage(o, "Star" + std::to_string(s), Layout::at({0.5f, 0}, {28, 28}, {static_cast<float>(s - 1) * 30, 10}),
-                    s < 2 ? sprites::star() : sprites::starEmpty());
+                    s < 2 ? test_pictures::disc("star", {1, 0.8f, 0.1f, 1}) : test_pictures::disc("empty star", {0.1f, 0.11f, 0.17f, 0.55f}));
   }
   return o;
 }
@@ -137,7 +134,7 @@ Menu buildMenu(World& world) {
   for (int s = 0; s < 3; ++s) {
     SceneObject& star = ui::makeImage(p, "starsprite" + std::to_string(s),
                                       Layout::at({0.5f, 1}, {54, 54}, {static_cast<float>(s - 1) * 64, -136}),
-                                      s < 2 ? sprites::star() : sprites::starEmpty())
+                                      s < 2 ? test_pictures::disc("star", {1, 0.8f, 0.1f, 1}) : test_pictures::disc("empty star", {0.1f, 0.11f, 0.17f, 0.55f}))
                             .gameObject();
     if (s == 0) m.star0 = &star;
   }
@@ -154,19 +151,19 @@ Menu buildMenu(World& world) {
   fill.setFillMethod(FillMethod::Horizontal);
   fill.setFillAmount(0.65f);
   m.bar = &fill.gameObject();
-  ui::makeImage(p, "NitroIcon", Layout::at({0, 0}, {48, 48}, {8, 143}), sprites::nitroFlame());
+  ui::makeImage(p, "NitroIcon", Layout::at({0, 0}, {48, 48}, {8, 143}), test_pictures::disc("flame", {1, 0.45f, 0.1f, 1}));
   ui::makeText(p, "NitroLabel", Layout::at({0, 0}, {420, 34}, {60, 150}), "NITRO 65%",
                {20, Color::white(), TextAlignment::MiddleCenter, true, TextEffect::Shadow});
 
   // A round gauge: dark disc, radial fill, inner disc, value.
-  ui::makeImage(p, "GaugeBack", Layout::at({1, 0}, {150, 150}, {-60, 30}), sprites::circle(), kTrack);
-  Image& gauge = ui::makeImage(p, "Gauge", Layout::at({1, 0}, {150, 150}, {-60, 30}), sprites::circle(), kGauge);
+  ui::makeImage(p, "GaugeBack", Layout::at({1, 0}, {150, 150}, {-60, 30}), test_pictures::disc("circle", Color::white()), kTrack);
+  Image& gauge = ui::makeImage(p, "Gauge", Layout::at({1, 0}, {150, 150}, {-60, 30}), test_pictures::disc("circle", Color::white()), kGauge);
   gauge.setImageType(ImageType::Filled);
   gauge.setFillMethod(FillMethod::Radial360);
   gauge.setFillOrigin(2);
   gauge.setFillAmount(0.72f);
   m.gauge = &gauge.gameObject();
-  ui::makeImage(p, "GaugeInner", Layout::at({1, 0}, {112, 112}, {-79, 49}), sprites::circle(), kPanel);
+  ui::makeImage(p, "GaugeInner", Layout::at({1, 0}, {112, 112}, {-79, 49}), test_pictures::disc("circle", Color::white()), kPanel);
   ui::makeText(p, "GaugeValue", Layout::at({1, 0}, {112, 112}, {-79, 49}), "72",
                {40, Color::white(), TextAlignment::MiddleCenter, true, TextEffect::None});
 
@@ -180,12 +177,12 @@ Menu buildMenu(World& world) {
   round.color = {0.95f, 0.35f, 0.30f, 1};
   round.cornerRadius = 37;
   Button& back = ui::makeButton(p, "Back", Layout::at({0, 0}, {74, 74}, {316, 40}), "", round);
-  ui::makeImage(back.gameObject(), "Icon", Layout::centered({40, 40}), sprites::arrowLeft());
+  ui::makeImage(back.gameObject(), "Icon", Layout::centered({40, 40}), test_pictures::disc("icon", Color::white()));
   back.press();  // drawn pressed: tinted and a little smaller
 
   // The coin counter in the upper-right corner of the screen.
   ui::makePanel(root, "CoinBox", Layout::at({1, 1}, {230, 60}, {-24, -20}), {0, 0, 0, 0.45f}, 30);
-  ui::makeImage(root, "Coin", Layout::at({1, 1}, {52, 52}, {-196, -24}), sprites::coin());
+  ui::makeImage(root, "Coin", Layout::at({1, 1}, {52, 52}, {-196, -24}), test_pictures::disc("counter icon", {1, 0.85f, 0.3f, 1}));
   ui::makeText(root, "coinText", Layout::at({1, 1}, {160, 60}, {-36, -20}), "12,500",
                {32, {1, 0.9f, 0.35f, 1}, TextAlignment::MiddleRight, true, TextEffect::Outline});
   return m;
@@ -297,73 +294,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MenuWindow, ::testing::Values(std::pair{1280, 72
                            return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
                          });
 
-// Each stock overlay drawn over the menu through an overlay layer; where it must show.
-struct OverlayCase {
-  const char* name;
-  std::function<void(std::vector<PaintCommand>&, Vec2)> paint;
-  std::function<Vec2(Vec2 screen)> probe;  // a point that must show the colour below
-  Color colour;
-};
-
-std::vector<OverlayCase> overlayCases() {
-  return {
-      {"dialog",
-       [](auto& out, Vec2 s) {
-         paintDialog(out, s, {"Rate Skyramp", "Would you take a moment to rate the game? It helps us a lot.", "Rate", "Later"});
-       },
-       [](Vec2 s) { return Vec2{s.x * 0.5f, s.y * 0.5f}; }, {0.99f, 0.99f, 1, 1}},
-      {"sign_in",
-       [](auto& out, Vec2 s) {
-         paintBottomSheet(out, s, {"Sign in to Games", "Save achievements and compare scores with friends.", "Continue",
-                                   "Not now", sprites::trophy()});
-       },
-       [](Vec2 s) { return Vec2{s.x * 0.5f, overlayUnit(s) * 8}; }, {0.99f, 0.99f, 1, 1}},
-      {"achievements",
-       [](auto& out, Vec2 s) {
-         paintListScreen(out, s, {"Achievements",
-                                  {{"First Flight", "Finish stunt level 1", 1, true},
-                                   {"Nitro Junkie", "Use nitro 50 times", 0.46f, false},
-                                   {"Collector", "Unlock every car", 0.1f, false},
-                                   {"Perfectionist", "Three stars on every level", 0, false}}});
-       },
-       [](Vec2 s) { return Vec2{s.x * 0.3f, s.y - overlayUnit(s) * 4}; }, {0.12f, 0.14f, 0.19f, 1}},
-      {"test_ad",
-       [](auto& out, Vec2 s) {
-         FullScreenAdLook ad;
-         ad.detail = "AdMob  ·  rewarded  ·  test unit";
-         ad.rewarded = ad.video = true;
-         ad.countdownSeconds = 4.2;
-         ad.closeButton = ad.skipButton = true;
-         paintFullScreenAd(out, s, ad);
-       },
-       [](Vec2) { return Vec2{4, 4}; }, {0.06f, 0.07f, 0.10f, 1}},
-      {"banner",
-       [](auto& out, Vec2 s) {
-         paintBanner(out, s, {"Test Ad", "Tamsel  ·  banner  ·  320x50", {320, 50}, BannerAnchor::Bottom});
-         paintToast(out, s, "Achievement unlocked: First Flight", true);
-       },
-       [](Vec2 s) { return Vec2{s.x * 0.5f + overlayUnit(s) * 120, overlayUnit(s) * 25}; }, {0.98f, 0.98f, 0.99f, 1}},
-      {"rating",
-       [](auto& out, Vec2 s) { paintRatingSheet(out, s, RatingLook{.stars = 4}); },
-       [](Vec2 s) { return Vec2{s.x * 0.5f, s.y * 0.5f - overlayUnit(s) * 62}; }, {0.99f, 0.99f, 1, 1}},
-  };
-}
-
-TEST(OverlayWindow, StockOverlaysAndTheDebugOverlayDrawOnTop) {
+TEST(OverlayWindow, TheDebugOverlayDrawsOnTop) {
   SKYRAMP_NEEDS_DISPLAY("2400x1080x24");
   WindowedWorld w;
   std::string error;
   ASSERT_TRUE(w.open(1280, 720, error)) << error;
   buildMenu(w.world);
-  const Vec2 screen{1280, 720};
-  for (const OverlayCase& c : overlayCases()) {
-    Registration layer = OverlayLayers::install(w.world).add(c.name, 0, c.paint);
-    w.world.frame(1.0 / 60);
-    const Bitmap shot = w.capture(std::string("ui_overlay_") + c.name + ".png");
-    ASSERT_FALSE(shot.empty());
-    EXPECT_TRUE(looksLike(at(shot, c.probe(screen)), c.colour, 12)) << c.name;
-  }
-
   // F3 shows the debug overlay over everything: a darker panel with light lines, top left.
   w.world.frame(1.0 / 60);
   const Bitmap before = w.capture("ui_debug_before.png");

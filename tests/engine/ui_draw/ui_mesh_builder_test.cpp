@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/ui/sprite_library.h"
 #include "engine/ui_draw/paint_commands.h"
 #include "engine/ui_draw/ui_fonts.h"
 #include "engine/ui_draw/ui_mesh.h"
 #include "engine/ui_draw/ui_mesh_builder.h"
+#include "test_pictures.h"
 
 namespace engine {
 namespace {
@@ -41,16 +41,16 @@ class MeshBuilderTest : public ::testing::Test {
 
 TEST_F(MeshBuilderTest, ShapesAndTextShareADrawCallUntilTheSpriteChanges) {
   paint::rect(list, "Panel", {0, 0, 400, 300}, Color::gray(), 20);
-  paint::sprite(list, "Star", {10, 10, 50, 50}, sprites::star());
+  paint::sprite(list, "Star", {10, 10, 50, 50}, test_pictures::disc("star", Color::white()));
   paint::text(list, "Title", {0, 200, 400, 100}, "LEVEL 1", {32});
-  paint::sprite(list, "Star2", {70, 10, 50, 50}, sprites::star());
+  paint::sprite(list, "Star2", {70, 10, 50, 50}, test_pictures::disc("star", Color::white()));
   paint::rect(list, "Bar", {0, 100, 200, 20}, Color::red());
-  paint::sprite(list, "Lock", {130, 10, 50, 50}, sprites::padlock());
+  paint::sprite(list, "Lock", {130, 10, 50, 50}, test_pictures::disc("lock", Color::gray()));
   paint::text(list, "Label", {0, 0, 400, 100}, "locked", {20});
   build();
   ASSERT_EQ(mesh.calls().size(), 2u);
-  EXPECT_EQ(mesh.calls()[0].sprite, sprites::star());
-  EXPECT_EQ(mesh.calls()[1].sprite, sprites::padlock());
+  EXPECT_EQ(mesh.calls()[0].sprite, test_pictures::disc("star", Color::white()));
+  EXPECT_EQ(mesh.calls()[1].sprite, test_pictures::disc("lock", Color::gray()));
   std::uint32_t next = 0;
   for (const UiDrawCall& c : mesh.calls()) {
     EXPECT_EQ(c.firstIndex, next);
@@ -130,7 +130,7 @@ TEST_F(MeshBuilderTest, FilledImagesCoverOnlyTheirPart) {
 
   PaintCommand gauge = bar;
   gauge.kind = PaintKind::Image;
-  gauge.sprite = sprites::circle();
+  gauge.sprite = test_pictures::disc("circle", Color::white());
   gauge.rect = {0, 0, 100, 100};
   gauge.fillMethod = FillMethod::Radial360;
   gauge.fillOrigin = 2;
@@ -149,7 +149,7 @@ TEST_F(MeshBuilderTest, FilledImagesCoverOnlyTheirPart) {
 TEST_F(MeshBuilderTest, NineSlicesKeepTheirBordersAndShrinkThemWhenTooSmall) {
   PaintCommand panel;
   panel.kind = PaintKind::Image;
-  panel.sprite = sprites::roundedSquare();  // 96 pixels, 32-pixel borders
+  panel.sprite = test_pictures::slicedSquare();  // 96 pixels, 32-pixel borders
   panel.imageType = ImageType::Sliced;
   panel.rect = {0, 0, 300, 120};
   list = {panel};

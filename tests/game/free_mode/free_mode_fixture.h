@@ -19,6 +19,7 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/social_objects.h"
@@ -40,8 +41,8 @@ inline engine::SceneList freeScenes(std::shared_ptr<FreeSetup> setup) {
     if (setup->social) {
       const auto loaded =
           scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded.ok()) << loaded.error;
-      scenes::addSocialObjects(w, loaded.config, {});
+      EXPECT_TRUE(loaded) << loaded.error();
+      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
     }
   });
   list.add("Main", [](engine::World& w) { w.createObject("MainRoot"); });
@@ -59,6 +60,7 @@ class FreeGame {
  public:
   explicit FreeGame(std::shared_ptr<FreeSetup> s = std::make_shared<FreeSetup>())
       : setup(std::move(s)), h(freeScenes(setup), seeded(setup->seed)) {
+    h.setTriggerSubjectTag(scenes::kPlayerTag);
     auto device = std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"});
     device->setClock([] { return platform::LocalDateTime{2024, 6, 15, 12, 0, 0}; });
     h.world().setService(device);

@@ -27,6 +27,7 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/level_scene/level_play_wiring.h"
 #include "scenes/social_objects.h"
@@ -100,8 +101,8 @@ inline engine::SceneList levelScenes(std::shared_ptr<LevelSetup> setup) {
     if (setup->social) {
       const auto loaded =
           scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded.ok()) << loaded.error;
-      scenes::addSocialObjects(w, loaded.config, {});
+      EXPECT_TRUE(loaded) << loaded.error();
+      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
     }
   });
   list.add("Main", [](World& w) { w.createObject("MainRoot"); });
@@ -121,6 +122,7 @@ class LevelGame {
       : setup(std::move(s)), h(levelScenes(setup)) {
     game::GamePlayController::coins = 0;
     game::LoadingScript::Loading_Index = 0;
+    h.setTriggerSubjectTag(scenes::kPlayerTag);
     auto device = std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"});
     device->setClock([] { return platform::LocalDateTime{2024, 6, 15, 12, 0, 0}; });
     h.world().setService(device);

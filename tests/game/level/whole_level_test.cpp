@@ -38,7 +38,7 @@ void levelSelection(World& w) {
   });
 }
 
-void racingScene(World& w, const scenes::LevelData& data) {
+void racingScene(World& w, const scenes::LaidOutLevel& data) {
   scenes::LevelPlayContent content;
   for (int i = 0; i < keys::kLevelCount; ++i) {
     SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
@@ -52,13 +52,13 @@ void racingScene(World& w, const scenes::LevelData& data) {
 }
 
 TEST(WholeLevel, FromTheSelectionThroughTheFinishToTheDoubledClaimAndNext) {
-  const scenes::LevelResult level = scenes::parseLevel(kLevelFile, "test_loop.json");
-  ASSERT_TRUE(level.ok()) << level.error;
+  const scenes::data::Result<scenes::LaidOutLevel> level = scenes::data::parseLevel(kLevelFile, "test_loop.json");
+  ASSERT_TRUE(level) << level.error();
   auto setup = std::make_shared<level_test::LevelSetup>();
   engine::SceneList list;
   list.add("Boot", [setup](World& w) { scenes::addAdObjects(w, setup->adData); });
   list.add("LevelSelction", levelSelection);
-  list.add("LevelsScene", [&level](World& w) { racingScene(w, level.level); });
+  list.add("LevelsScene", [&level](World& w) { racingScene(w, level.value()); });
   engine::Harness h(std::move(list));
   game::GamePlayController::coins = 0;
   h.world().setService(std::make_shared<platform::DeviceServices>());

@@ -33,9 +33,9 @@ namespace fs = std::filesystem;
 inline fs::path assetFile() { return fs::path(SKYRAMP_SOURCE_DIR) / "assets/social/social.json"; }
 
 inline scenes::data::SocialConfig assetConfig() {
-  const scenes::data::SocialConfigResult loaded = scenes::data::loadSocialConfig(assetFile());
-  EXPECT_TRUE(loaded.ok()) << loaded.error;
-  return loaded.config;
+  const scenes::data::Result<scenes::data::SocialConfig> loaded = scenes::data::loadSocialConfig(assetFile());
+  EXPECT_TRUE(loaded) << loaded.error();
+  return loaded ? loaded.value() : scenes::data::SocialConfig{};
 }
 
 struct SceneSetup {

@@ -1,5 +1,6 @@
 // The overlays take the touches that land on them before the UI does: a full-screen ad or a
 // sheet takes them all, a banner only its own rectangle; their buttons call the services.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,7 +119,7 @@ TEST_F(ServiceOverlaysTest, SheetButtonsAnswerTheGamesServiceAndTheReviewService
   platform::GamesServiceSettings settings;
   settings.signIn = platform::SignInMode::Ask;
   settings.workerThread = false;
-  for (int i = 0; i < 12; ++i) settings.achievements.push_back({"a" + std::to_string(i), "Stunt " + std::to_string(i)});
+  for (int i = 0; i < 12; ++i) settings.achievements.push_back({fmt::format("a{}", i), fmt::format("Stunt {}", i)});
   auto client = std::make_shared<platform::GamesServiceClient>(settings, platform::GamesServiceStore::inMemory());
   h.world().setService(client);
 

@@ -3,8 +3,10 @@
 // PNGs go to $SKYRAMP_SCREENSHOT_DIR when set, to look at.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -17,8 +19,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui_draw/overlay_layers.h"
+#include "platform/overlays/ad_drawing.h"
+#include "platform/overlays/sheet_drawing.h"
+#include "platform/sprites/sprite_library.h"
 #include "support/gl_display.h"
 #include "platform/ads_sdk/ad_sdk_services.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
@@ -54,8 +59,8 @@ void buildDriveScreen(engine::World& world) {
     engine::ui::makeImage(b.gameObject(), std::string(name) + "Icon", Layout::centered({82, 82}), icon);
     return b.handle<engine::Button>();
   };
-  inputs.left = round("Left", {36, 36}, engine::sprites::arrowLeft());
-  inputs.right = round("Right", {210, 36}, engine::sprites::arrowRight());
+  inputs.left = round("Left", {36, 36}, platform::sprites::arrowLeft());
+  inputs.right = round("Right", {210, 36}, platform::sprites::arrowRight());
   engine::ui::ButtonStyle brake;
   brake.color = {0.85f, 0.2f, 0.2f, 0.65f};
   brake.cornerRadius = 26;
@@ -142,6 +147,80 @@ TEST(ServiceOverlaysWindow, ABottomBannerBesideTheDrivingControlsThenAFullScreen
   h.touchUp(0, close->center().x, close->center().y);
   h.frames(2);
   EXPECT_FALSE(admob.fullScreenShowing());
+}
+
+// Each stock drawing through an overlay layer over the driving screen; where it must show.
+struct DrawingCase {
+  const char* name;
+  std::function<void(std::vector<engine::PaintCommand>&, Vec2)> paint;
+  std::function<Vec2(Vec2 screen)> probe;  // a point that must show the colour below
+  Color colour;
+};
+
+std::vector<DrawingCase> drawingCases() {
+  using engine::overlayUnit;
+  return {
+      {"dialog",
+       [](auto& out, Vec2 s) {
+         platform::paintDialog(out, s, {"Rate Skyramp", "Would you take a moment to rate the game? It helps us a lot.",
+                                        "Rate", "Later"});
+       },
+       [](Vec2 s) { return Vec2{s.x * 0.5f, s.y * 0.5f}; }, {0.99f, 0.99f, 1, 1}},
+      {"sign_in",
+       [](auto& out, Vec2 s) {
+         platform::paintBottomSheet(out, s, {"Sign in to Games", "Save achievements and compare scores with friends.",
+                                             "Continue", "Not now", platform::sprites::trophy()});
+       },
+       [](Vec2 s) { return Vec2{s.x * 0.5f, overlayUnit(s) * 8}; }, {0.99f, 0.99f, 1, 1}},
+      {"achievements",
+       [](auto& out, Vec2 s) {
+         platform::paintListScreen(out, s, {"Achievements",
+                                            {{"First Flight", "Finish stunt level 1", 1, true},
+                                             {"Nitro Junkie", "Use nitro 50 times", 0.46f, false},
+                                             {"Collector", "Unlock every car", 0.1f, false},
+                                             {"Perfectionist", "Three stars on every level", 0, false}}});
+       },
+       [](Vec2 s) { return Vec2{s.x * 0.3f, s.y - overlayUnit(s) * 4}; }, {0.12f, 0.14f, 0.19f, 1}},
+      {"test_ad",
+       [](auto& out, Vec2 s) {
+         platform::FullScreenAdLook ad;
+         ad.detail = "AdMob  ·  rewarded  ·  test unit";
+         ad.rewarded = ad.video = true;
+         ad.countdownSeconds = 4.2;
+         ad.closeButton = ad.skipButton = true;
+         platform::paintFullScreenAd(out, s, ad);
+       },
+       [](Vec2) { return Vec2{4, 4}; }, {0.06f, 0.07f, 0.10f, 1}},
+      {"banner",
+       [](auto& out, Vec2 s) {
+         platform::paintBanner(out, s, {"Test Ad", "Tamsel  ·  banner  ·  320x50", {320, 50}, platform::BannerAnchor::Bottom});
+         platform::paintToast(out, s, "Achievement unlocked: First Flight", true);
+       },
+       [](Vec2 s) { return Vec2{s.x * 0.5f + overlayUnit(s) * 120, overlayUnit(s) * 25}; }, {0.98f, 0.98f, 0.99f, 1}},
+      {"rating",
+       [](auto& out, Vec2 s) { platform::paintRatingSheet(out, s, platform::RatingLook{.stars = 4}); },
+       [](Vec2 s) { return Vec2{s.x * 0.5f, s.y * 0.5f - overlayUnit(s) * 62}; }, {0.99f, 0.99f, 1, 1}},
+  };
+}
+
+bool looksLike(engine::Pixel p, Color c, int tolerance) {
+  return std::abs(p.r - static_cast<int>(c.r * 255)) < tolerance &&
+         std::abs(p.g - static_cast<int>(c.g * 255)) < tolerance &&
+         std::abs(p.b - static_cast<int>(c.b * 255)) < tolerance;
+}
+
+TEST(ServiceOverlaysWindow, StockDrawingsShowOverTheScreen) {
+  SKYRAMP_NEEDS_DISPLAY("2400x1080x24");
+  engine::Harness h(windowScenes(), windowOptions());
+  ASSERT_TRUE(h.runtime().windowed());
+  ASSERT_TRUE(h.load("Drive"));
+  const Vec2 screen{1280, 720};
+  for (const DrawingCase& c : drawingCases()) {
+    engine::Registration layer = engine::OverlayLayers::install(h.world()).add(c.name, 0, c.paint);
+    h.frames(1);
+    const engine::Bitmap shot = capture(h, std::string("overlay_drawing_") + c.name + ".png");
+    EXPECT_TRUE(looksLike(pixelAt(shot, c.probe(screen)), c.colour, 12)) << c.name;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_textures.h"
 #include "engine/render/render_system.h"
-#include "engine/render/window.h"
+#include "engine/window/window.h"
 #include "scenes/cars/car_model_info.h"
 #include "scenes/cars/car_template.h"
 #include "support/gl_display.h"

@@ -83,7 +83,7 @@ TEST_F(AdDataFiles, ABadFileNamesTheFieldAndTheProblem) {
       {data::kSimulatedNetworksFile, R"({"admob": {"fillRate": 1.5}})",
        "simulated_networks.json: admob.fillRate: 1.5 is outside the allowed range 0..1"},
       {data::kSimulatedNetworksFile, R"({"admob": {"fillRate": 0.5,})",
-       "simulated_networks.json: not valid JSON: parse error at line 1"},
+       "simulated_networks.json: (file): not valid JSON: parse error at line 1"},
   };
   for (const BadFileCase& c : cases) {
     write(c.file, c.text);

@@ -100,10 +100,10 @@ TEST(JsonReader, MalformedTextIsAClearErrorAndNeverAThrow) {
     const char* expected;  // a fragment of the error
   };
   const Case cases[] = {
-      {R"({"a": 1,})", "bad.json: not valid JSON: parse error at line 1, column 9"},
-      {"", "bad.json: not valid JSON"},
+      {R"({"a": 1,})", "bad.json: (file): not valid JSON: parse error at line 1, column 9"},
+      {"", "bad.json: (file): not valid JSON"},
       {"{\"a\": \n  tru}", "line 2"},
-      {"[1, 2]", "bad.json: the top level must be an object, found a value of type array"},
+      {"[1, 2]", "bad.json: (file): the top level must be an object, found a value of type array"},
       {"\"text\"", "the top level must be an object"},
   };
   for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST(JsonReader, AProblemStaysOnOneLineWhateverTheFileHolds) {
 TEST(JsonReader, AMissingFileNamesTheFile) {
   const auto reader = JsonReader::openFile(std::filesystem::path("no-such-folder") / "settings.json");
   ASSERT_FALSE(reader);
-  EXPECT_EQ(reader.error().rfind("settings.json: cannot be read", 0), 0u) << reader.error();
+  EXPECT_EQ(reader.error().rfind("settings.json: (file): cannot be read", 0), 0u) << reader.error();
 }
 
 TEST(JsonReader, RequiredArraysAndNestedObjectsReportTheirShape) {
@@ -158,6 +158,52 @@ TEST(JsonReader, RequiredArraysAndNestedObjectsReportTheirShape) {
             "shape.json: missing: is missing\n"
             "shape.json: inner.x: expected a whole number, found the text \"1\"\n"
             "shape.json: flat: expected an object, found 3");
+}
+
+// Reading until the first problem: the problem ends the reading where it was met, so what came
+// after never sees an unsound value, and the file gives no value.
+TEST(JsonReader, ReadingUntilTheFirstProblemStopsWhereItIsMet) {
+  struct Case {
+    const char* text;
+    const char* error;  // empty: the value is given
+    int stepsDone;        // of the reading's three
+  };
+  const Case cases[] = {
+      {R"({"speed": 2, "names": ["a", "b"], "kind": "bar"})", "", 3},
+      {R"({"speed": "fast", "names": [1], "kind": "saw"})",
+       R"(first.json: speed: expected a number, found the text "fast")", 0},
+      {R"({"speed": 2, "names": ["a", 1], "kind": "saw"})", "first.json: names[1]: expected a text, found 1", 1},
+      {R"({"speed": 2, "names": [], "kind": "saw"})",
+       R"(first.json: kind: the text "saw" is not one of "paddle", "bar")", 2},
+      {R"({"speed": 2, "names": [], "kind": "bar", "colour": 1})", "first.json: colour: is not a known field (a hint)",
+       3},
+      {R"({"speed": 2, "names": []})", "first.json: kind: is missing", 2},
+      {"[]", "first.json: (file): the top level must be an object, found a value of type array", 0},
+  };
+  enum class Kind { Paddle, Bar };
+  for (const Case& c : cases) {
+    auto reader = JsonReader::fromText(c.text, "first.json");
+    ASSERT_TRUE(reader) << c.text;
+    int steps = 0;
+    const auto r = reader->readUntilFirstProblem([&](ObjectReader& root) {
+      const double speed = *root.requireNumber("speed");
+      ++steps;
+      const size_t names = root.getStringArray("names", true).size();
+      ++steps;
+      const Kind kind = *root.requireChoice<Kind>("kind", {{"paddle", Kind::Paddle}, {"bar", Kind::Bar}});
+      ++steps;
+      root.rejectUnknownKeys("a hint");
+      return speed + static_cast<double>(names) + (kind == Kind::Bar ? 10 : 0);
+    });
+    EXPECT_EQ(steps, c.stepsDone) << c.text;
+    if (*c.error == '\0') {
+      ASSERT_TRUE(r) << r.error();
+      EXPECT_EQ(r.value(), 14);
+    } else {
+      EXPECT_FALSE(r) << c.text;
+      EXPECT_EQ(r.error(), c.error);
+    }
+  }
 }
 
 }  // namespace

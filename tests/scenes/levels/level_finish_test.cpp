@@ -38,16 +38,17 @@ class LevelFinishTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelFinishTest, AutopilotReachesTheFinishThroughEveryCheckpoint) {
   const LevelCase c = GetParam();
-  const scenes::LevelResult loaded = scenes::loadLevel(level_test::levelPath(c.family, c.index));
-  ASSERT_TRUE(loaded.ok()) << loaded.error;
-  LevelRun run(loaded.level, c.car);
+  const scenes::data::Result<scenes::LaidOutLevel> loaded = scenes::data::loadLevel(level_test::levelPath(c.family, c.index));
+  ASSERT_TRUE(loaded) << loaded.error();
+  const scenes::LevelData& level = loaded->data;
+  LevelRun run(loaded.value(), c.car);
   run.drive(kTimeLimit);
   const level_test::RunRecorder& r = *run.recorder;
   const float reached = run.autopilot->progress();
 
   ASSERT_FALSE(r.failedAt) << "fell into a game-over volume at " << *r.failedAt << " s, " << reached << " m along";
   ASSERT_TRUE(r.finishedAt) << "no finish within " << kTimeLimit << " s: reached " << reached << " m of "
-                            << loaded.level.finish.distance;
+                            << level.finish.distance;
   EXPECT_GE(*r.finishedAt, 10.0);
   EXPECT_LT(*r.finishedAt, kTimeLimit);
   const int par = c.family == LevelFamily::Racing ? kThreeStarRacing : kThreeStarStunt;
@@ -56,9 +57,9 @@ TEST_P(LevelFinishTest, AutopilotReachesTheFinishThroughEveryCheckpoint) {
   }
 
   const auto count = [&](const char* what) { return std::count(r.entered.begin(), r.entered.end(), what); };
-  EXPECT_EQ(count("checkpoint"), static_cast<std::ptrdiff_t>(loaded.level.checkpoints.size()));
-  EXPECT_EQ(count("NOS"), static_cast<std::ptrdiff_t>(loaded.level.nitro.size())) << "pickups lie on the driving line";
-  EXPECT_EQ(count("TriggerEnter"), static_cast<std::ptrdiff_t>(loaded.level.speedZones.size()));
+  EXPECT_EQ(count("checkpoint"), static_cast<std::ptrdiff_t>(level.checkpoints.size()));
+  EXPECT_EQ(count("NOS"), static_cast<std::ptrdiff_t>(level.nitro.size())) << "pickups lie on the driving line";
+  EXPECT_EQ(count("TriggerEnter"), static_cast<std::ptrdiff_t>(level.speedZones.size()));
 }
 
 std::vector<LevelCase> allLevels() {

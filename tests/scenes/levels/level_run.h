@@ -105,7 +105,7 @@ inline void drivingButtons(engine::World& w) {
 enum class TestCar { Plain, Vehicle0 };
 
 struct LevelRun {
-  explicit LevelRun(scenes::LevelData data, TestCar kind = TestCar::Plain)
+  explicit LevelRun(scenes::LaidOutLevel data, TestCar kind = TestCar::Plain)
       : level(std::move(data)),
         carKind(kind),
         harness(engine::SceneList({{"LevelRun", [this](engine::World& w) { build(w); }}})) {
@@ -144,7 +144,7 @@ struct LevelRun {
     }
   }
 
-  scenes::LevelData level;
+  scenes::LaidOutLevel level;
   TestCar carKind;
   engine::Harness harness;
   platform::VehicleController* car = nullptr;
@@ -153,7 +153,7 @@ struct LevelRun {
 };
 
 inline std::string levelPath(scenes::LevelFamily family, int index) {
-  return std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" + scenes::levelFileName(family, index);
+  return std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" + scenes::data::levelFileName(family, index);
 }
 
 }  // namespace level_test

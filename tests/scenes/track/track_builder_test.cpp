@@ -102,13 +102,14 @@ class BuiltLevelTest : public testing::TestWithParam<LevelCase> {
  protected:
   void SetUp() override {
     const LevelCase c = GetParam();
-    const std::string path = std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" + scenes::levelFileName(c.family, c.index);
-    const scenes::LevelResult r = scenes::loadLevel(path);
-    ASSERT_TRUE(r.ok()) << r.error;
-    level = r.level;
+    const std::string path =
+        std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" + scenes::data::levelFileName(c.family, c.index);
+    const scenes::data::Result<scenes::LaidOutLevel> r = scenes::data::loadLevel(path);
+    ASSERT_TRUE(r) << r.error();
+    level = r->data;
     root = &world().createObject("Level");
     root->setActive(false);
-    track = &scenes::buildTrack(world(), *root, level);
+    track = &scenes::buildTrack(world(), *root, r.value());
     root->setActive(true);
     harness.frames(1);
   }
@@ -212,14 +213,14 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, BuiltLevelTest, testing::ValuesIn(allLevels(
 TEST(TrackBuilderTest, WithoutARendererOnlyWhatCollidesIsBuilt) {
   engine::World world;
   engine::PhysicsSystem::install(world);
-  const scenes::LevelResult r =
-      scenes::loadLevel(std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" + scenes::levelFileName(LevelFamily::Stunt, 0));
-  ASSERT_TRUE(r.ok()) << r.error;
+  const scenes::data::Result<scenes::LaidOutLevel> r = scenes::data::loadLevel(
+      std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" + scenes::data::levelFileName(LevelFamily::Stunt, 0));
+  ASSERT_TRUE(r) << r.error();
   SceneObject& root = world.createObject("Level");
-  scenes::buildTrack(world, root, r.level);
+  scenes::buildTrack(world, root, r.value());
   world.frame(1.0 / 60);
   EXPECT_TRUE(world.findComponents<engine::MeshRenderer>().empty());
-  EXPECT_GE(world.findComponents<engine::MeshCollider>().size(), r.level.pieces.size());
+  EXPECT_GE(world.findComponents<engine::MeshCollider>().size(), r->data.pieces.size());
   EXPECT_NE(world.findWithTag("Finish"), nullptr);
   EXPECT_NE(world.find("SpawnPoint"), nullptr);
 }

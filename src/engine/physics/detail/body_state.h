@@ -29,6 +29,7 @@ struct BodyState {
   bool sleepingAllowed = true;
   AxisLock linearLock;
   AxisLock angularLock;
+  SurfaceMaterial surface;
 
   // Declared in dependency order: the object goes first, then the shapes, then the mesh data.
   std::vector<btScalar> meshVertices;

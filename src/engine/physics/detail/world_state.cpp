@@ -9,7 +9,7 @@ namespace engine::detail {
 
 namespace {
 
-// Fast bodies are stepped in pieces no longer than this (metres), so a car at 600 km/h meets a
+// Fast bodies are stepped in pieces no longer than this (metres), so a body at 600 km/h meets a
 // ramp or lands on a road with shallow contacts instead of deep ones.
 constexpr float kMaxSubstepTravel = 0.35f;
 constexpr int kMaxSubsteps = 8;
@@ -34,10 +34,13 @@ WorldState::~WorldState() {
 
 void WorldState::insert(BodyState& body) {
   if (body.inWorld) return;
-  const GroupMask f = body.filter();
+  // The filter is read inside each branch: read once before the branch, GCC 12 at -O3 takes it
+  // for a dangling pointer (a false -Wdangling-pointer).
   if (btRigidBody* rb = body.rigid()) {
+    const GroupMask f = body.filter();
     world.addRigidBody(rb, f.group, f.mask);
   } else {
+    const GroupMask f = body.filter();
     world.addCollisionObject(body.object.get(), f.group, f.mask);
   }
   body.inWorld = true;

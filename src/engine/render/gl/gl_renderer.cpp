@@ -14,8 +14,8 @@
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/quality_preset.h"
-#include "engine/render/window.h"
-#include "engine/render/window_native.h"
+#include "engine/window/window.h"
+#include "engine/window/window_native.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/render/window_native.h"
+#include "engine/window/window_native.h"
 
 namespace engine::gl {
 

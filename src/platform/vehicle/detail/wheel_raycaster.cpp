@@ -9,6 +9,7 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
   engine::RaycastOptions options;
   options.ignore = &chassis_;
   const auto hit = world_->raycast(a, b, options);
+  if (nextWheel_ < kWheels) surfaces_[static_cast<std::size_t>(nextWheel_++)] = hit ? hit->surface : engine::SurfaceMaterial{};
   if (!hit) return nullptr;
   result.m_hitPointInWorld.setValue(hit->point.x, hit->point.y, hit->point.z);
   result.m_hitNormalInWorld.setValue(hit->normal.x, hit->normal.y, hit->normal.z);

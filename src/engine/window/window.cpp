@@ -1,0 +1,161 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/window/sdl_event_sink.h"
+#include "engine/window/window_native.h"
+
+namespace engine {
+
+namespace {
+
+bool hasDisplayHint() {
+  // SDL would otherwise try each video driver in turn; the message is clearer up front.
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// Shuts video down again; with nothing else of SDL in use, SDL releases what it holds
+// process-wide as well.
+void releaseVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+bool isStandInDriver(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE: out.quitRequested = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: out.focusLost = true; focused = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; focused = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!hasDisplayHint()) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (const std::string driver = SDL_GetCurrentVideoDriver(); isStandInDriver(driver) && !SDL_getenv("SDL_VIDEODRIVER")) {
+    // SDL falls back to an invisible stand-in when the display cannot be reached; only take one
+    // when it was asked for by name.
+    releaseVideo();
+    error = "no display to open a window on (only SDL's '" + driver + "' stand-in driver answered)";
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  auto native = std::make_unique<Native>();
+  native->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.width, config.height, flags);
+  if (!native->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    releaseVideo();
+    return nullptr;
+  }
+  native->glContext = SDL_GL_CreateContext(native->window);
+  if (!native->glContext) {
+    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    SDL_DestroyWindow(native->window);
+    releaseVideo();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(native->window, native->glContext);
+  if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
+    log::info(std::string("vsync unavailable: ") + SDL_GetError());
+  return std::unique_ptr<Window>(new Window(std::move(native), config));
+}
+
+Window::Window(std::unique_ptr<Native> native, const WindowConfig& config)
+    : native_(std::move(native)), config_(config) {}
+
+Window::~Window() {
+  native_->lifetime.reset();
+  SDL_GL_DeleteContext(native_->glContext);
+  SDL_DestroyWindow(native_->window);
+  releaseVideo();
+}
+
+WindowEvents Window::pollEvents(std::span<SdlEventSink* const> sinks) {
+  WindowEvents out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    for (SdlEventSink* sink : sinks) sink->onSdlEvent(e);
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: out.quitRequested = true; break;
+      case SDL_APP_WILLENTERBACKGROUND: out.focusLost = true; focused_ = false; break;
+      case SDL_APP_DIDENTERFOREGROUND: out.focusGained = true; focused_ = true; break;
+      case SDL_WINDOWEVENT: applyWindowEvent(e.window, out, focused_); break;
+      case SDL_KEYDOWN:
+        if (config_.fullscreenOnF11 && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+          setFullscreen(!fullscreen());
+          out.fullscreenToggled = true;
+        }
+        break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+void Window::swap() { SDL_GL_SwapWindow(native_->window); }
+
+WindowSize Window::size() const {
+  WindowSize s;
+  SDL_GetWindowSize(native_->window, &s.width, &s.height);
+  return s;
+}
+
+WindowSize Window::drawableSize() const {
+  WindowSize s;
+  SDL_GL_GetDrawableSize(native_->window, &s.width, &s.height);
+  return s;
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(native_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(native_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    log::error(std::string("cannot switch fullscreen: ") + SDL_GetError());
+}
+
+void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(native_->window, title.c_str()); }
+
+void Window::setSize(int width, int height) {
+  SDL_SetWindowSize(native_->window, width, height);
+  // Let the window system settle the new size before the next frame reads it.
+  SDL_PumpEvents();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "game/level/driving_hud.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "game/level/finish_time_text.h"
+#include "game/level/game_play_controller.h"
+#include "game/level/playercontroller.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace game {
+
+void DrivingHud::show(const engine::Handle<engine::Text>& text, const std::string& value, bool shown) {
+  engine::Text* t = text.get();
+  if (t == nullptr) return;
+  if (t->gameObject().activeSelf() != shown) t->gameObject().setActive(shown);
+  if (shown && t->text() != value) t->setText(value);
+}
+
+void DrivingHud::Update() {
+  if (!car_)
+    if (engine::SceneObject* player = world().findWithTag("Player"))
+      if (auto* vc = player->getComponent<platform::VehicleController>()) car_ = vc->handle<platform::VehicleController>();
+  const platform::VehicleController* vc = car_.get();
+  show(speedText, fmt::format("{}", vc ? std::lround(std::fabs(vc->currentSpeed())) : 0L), true);
+
+  const GamePlayController* level = GamePlayController::instance.get();
+  show(runTimeText, level ? finishTimeText(level->timer) : std::string(), level != nullptr);
+
+  const playercontroller* handler = playercontroller::instance.get();
+  const int passed = handler ? handler->checkpointsPassed : 0;
+  // The level's checkpoints stand until passed, so what stands now plus what was passed is all.
+  if (checkpointTotal_ < 0 && level != nullptr && vc != nullptr)
+    checkpointTotal_ = static_cast<int>(world().findAllWithTag("checkpoint").size()) + passed;
+  const bool counted = level != nullptr && checkpointTotal_ > 0;
+  show(checkpointText, counted ? fmt::format("{} / {}", passed, checkpointTotal_) : std::string(), counted);
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "scenes/level_scene/driving_hud_wiring.h"
+
+#include <memory>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/driving/car_recovery.h"
+#include "game/level/driving_hud.h"
+#include "game/level/game_play_controller.h"
+#include "game/level/playercontroller.h"
+#include "platform/sprites/sprite_library.h"
+#include "platform/vehicle/driving_inputs.h"
+#include "scenes/track/track_road_guide.h"
+#include "scenes/ui_kit/palette.h"
+#include "scenes/ui_kit/widgets.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::SceneObject;
+using ui::Layout;
+
+constexpr int kFadeSortOrder = 25;  // over the driving canvas and panels, under the intro's letterbox
+// Beyond the racing roads' own ground (it reaches 350 m past the road) and the stunt tracks' sky.
+constexpr float kRacingMargin = 340;
+constexpr float kStuntMargin = 60;
+constexpr float kFreeDriveHalfSize = 680;  // the open ground is 1400 m across
+
+MapLimits limitsFor(DrivenMap map) {
+  MapLimits limits;
+  if (map == DrivenMap::FreeDrive) {
+    limits.area = MapArea{-kFreeDriveHalfSize, kFreeDriveHalfSize, -kFreeDriveHalfSize, kFreeDriveHalfSize};
+    limits.neverAhead = false;  // a loop with the field inside it: the nearest road is the right one
+    return limits;
+  }
+  const bool stunt = map == DrivenMap::StuntLevel;
+  limits.margin = stunt ? kStuntMargin : kRacingMargin;
+  if (stunt) limits.fallBelowNearRoad = 8.0f;
+  return limits;
+}
+
+struct HudTexts {
+  engine::Handle<engine::Text> speed, runTime, checkpoints;
+};
+
+HudTexts buildHudPanel(SceneObject& canvas) {
+  // Left, below where a top banner can be, above the steering arrows.
+  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, 176}, {20, -124}),
+                                    Color{0, 0, 0, 0.45f}, 24);
+  SceneObject& p = panel.gameObject();
+  HudTexts out;
+  out.speed = kit::label(p, "hudSpeed", Layout::at({0, 1}, {150, 70}, {14, -6}), "0", 60, Color::white(), true,
+                         engine::TextAlignment::MiddleRight)
+                  .handle<engine::Text>();
+  kit::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, kit::kSoft, false,
+             engine::TextAlignment::MiddleLeft);
+  kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), platform::sprites::play(), kit::kSoft);
+  out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0 : 00", 36, Color::white(),
+                           true, engine::TextAlignment::MiddleLeft)
+                    .handle<engine::Text>();
+  kit::picture(p, "hudCheckpointIcon", Layout::at({0, 1}, {36, 36}, {18, -134}), platform::sprites::check(), kit::kGreen);
+  out.checkpoints = kit::label(p, "hudCheckpoints", Layout::at({0, 1}, {180, 44}, {62, -130}), "0 / 0", 36,
+                               Color::white(), true, engine::TextAlignment::MiddleLeft)
+                        .handle<engine::Text>();
+  return out;
+}
+
+engine::Image& buildFade(engine::World& world) {
+  engine::Canvas& canvas = ui::makeCanvas(world, "RecoverFadeCanvas", kFadeSortOrder);
+  engine::Image& cover = ui::makePanel(canvas.gameObject(), "RecoverFade", Layout::fill(), Color{0, 0, 0, 0});
+  cover.setRaycastTarget(false);
+  return cover;
+}
+
+}  // namespace
+
+void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& controls, DrivenMap map) {
+  SceneObject* canvas = controls.canvas.get();
+  if (canvas == nullptr) return;
+  const HudTexts texts = buildHudPanel(*canvas);
+  // Under the pause button, small: it is there for when the car is stuck, not to be hit by accident.
+  engine::Button& recover =
+      kit::roundButton(*canvas, "Recover", {1, 1}, {-30, -136}, 84, kit::kOrange.withAlpha(0.8f), platform::sprites::restart());
+  if (auto* inputs = canvas->getComponent<platform::DrivingInputs>()) inputs->recover = recover.handle<engine::Button>();
+
+  SceneObject& o = world.createObject("CarRecovery");
+  auto& recovery = o.addComponent<game::CarRecovery>();
+  recovery.road = std::make_shared<TrackRoadGuide>(world, limitsFor(map));
+  recovery.fade = buildFade(world).handle<engine::Image>();
+  if (map != DrivenMap::FreeDrive) {
+    recovery.allowed = [] {
+      const game::GamePlayController* level = game::GamePlayController::instance.get();
+      return level != nullptr && !level->isWin && !level->isInvoking("FailDelay") && level->world().timeScale() > 0;
+    };
+    recovery.leftMap = [] {
+      if (game::playercontroller* handler = game::playercontroller::instance.get()) handler->LeftTrack();
+    };
+  }
+  const auto handle = recovery.handle<game::CarRecovery>();
+  recover.onClick.addListener([handle](engine::Button&) {
+    if (game::CarRecovery* r = handle.get()) r->Recover();
+  });
+
+  auto& hudComponent = o.addComponent<game::DrivingHud>();
+  hudComponent.speedText = texts.speed;
+  hudComponent.runTimeText = texts.runTime;
+  hudComponent.checkpointText = texts.checkpoints;
+}
+
+}  // namespace scenes

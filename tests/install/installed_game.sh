@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The game as a player gets it: installed with cmake --install into a staging root, and packaged
+# with cpack -G DEB and unpacked. Each copy must carry its files where the desktop looks for them,
+# run the headless autoplay demo to the end from an unrelated working folder while writing only
+# to the player's XDG data folder, and stop with exit code 3 naming the problem when its data
+# folder is missing or broken.
+#   installed_game.sh BUILD_DIR CMAKE CPACK
+set -u
+build="$1" cmake="$2" cpack="$3"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+id=io.github.skyramp.Skyramp
+
+# The installed files, valid for the desktop's own tools where those are present.
+check_layout() {
+  local usr="$1"
+  for f in bin/skyramp share/skyramp/levels/racing_01.json share/applications/$id.desktop \
+           share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
+    [ -e "$usr/$f" ] || fail "$usr: $f was not installed"
+  done
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry rejected"
+  fi
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --strict "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as" 2>&1 ||
+      fail "metainfo rejected: $(cat "$tmp/as")"
+  fi
+  # One version: the game's and the metadata's release agree.
+  local version
+  version="$("$usr/bin/skyramp" --version)" || fail "--version exited $?"
+  grep -q "<release version=\"${version#Skyramp }\"" "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "--version says '$version', the metadata's release differs"
+}
+
+# The demo from another folder, with a fresh player's home: the level is finished, and nothing is
+# written outside the XDG data folder.
+check_demo() {
+  local usr="$1" home="$tmp/home" elsewhere="$tmp/elsewhere"
+  rm -rf "$home" "$elsewhere"
+  mkdir -p "$home" "$elsewhere"
+  (cd "$elsewhere" && env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" \
+    "$usr/bin/skyramp" --headless --autoplay) >"$tmp/out" 2>&1 || fail "$usr: the demo exited $?: $(tail -5 "$tmp/out")"
+  grep -q "autoplay demo: finished the level" "$tmp/out" || fail "$usr: the demo did not finish: $(tail -5 "$tmp/out")"
+  [ -z "$(ls -A "$elsewhere")" ] || fail "$usr: wrote into the working folder: $(ls -A "$elsewhere")"
+  local stray
+  stray="$(find "$home" -type f ! -path "$home/data/skyramp/*")"
+  [ -z "$stray" ] || fail "$usr: wrote outside the XDG data folder: $stray"
+  [ -f "$home/data/skyramp/profile.db" ] || fail "$usr: no profile in the XDG data folder"
+}
+
+# --assets still wins over the installed data; then a broken and a missing installed data folder.
+check_bad_data() {
+  local usr="$1" data="$1/share/skyramp"
+  "$usr/bin/skyramp" --assets "$tmp/no-such-folder" --headless --duration 1 --profile :memory: >/dev/null 2>"$tmp/err"
+  [ $? -eq 3 ] || fail "$usr: --assets with a missing folder must exit 3"
+  grep -qF "skyramp: $tmp/no-such-folder: not an assets folder" "$tmp/err" || fail "$usr: --assets ignored: $(cat "$tmp/err")"
+
+  echo "this is not JSON" >"$data/levels/racing_03.json"
+  "$usr/bin/skyramp" --headless --duration 1 --profile :memory: >/dev/null 2>"$tmp/err"
+  [ $? -eq 3 ] || fail "$usr: a broken data file must exit 3"
+  grep -qF "skyramp: levels/racing_03.json: (file): not valid JSON" "$tmp/err" || fail "$usr: unclear: $(cat "$tmp/err")"
+
+  rm -rf "$data"
+  "$usr/bin/skyramp" --headless --duration 1 --profile :memory: >/dev/null 2>"$tmp/err"
+  [ $? -eq 3 ] || fail "$usr: a missing data folder must exit 3"
+  grep -qF "skyramp: $data: not an assets folder" "$tmp/err" || fail "$usr: unclear: $(cat "$tmp/err")"
+}
+
+# cmake --install, staged as a packager does.
+DESTDIR="$tmp/stage" "$cmake" --install "$build" --prefix /usr >"$tmp/log" 2>&1 || fail "install: $(tail -5 "$tmp/log")"
+check_layout "$tmp/stage/usr"
+check_demo "$tmp/stage/usr"
+check_bad_data "$tmp/stage/usr"
+
+# The .deb: its dependencies come from the binary; unpacked, it is the same installed game.
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/log" 2>&1 || fail "cpack: $(tail -5 "$tmp/log")"
+deb="$(ls "$tmp"/deb/*.deb)" || fail "cpack made no .deb"
+depends="$(dpkg-deb -f "$deb" Depends)"
+grep -q "libsdl2" <<<"$depends" || fail "the .deb's dependencies lack the binary's libraries: $depends"
+dpkg-deb -x "$deb" "$tmp/root" || fail "cannot unpack $deb"
+check_layout "$tmp/root/usr"
+check_demo "$tmp/root/usr"
+check_bad_data "$tmp/root/usr"
+echo "installed_game: ok ($(basename "$deb"): $depends)"
