@@ -29,6 +29,7 @@
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/social_config_loader.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
@@ -63,8 +64,12 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
 void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   platform::DeviceServices::Launcher launcher;
   if (runtime.windowed()) launcher = platform::DeviceServices::launchWithDesktopOpener;
-  runtime.world().setService(
-      std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"}, launcher));
+  // The schemes social.json allows, the same list every address of the data files was checked
+  // against at start.
+  const scenes::data::Result<scenes::data::SocialConfig> socialConfig =
+      scenes::data::loadSocialConfig(scenes::data::assetsFolder() / "social" / "social.json");
+  std::set<std::string> schemes = socialConfig ? socialConfig->allowedSchemes : scenes::data::SocialConfig{}.allowedSchemes;
+  runtime.world().setService(std::make_shared<platform::DeviceServices>(std::move(schemes), launcher));
   // The games service keeps its own state beside the profile in use (nothing for :memory:).
   // A script is the player: its sheets wait for its answer headless too, as in the window, so
   // one script runs alike in both.

@@ -33,7 +33,8 @@ std::string DeviceServices::schemeOf(std::string_view url) {
   return scheme;
 }
 
-std::optional<std::string> DeviceServices::refusal(std::string_view url) const {
+std::optional<std::string> DeviceServices::addressProblem(std::string_view url,
+                                                         const std::set<std::string>& allowedSchemes) {
   if (url.size() > kMaxUrlLength) return "longer than " + std::to_string(kMaxUrlLength) + " characters";
   const auto control = std::find_if(url.begin(), url.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
@@ -42,7 +43,7 @@ std::optional<std::string> DeviceServices::refusal(std::string_view url) const {
     return "control character at position " + std::to_string(control - url.begin());
   const std::string scheme = schemeOf(url);
   if (scheme.empty()) return std::string("no scheme");
-  if (allowedSchemes_.count(scheme) == 0) return "scheme '" + scheme + "' not allowed";
+  if (allowedSchemes.count(scheme) == 0) return "scheme '" + scheme + "' not allowed";
   return std::nullopt;
 }
 

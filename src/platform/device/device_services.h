@@ -36,7 +36,9 @@ class DeviceServices {
   bool openUrl(std::string_view url);
   // Why the address would be refused ("scheme 'file' not allowed", "control character at
   // position 5", "longer than 2048 characters", "no scheme"); nullopt for one that opens.
-  std::optional<std::string> refusal(std::string_view url) const;
+  std::optional<std::string> refusal(std::string_view url) const { return addressProblem(url, allowedSchemes_); }
+  // The same rule for any list of schemes: the start-up check of the data files uses it too.
+  static std::optional<std::string> addressProblem(std::string_view url, const std::set<std::string>& allowedSchemes);
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
   void quit() { quitRequested_ = true; }
