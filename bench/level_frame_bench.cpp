@@ -2,11 +2,17 @@
 // file, vehicle 0 at full tilt under the autopilot, physics, triggers and every component, no
 // drawing. The car goes back to the spawn point when it reaches the finish, so every measured
 // frame is a driving frame. Aim: a median of at most 0.25 ms per frame.
+//
+// The floor beside it: the two physics steps (1/120 s each) a frame runs, of the same level and
+// car, timed alone between whole frames that keep the autopilot driving.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -84,10 +90,41 @@ void driveFrames(benchmark::State& state, const char* file) {
   state.counters["objects"] = static_cast<double>(level.harness.world().objectCount());
 }
 
+void physicsStepsAlone(benchmark::State& state, const char* file) {
+  DrivenLevel level(file);
+  engine::World& world = level.harness.world();
+  auto* physics = world.system<engine::PhysicsSystem>();
+  if (!level.ready() || physics == nullptr) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  constexpr float dt = engine::Time::kFixedDeltaTime;
+  for (auto _ : state) {
+    world.frame(kFrame);
+    level.backToStartIfFinished();
+    const auto start = std::chrono::steady_clock::now();
+    physics->fixedStep(world, dt);
+    physics->fixedStep(world, dt);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
 void BM_RacingLevelFrame(benchmark::State& state) { driveFrames(state, "racing_15.json"); }
 void BM_StuntLevelFrame(benchmark::State& state) { driveFrames(state, "stunt_15.json"); }
+void BM_RacingLevelTwoPhysicsSteps(benchmark::State& state) { physicsStepsAlone(state, "racing_15.json"); }
+void BM_StuntLevelTwoPhysicsSteps(benchmark::State& state) { physicsStepsAlone(state, "stunt_15.json"); }
 
 BENCHMARK(BM_RacingLevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StuntLevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RacingLevelTwoPhysicsSteps)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StuntLevelTwoPhysicsSteps)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -98,6 +98,7 @@ class Component : public std::enable_shared_from_this<Component> {
   std::vector<PendingInvoke> invokes_;
   std::vector<RoutineSlot> routines_;
   RoutineId nextRoutineId_ = 1;
+  uint64_t attachOrder_ = 0;  // world-wide: orders an object's components in the lookup lists
   int resumingDepth_ = 0;
 };
 

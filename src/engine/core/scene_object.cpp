@@ -9,17 +9,20 @@ SceneObject::SceneObject(World& world, std::string name, uint64_t id)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o != nullptr; o = o->transform_.parent())
-    if (!o->active_) return false;
-  return true;
-}
-
 void SceneObject::setActive(bool active) {
   if (active_ == active) return;
   const bool was = activeInHierarchy();
   active_ = active;
+  refreshActiveInHierarchy();
   world_.objectActivationChanged(*this, was);
+}
+
+void SceneObject::refreshActiveInHierarchy() {
+  const SceneObject* parent = transform_.parent();
+  const bool now = active_ && (parent == nullptr || parent->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (SceneObject* child : transform_.children()) child->refreshActiveInHierarchy();
 }
 
 void SceneObject::attach(std::shared_ptr<Component> c) {

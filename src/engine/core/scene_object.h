@@ -31,7 +31,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   // "Shown" and "hidden": the own flag, and whether it and every ancestor is active.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -97,12 +97,16 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     for (SceneObject* child : transform_.children()) child->collectInChildren<T>(out, includeInactive);
   }
   void attach(std::shared_ptr<Component> c);
+  // Recomputes the kept activeInHierarchy of this object and, where it flips, of its subtree;
+  // called whenever the own flag or the parent changes.
+  void refreshActiveInHierarchy();
 
   World& world_;  // the world owns this object and outlives it
   std::string name_;
   std::string tag_ = "Untagged";
   uint64_t id_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // kept: asked many times a frame, changed rarely
   bool destroyed_ = false;
   bool keepAlive_ = false;
   Transform transform_;

@@ -84,6 +84,7 @@ void Transform::setParent(SceneObject* newParent, bool keepWorld) {
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                    ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
   }
+  owner_.refreshActiveInHierarchy();
   owner_.world().objectActivationChanged(owner_, wasActive);
 }
 

@@ -31,11 +31,15 @@ void World::frame(double realDeltaSeconds) {
   mainThread_.drain();
 
   // One snapshot serves the whole frame: components added during it join next frame, and every
-  // call re-checks that its component is still active, enabled and not destroyed.
-  collectLiveComponents(frameComponents_);
+  // call re-checks that its component is still active, enabled and not destroyed. The snapshot
+  // is kept for the next frame unless a component woke, went or was shown or hidden meanwhile.
+  if (frameComponentsStale_) {
+    frameComponentsStale_ = false;
+    collectLiveComponents(frameComponents_);
+  }
   // New components start before their first physics step or Update.
   for (Component* c : frameComponents_)
-    if (!c->started_ && c->isActiveAndEnabled()) {
+    if (!c->started_ && runnable(*c)) {
       c->started_ = true;
       c->Start();
     }
@@ -43,17 +47,16 @@ void World::frame(double realDeltaSeconds) {
   runFixedSteps();
 
   for (Component* c : frameComponents_)
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c->started_ && runnable(*c)) c->Update();
 
   runInvokes();
   runRoutines();
 
   for (Component* c : frameComponents_)
-    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (c->started_ && runnable(*c)) c->LateUpdate();
 
   for (auto& s : systems_) s->endFrame(*this);
 
-  frameComponents_.clear();
   sweep();
   advanceAsyncLoad();
   if (pendingLoad_ >= 0) performSceneLoad();
@@ -66,10 +69,14 @@ void World::runFixedSteps() {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     time_.fixedTime += Time::kFixedDeltaTime;
     for (Component* c : frameComponents_)
-      if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+      if (c->started_ && runnable(*c)) c->FixedUpdate();
     for (auto& s : systems_) s->fixedStep(*this, Time::kFixedDeltaTime);
   }
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+}
+
+bool World::runnable(const Component& c) {
+  return c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy_;
 }
 
 void World::collectLiveComponents(std::vector<Component*>& out) const {
@@ -152,6 +159,7 @@ World::BuildScope::~BuildScope() {
 void World::awaken(Component& c) {
   if (c.awoken_) return;
   c.awoken_ = true;
+  frameComponentsStale_ = true;
   c.Awake();
 }
 
@@ -168,6 +176,8 @@ void World::disable(Component& c) {
 }
 
 void World::componentAttached(Component& c) {
+  c.attachOrder_ = nextAttachOrder_++;
+  addToIndexes(c);
   if (buildDepth_ > 0) {
     awaitingAwake_.push_back(&c);
     return;
@@ -188,6 +198,7 @@ void World::componentEnabledChanged(Component& c) {
 void World::objectActivationChanged(SceneObject& object, bool wasActiveInHierarchy) {
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
+  frameComponentsStale_ = true;
   // Pre-order walk of the part of the subtree whose state flips (a child hidden by its own flag
   // does not flip).
   std::vector<SceneObject*> stack{&object};
@@ -242,6 +253,7 @@ void World::markDestroyed(SceneObject& o) {
   if (o.destroyed_) return;
   o.destroyed_ = true;
   anyDestroyed_ = true;
+  frameComponentsStale_ = true;
   for (SceneObject* c : o.transform_.children()) markDestroyed(*c);
 }
 
@@ -256,6 +268,7 @@ void World::destroy(SceneObject& object, float delaySeconds) {
 void World::destroy(Component& component) {
   component.destroyed_ = true;
   anyDestroyed_ = true;
+  frameComponentsStale_ = true;
 }
 
 void World::keepAlive(SceneObject& object) { object.transform().root().keepAlive_ = true; }
@@ -282,8 +295,9 @@ void World::sweep() {
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return o->destroyed_; });
     for (const auto& o : dead)
       for (const auto& c : o->components_) c->destroyed_ = true;
-    // The invoker list holds plain pointers: forget the dying before they are freed.
+    // The invoker list and the lookup lists hold plain pointers: forget the dying before they are freed.
     std::erase_if(invokers_, [](const Component* c) { return c->destroyed_; });
+    dropDestroyedFromIndexes();
     for (const auto& c : deadComponents) {
       disable(*c);
       if (c->awoken_) c->OnDestroy();
@@ -318,6 +332,48 @@ SceneObject* World::find(std::string_view name) const {
     if (deeper != nullptr && deeper->activeInHierarchy()) return deeper;
   }
   return nullptr;
+}
+
+// ---------------------------------------------------------------- component lookup lists
+
+// World order: objects by creation (their ids grow), an object's components by attachment.
+bool World::beforeInWorld(const Component* a, const Component* b) {
+  const uint64_t ownerA = a->owner_->id();
+  const uint64_t ownerB = b->owner_->id();
+  return ownerA != ownerB ? ownerA < ownerB : a->attachOrder_ < b->attachOrder_;
+}
+
+bool World::found(const Component& c, bool includeInactive) {
+  return !c.destroyed_ && !c.owner_->destroyed_ && (includeInactive || c.owner_->activeInHierarchy());
+}
+
+const World::ComponentIndex& World::startIndex(std::type_index type, bool (*matches)(const Component&)) const {
+  ComponentIndex index{matches, {}};
+  for (const auto& o : objects_)
+    for (const auto& c : o->components_)
+      if (matches(*c)) index.members.push_back(c.get());
+  indexByType_.emplace(type, indexes_.size());
+  indexes_.push_back(std::move(index));
+  indexesOfType_.clear();  // every type must be matched against the new index too
+  return indexes_.back();
+}
+
+void World::addToIndexes(Component& c) {
+  if (indexes_.empty()) return;
+  auto [it, added] = indexesOfType_.try_emplace(std::type_index(typeid(c)));
+  if (added)
+    for (size_t i = 0; i < indexes_.size(); ++i)
+      if (indexes_[i].matches(c)) it->second.push_back(i);
+  for (const size_t i : it->second) {
+    std::vector<Component*>& members = indexes_[i].members;
+    // Mostly the newest object's: an append.
+    members.insert(std::upper_bound(members.begin(), members.end(), &c, beforeInWorld), &c);
+  }
+}
+
+void World::dropDestroyedFromIndexes() {
+  for (ComponentIndex& index : indexes_)
+    std::erase_if(index.members, [](const Component* c) { return c->destroyed_; });
 }
 
 SceneObject* World::findIncludingInactive(std::string_view name) const {

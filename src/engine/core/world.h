@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -92,19 +93,20 @@ class World {
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // Including hidden objects: for tools, tests and scene builders.
   SceneObject* findIncludingInactive(std::string_view name) const;
+  // In world order (objects as created, then their components as attached). The first lookup of
+  // a type starts a list of that type's components, kept as components come and go, so these
+  // cost the matches alone, never a walk of the whole world: systems call them every frame.
   template <class T>
   T* findComponent(bool includeInactive = false) const {
-    for (const auto& o : objects_)
-      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
-        if (T* t = o->getComponent<T>()) return t;
+    for (Component* c : indexed<T>().members)
+      if (found(*c, includeInactive)) return static_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findComponents(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : objects_)
-      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
-        for (T* t : o->getComponents<T>()) out.push_back(t);
+    for (Component* c : indexed<T>().members)
+      if (found(*c, includeInactive)) out.push_back(static_cast<T*>(c));
     return out;
   }
   // Every live object in creation order.
@@ -163,6 +165,26 @@ class World {
   void runRoutines();
   void advanceAsyncLoad();
   void markDestroyed(SceneObject& o);
+
+  // The components of one looked-up type, in world order.
+  struct ComponentIndex {
+    bool (*matches)(const Component&);
+    std::vector<Component*> members;
+  };
+  template <class T>
+  const ComponentIndex& indexed() const {
+    static_assert(std::is_base_of_v<Component, T>);
+    const auto it = indexByType_.find(std::type_index(typeid(T)));
+    if (it != indexByType_.end()) return indexes_[it->second];
+    return startIndex(std::type_index(typeid(T)),
+                      [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  }
+  const ComponentIndex& startIndex(std::type_index type, bool (*matches)(const Component&)) const;
+  void addToIndexes(Component& c);
+  void dropDestroyedFromIndexes();
+  static bool found(const Component& c, bool includeInactive);
+  static bool runnable(const Component& c);  // active, enabled and not destroyed
+  static bool beforeInWorld(const Component* a, const Component* b);
   void collectLiveComponents(std::vector<Component*>& out) const;
   void componentScheduled(Component& c);
 
@@ -192,7 +214,9 @@ class World {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
 
-  std::vector<Component*> frameComponents_;  // this frame's snapshot; nothing is freed before the sweep
+  // The frame's snapshot; nothing is freed before the sweep, which marks it stale if anything goes.
+  std::vector<Component*> frameComponents_;
+  bool frameComponentsStale_ = true;
   std::vector<Component*> invokers_;         // components that have scheduled deferred calls
   struct DueInvoke {
     double due;
@@ -202,6 +226,13 @@ class World {
   std::vector<DueInvoke> dueInvokes_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+
+  // Lookup caches: filled on demand by const lookups, hence mutable.
+  mutable std::vector<ComponentIndex> indexes_;
+  mutable std::unordered_map<std::type_index, size_t> indexByType_;
+  // Which indexes a component's own (most derived) type joins, worked out once per type.
+  mutable std::unordered_map<std::type_index, std::vector<size_t>> indexesOfType_;
+  uint64_t nextAttachOrder_ = 1;
 
   friend class Component;
 };

@@ -1,6 +1,10 @@
 #pragma once
 // Quality levels 0 (fastest) to 5 (finest). Each step costs more and never looks worse than the
 // one below it: every field is non-decreasing with the level.
+//
+// A software rasteriser has its own table: multisampling and the sun's shadow map cost it most
+// of a frame (a GPU does both almost for free), so there only the finest level keeps them and
+// the levels below hold their frame rate with the rest of their look.
 #include <span>
 
 namespace engine {
@@ -18,8 +22,8 @@ struct QualityPreset {
 
 inline constexpr int kQualityLevels = 6;
 
-std::span<const QualityPreset> qualityPresets();
+std::span<const QualityPreset> qualityPresets(bool softwareRasteriser = false);
 // The preset for a level; out-of-range levels are clamped to 0..5.
-const QualityPreset& qualityPreset(int level);
+const QualityPreset& qualityPreset(int level, bool softwareRasteriser = false);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/gl/mip_chain.h"
 #include "engine/render/gl/vertex_layout.h"
 #include "engine/ui_draw/glyph_atlas.h"
 #include "engine/ui_draw/ui_mesh.h"
@@ -86,7 +87,7 @@ void GlUiRenderer::uploadAtlas(const GlyphAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  atlas.pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    gl::uploadMipChain(atlas.pixels().data(), atlas.width(), atlas.height(), 1, kAtlasMipLevels);
     atlasVersion_ = atlas.version();
     atlasHeight_ = atlas.height();
     ++stats_.atlasUploads;
@@ -114,7 +115,7 @@ unsigned GlUiRenderer::textureFor(const SpriteRef& sprite) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width(), sprite->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                premultiplied.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  gl::uploadMipChain(premultiplied.data(), sprite->width(), sprite->height(), 4, 1000);
   ++stats_.spriteUploads;
   const unsigned name = entry.texture.get();
   sprites_.emplace(sprite.get(), std::move(entry));

@@ -24,10 +24,6 @@ int GlyphAtlas::addFace(std::unique_ptr<FontFace> face) {
   return static_cast<int>(faces_.size()) - 1;
 }
 
-void GlyphAtlas::preload(int face, const std::u32string& characters) {
-  for (const char32_t c : characters) glyph(face, c);
-}
-
 const AtlasGlyph& GlyphAtlas::glyph(int face, char32_t codepoint) {
   const std::uint64_t key = keyOf(face, codepoint);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;

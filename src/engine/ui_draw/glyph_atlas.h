@@ -43,8 +43,6 @@ class GlyphAtlas {
   // The glyph of a character, rendered into the atlas on first use. A character the face lacks
   // is drawn as its '?'; an atlas that is full logs once and leaves new glyphs blank.
   const AtlasGlyph& glyph(int face, char32_t codepoint);
-  // Renders these characters now, so a first frame of text does not stall.
-  void preload(int face, const std::u32string& characters);
 
   int width() const { return kWidth; }
   int height() const { return height_; }

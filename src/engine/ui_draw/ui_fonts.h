@@ -1,6 +1,6 @@
 #pragma once
 // The UI's two weights in one glyph atlas, loaded from the system's font files (or the built-in
-// fallback), with the printable ASCII characters rendered up front.
+// fallback); glyphs are rendered on first use.
 #include <memory>
 
 #include "engine/ui_draw/font_files.h"

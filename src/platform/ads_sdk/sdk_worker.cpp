@@ -29,6 +29,12 @@ void SdkWorker::advance(double seconds) {
   assert(std::this_thread::get_id() != thread_.get_id() && "advance() from the worker would wait for itself");
   std::unique_lock<std::mutex> lock(mutex_);
   target_ += std::max(0.0, seconds);
+  // Nothing falls due and the worker is idle: its clock moves here, without a round trip to the
+  // thread that would only find nothing to do (most frames).
+  if (finished_ == requested_ && (tasks_.empty() || tasks_.begin()->first.first > target_)) {
+    now_ = std::max(now_, target_);
+    return;
+  }
   const uint64_t ticket = ++requested_;
   wake_.notify_all();
   idle_.wait(lock, [&] { return finished_ >= ticket || stopping_; });

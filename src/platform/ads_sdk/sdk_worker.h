@@ -3,7 +3,8 @@
 // time. Nothing runs by itself: time moves only when someone pushes it with advance() (the frame
 // loop once per frame, or a test), and advance() returns once every task that fell due has run.
 // So the SDK behaves like a real one (callbacks off the caller's thread, after delays) while runs
-// and tests stay deterministic and never sleep.
+// and tests stay deterministic and never sleep. An advance with nothing due does not wake the
+// thread.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>

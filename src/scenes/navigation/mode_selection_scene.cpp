@@ -34,8 +34,8 @@ struct ModeCard {
   float x;
 };
 
-engine::SpriteRef racingPicture() { return art::loadingPictures()[0]; }
-engine::SpriteRef stuntPicture() { return art::loadingPictures()[1]; }
+engine::SpriteRef racingPicture() { return art::loadingPicture(art::LoadingLook::Racing); }
+engine::SpriteRef stuntPicture() { return art::loadingPicture(art::LoadingLook::Stunt); }
 
 const ModeCard kCards[] = {
     {"Racing", "RACING", "15 timed levels", racingPicture, kit::kBlue, -370},
@@ -75,7 +75,7 @@ void buildModeSelectionScene(engine::World& w) {
   for (const ModeCard& card : kCards) buttons.push_back(&modeCard(c, card));
   engine::Image& hint = kit::tutorialHint(c, Layout::at({0.5f, 0}, {400, 60}, {-370, 56}), "Tap RACING to start!");
   addPromotionIconsFromAssets(c, {Layout::at({1, 0}, {96, 96}, {-214, 36}), Layout::at({1, 0}, {96, 96}, {-44, 36})});
-  const kit::LoadingPicture loading = kit::loadingPicture(w, art::loadingPictures()[0], "LOADING...");
+  const kit::LoadingPicture loading = kit::loadingPicture(w, art::loadingPicture(art::LoadingLook::Racing), "LOADING...");
 
   engine::SceneObject& screen = w.createObject("modeselection");
   auto& mode = screen.addComponent<game::modeselection>();

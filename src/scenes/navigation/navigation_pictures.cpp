@@ -1,6 +1,7 @@
 #include "scenes/navigation/navigation_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -266,8 +267,16 @@ engine::SpriteRef menuBackground() {
   return s;
 }
 
+engine::SpriteRef loadingPicture(LoadingLook look) {
+  static SpriteRef drawn[3];
+  const auto i = static_cast<std::size_t>(look);
+  if (!drawn[i]) drawn[i] = landscape(*std::array<const Landscape*, 3>{&kRacing, &kStunt, &kNight}[i]);
+  return drawn[i];
+}
+
 const std::vector<engine::SpriteRef>& loadingPictures() {
-  static const std::vector<SpriteRef> pictures{landscape(kRacing), landscape(kStunt), landscape(kNight)};
+  static const std::vector<SpriteRef> pictures{loadingPicture(LoadingLook::Racing), loadingPicture(LoadingLook::Stunt),
+                                               loadingPicture(LoadingLook::Night)};
   return pictures;
 }
 

@@ -9,7 +9,10 @@
 namespace scenes::art {
 
 engine::SpriteRef menuBackground();
-// The level selections' loading pictures, in this order: racing, stunt, night.
+// The level selections' loading pictures, in this order: racing, stunt, night. Each is drawn
+// when first asked for: the splash shows only the first.
+enum class LoadingLook { Racing, Stunt, Night };
+engine::SpriteRef loadingPicture(LoadingLook look);
 const std::vector<engine::SpriteRef>& loadingPictures();
 engine::SpriteRef freeDrivePicture();
 // The cycling pictures of the first (7) and the second (4) promotion icon.

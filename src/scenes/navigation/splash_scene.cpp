@@ -21,7 +21,7 @@ using ui::Layout;
 // The backdrop both splashes share: the racing picture under a shade, the title over it.
 engine::SceneObject& splashBackdrop(engine::World& w) {
   engine::SceneObject& c = kit::screenCanvas(w, "SplashCanvas").gameObject();
-  kit::picture(c, "SplashPicture", kit::coverLayout(), art::loadingPictures()[0], Color::white(), false);
+  kit::picture(c, "SplashPicture", kit::coverLayout(), art::loadingPicture(art::LoadingLook::Racing), Color::white(), false);
   kit::plate(c, "SplashShade", Layout::fill(), Color{0.02f, 0.03f, 0.1f, 0.42f}, 0);
   kit::label(c, "SplashTitle", Layout::at({0.5f, 1}, {1000, 150}, {0, -110}), "SKYRAMP", 140, kit::kGold);
   kit::label(c, "SplashSubtitle", Layout::at({0.5f, 1}, {1000, 50}, {0, -250}), "CAR STUNTS  &  RACING", 38,

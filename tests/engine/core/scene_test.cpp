@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -136,3 +138,58 @@ TEST(SceneTest, TriggerContactsReachBothSides) {
 }
 
 }  // namespace
+
+namespace lookup {
+
+struct Marker : Component {
+  int id = 0;
+};
+struct SpecialMarker : Marker {};
+struct Other : Component {};
+
+std::vector<int> ids(const std::vector<Marker*>& found) {
+  std::vector<int> out;
+  for (const Marker* m : found) out.push_back(m->id);
+  return out;
+}
+
+// The lists behind the lookups follow the world as it changes after the first lookup: new
+// components (also on older objects, which keep their place in world order), derived types,
+// hidden and shown subtrees, destroyed components and objects, and a scene load.
+TEST(SceneTest, ComponentLookupsFollowCreationDestructionAndActivationInWorldOrder) {
+  World world;
+  world.setSceneList(testScenes());
+  SceneObject& a = world.createObject("a");
+  SceneObject& b = world.createObject("b");
+  SceneObject& child = world.createObject("child", &b);
+  a.addComponent<Marker>().id = 1;
+  EXPECT_EQ(ids(world.findComponents<Marker>()), (std::vector<int>{1}));  // the list starts here
+
+  child.addComponent<SpecialMarker>().id = 3;
+  b.addComponent<Other>();
+  b.addComponent<Marker>().id = 2;
+  a.addComponent<Marker>().id = 11;  // an older object's second marker comes before b's
+  EXPECT_EQ(ids(world.findComponents<Marker>()), (std::vector<int>{1, 11, 2, 3}));
+  EXPECT_EQ(world.findComponents<SpecialMarker>().size(), 1u);
+  EXPECT_EQ(world.findComponent<Marker>()->id, 1);
+
+  b.setActive(false);
+  EXPECT_EQ(ids(world.findComponents<Marker>()), (std::vector<int>{1, 11}));
+  EXPECT_EQ(ids(world.findComponents<Marker>(true)), (std::vector<int>{1, 11, 2, 3}));
+  b.setActive(true);
+
+  world.destroy(*a.getComponent<Marker>());
+  EXPECT_EQ(ids(world.findComponents<Marker>()), (std::vector<int>{11, 2, 3}));  // marked: gone at once
+  world.destroy(child);
+  world.frame(1.0 / 60);
+  EXPECT_EQ(ids(world.findComponents<Marker>(true)), (std::vector<int>{11, 2}));
+  EXPECT_EQ(world.findComponent<SpecialMarker>(true), nullptr);
+
+  world.loadScene("Main");
+  world.flushSceneLoad();
+  EXPECT_TRUE(world.findComponents<Marker>(true).empty());
+  EXPECT_EQ(world.findComponents<Manager>().size(), 1u);
+  Manager::Instance.reset();
+}
+
+}  // namespace lookup

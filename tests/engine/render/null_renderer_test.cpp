@@ -84,19 +84,22 @@ TEST_F(NullRendererTest, QualityIsClampedAndScreenshotsFailCleanly) {
 }
 
 TEST(QualityPresets, EveryFieldGrowsWithTheLevelAndKeyLevelsDiffer) {
-  const auto presets = qualityPresets();
-  ASSERT_EQ(presets.size(), static_cast<std::size_t>(kQualityLevels));
-  for (std::size_t i = 0; i < presets.size(); ++i) {
-    EXPECT_EQ(presets[i].level, static_cast<int>(i));
-    if (i == 0) continue;
-    const QualityPreset &a = presets[i - 1], &b = presets[i];
-    EXPECT_LE(a.renderScale, b.renderScale);
-    EXPECT_LE(a.msaaSamples, b.msaaSamples);
-    EXPECT_LT(a.drawDistance, b.drawDistance);
-    EXPECT_LE(a.shadowMapSize, b.shadowMapSize);
-    EXPECT_LE(a.shadowFilterTaps, b.shadowFilterTaps);
-    EXPECT_LE(a.shadowDistance, b.shadowDistance);
-    EXPECT_LE(a.anisotropy, b.anisotropy);
+  for (const bool software : {false, true}) {
+    SCOPED_TRACE(software ? "software rasteriser" : "GPU");
+    const auto presets = qualityPresets(software);
+    ASSERT_EQ(presets.size(), static_cast<std::size_t>(kQualityLevels));
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+      EXPECT_EQ(presets[i].level, static_cast<int>(i));
+      if (i == 0) continue;
+      const QualityPreset &a = presets[i - 1], &b = presets[i];
+      EXPECT_LE(a.renderScale, b.renderScale);
+      EXPECT_LE(a.msaaSamples, b.msaaSamples);
+      EXPECT_LT(a.drawDistance, b.drawDistance);
+      EXPECT_LE(a.shadowMapSize, b.shadowMapSize);
+      EXPECT_LE(a.shadowFilterTaps, b.shadowFilterTaps);
+      EXPECT_LE(a.shadowDistance, b.shadowDistance);
+      EXPECT_LE(a.anisotropy, b.anisotropy);
+    }
   }
   // 1, 3 and 5 are the levels the settings screen offers; each must change the picture.
   const QualityPreset &low = qualityPreset(1), &mid = qualityPreset(3), &high = qualityPreset(5);
@@ -106,6 +109,18 @@ TEST(QualityPresets, EveryFieldGrowsWithTheLevelAndKeyLevelsDiffer) {
   EXPECT_GT(high.msaaSamples, mid.msaaSamples);
   EXPECT_GT(high.shadowFilterTaps, mid.shadowFilterTaps);
   EXPECT_EQ(qualityPreset(42).level, 5);
+
+  // On a software rasteriser the offered levels still differ, the middle one (a new player's)
+  // without the two costliest features, and the finest keeps the GPU's look.
+  const QualityPreset &softLow = qualityPreset(1, true), &softMid = qualityPreset(3, true),
+                      &softHigh = qualityPreset(5, true);
+  EXPECT_LT(softLow.renderScale, softMid.renderScale);
+  EXPECT_EQ(softMid.renderScale, mid.renderScale);
+  EXPECT_EQ(softMid.msaaSamples, 0);
+  EXPECT_EQ(softMid.shadowMapSize, 0);
+  EXPECT_LT(softMid.drawDistance, softHigh.drawDistance);
+  EXPECT_EQ(softHigh.msaaSamples, high.msaaSamples);
+  EXPECT_EQ(softHigh.shadowMapSize, high.shadowMapSize);
 }
 
 }  // namespace

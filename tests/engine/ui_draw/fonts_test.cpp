@@ -139,12 +139,19 @@ TEST_F(GlyphAtlasTest, NewCharactersAreAddedOnceAndMissingOnesDrawAsQuestionMark
 
 TEST_F(GlyphAtlasTest, GrowsDownwardsKeepingPlacedGlyphs) {
   const AtlasGlyph first = atlas.glyph(regular, U'A');
-  const std::vector<std::uint8_t> firstRows(atlas.pixels().begin(), atlas.pixels().begin() + atlas.width() * 8);
+  const auto fieldOfA = [&] {
+    std::vector<std::uint8_t> out;
+    for (int y = first.y; y < first.y + first.height; ++y)
+      for (int x = first.x; x < first.x + first.width; ++x)
+        out.push_back(atlas.pixels()[static_cast<std::size_t>(y * atlas.width() + x)]);
+    return out;
+  };
+  const std::vector<std::uint8_t> before = fieldOfA();
   const int height = atlas.height();
   for (char32_t c = 0x400; c < 0x500 && atlas.height() == height; ++c) atlas.glyph(regular, c);  // Cyrillic
   ASSERT_GT(atlas.height(), height);
   EXPECT_EQ(atlas.glyph(regular, U'A').y, first.y);
-  EXPECT_TRUE(std::equal(firstRows.begin(), firstRows.end(), atlas.pixels().begin()));
+  EXPECT_EQ(fieldOfA(), before);
 }
 
 }  // namespace

@@ -48,6 +48,20 @@ TEST(SdkWorker, TasksScheduledByTasksJoinTheSamePassWhenDue) {
   EXPECT_EQ(worker.pendingTasks(), 1u);
 }
 
+// Most frames have nothing due: the clock still moves, so later delays count from the new time.
+TEST(SdkWorker, AdvancesWithNothingDueMoveTheClockForLaterTasks) {
+  SdkWorker worker("test");
+  std::vector<double> at;
+  for (int i = 0; i < 10; ++i) worker.advance(0.25);
+  EXPECT_DOUBLE_EQ(worker.now(), 2.5);
+  worker.schedule(1.0, [&] { at.push_back(worker.now()); });
+  worker.advance(0.9);
+  EXPECT_TRUE(at.empty());
+  worker.advance(0.2);
+  EXPECT_EQ(at, (std::vector<double>{3.5}));
+  EXPECT_DOUBLE_EQ(worker.now(), 3.6);
+}
+
 TEST(SdkWorker, TimeCanBePushedFromAnotherThreadAndPendingTasksDieWithTheWorker) {
   int ran = 0;
   {

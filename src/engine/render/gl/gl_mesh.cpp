@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/mip_chain.h"
 #include "engine/render/gl/vertex_layout.h"
 
 namespace engine::gl {
@@ -83,7 +84,7 @@ GlTexture::GlTexture(ContextRef context, std::uint64_t rendererId, const Bitmap&
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (sampling.smooth) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadMipChain(bitmap.bytes(), bitmap.width(), bitmap.height(), 4, 1000);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {

@@ -112,7 +112,7 @@ class GlRenderer final : public Renderer {
 
  protected:
   void applyQuality(int level) override {
-    preset_ = qualityPreset(level);
+    preset_ = qualityPreset(level, softwareRasteriser_);
     // Software rasterisers filter anisotropically per sample at a huge cost (whole seconds per
     // frame with multisampling); GPUs do it almost for free.
     samplers_.setAnisotropy(softwareRasteriser_ ? 1.0f : static_cast<float>(preset_.anisotropy));
@@ -159,6 +159,25 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   stats_.refused = order_.refused;
   stats_.drawCalls = 0;
   stats_.triangles = 0;
+
+  // Nothing but sky (the menus): drawn straight into the window at its own resolution, so the
+  // scene buffers' resolve and scaled copy are first used (and built by the driver) in a frame
+  // that has something to show in them.
+  if (frame.items.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawSky(frame, projection, view);
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    return;
+  }
 
   const Vec3 toSun = normalize(-frame.sun.direction);
   const bool shadows = preset_.shadowMapSize > 0 && shadow_.size() > 0 && toSun.y > 0.02f;
