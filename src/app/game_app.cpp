@@ -6,6 +6,7 @@
 #include <sstream>
 #include <set>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "app/dev_tools.h"
@@ -21,6 +22,7 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
@@ -134,7 +136,7 @@ bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
 // The largest script file read: QA scripts are a few KiB.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-int runScript(const CliOptions& o) {
+int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   // Read before anything starts: a folder, a FIFO or a device stops here with exit code 2.
   std::string text;
   if (o.script != "-") {
@@ -151,6 +153,7 @@ int runScript(const CliOptions& o) {
   if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
+  harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -166,10 +169,11 @@ int runScript(const CliOptions& o) {
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
-int runLoop(const CliOptions& o) {
+int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
   installDeviceServices(runtime, o);
+  runtime.world().setService(levels);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
@@ -226,11 +230,12 @@ int runGame(const CliOptions& options) {
   if (!options.assets.empty()) scenes::data::setAssetsFolder(options.assets);
   // A broken data file stops the game here, named with its field and problem, rather than
   // leaving some scene half built later.
-  const std::vector<std::string> problems = scenes::data::checkAssets(scenes::data::assetsFolder());
-  for (const std::string& problem : problems) std::cerr << "skyramp: " << problem << "\n";
-  if (!problems.empty()) return kExitBadAssets;
-  if (!options.script.empty()) return runScript(options);
-  return runLoop(options);
+  const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
+  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
+  if (!checked.problems.empty()) return kExitBadAssets;
+  scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
+  if (!options.script.empty()) return runScript(options, checked.levels);
+  return runLoop(options, checked.levels);
 }
 
 }  // namespace app
