@@ -42,7 +42,7 @@ MapLimits limitsFor(DrivenMap map) {
   }
   const bool stunt = map == DrivenMap::StuntLevel;
   limits.margin = stunt ? kStuntMargin : kRacingMargin;
-  if (stunt) limits.fallBelowNearRoad = 8.0f;
+  if (stunt) limits.fallBelowNearRoad = 5.0f;
   return limits;
 }
 
