@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "app/dev_tools.h"
@@ -115,11 +116,12 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   });
 }
 
-int runScript(const CliOptions& o) {
+int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
+  harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -139,9 +141,10 @@ int runScript(const CliOptions& o) {
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
-int runLoop(const CliOptions& o) {
+int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   installDeviceServices(runtime, o);
+  runtime.world().setService(levels);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
@@ -198,12 +201,12 @@ int runGame(const CliOptions& options) {
   if (!options.assets.empty()) scenes::data::setAssetsFolder(options.assets);
   // A broken data file stops the game here, named with its field and problem, rather than
   // leaving some scene half built later.
-  const std::vector<std::string> problems = scenes::data::checkAssets(scenes::data::assetsFolder());
-  for (const std::string& problem : problems) std::cerr << "skyramp: " << problem << "\n";
-  if (!problems.empty()) return kExitBadAssets;
+  const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
+  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
+  if (!checked.problems.empty()) return kExitBadAssets;
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
-  if (!options.script.empty()) return runScript(options);
-  return runLoop(options);
+  if (!options.script.empty()) return runScript(options, checked.levels);
+  return runLoop(options, checked.levels);
 }
 
 }  // namespace app

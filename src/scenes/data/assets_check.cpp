@@ -14,7 +14,7 @@
 #include "scenes/data/social_and_ads_setting_loader.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/data/vehicle_catalogue_loader.h"
-#include "scenes/navigation/promotion_icons_loader.h"
+#include "scenes/data/promotion_icons_loader.h"
 
 namespace scenes::data {
 namespace {
@@ -72,14 +72,23 @@ std::string errorOf(const Result<T>& r) {
 
 }  // namespace
 
-std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
+CheckedAssets checkAssets(const std::filesystem::path& folder) {
+  CheckedAssets out;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return {oneLine(folder.string() + ": not an assets folder (no such directory)")};
+  if (!std::filesystem::is_directory(folder, ec)) {
+    out.problems.push_back(oneLine(folder.string() + ": not an assets folder (no such directory)"));
+    return out;
+  }
   Checker c(folder);
+  LevelLibrary& levels = *out.levels;
   for (const LevelFamily family : {LevelFamily::Racing, LevelFamily::Stunt})
     for (int i = 0; i < game::profile::kLevelCount; ++i)
-      c.check("levels/" + levelFileName(family, i),
-              [](std::string_view text, const std::string& name) { return errorOf(parseLevel(text, name)); });
+      c.check("levels/" + levelFileName(family, i), [&](std::string_view text, const std::string& name) {
+        Result<LaidOutLevel> level = parseLevel(text, name);
+        if (!level) return level.error();
+        levels.add(folder / name, std::move(level).value());
+        return std::string();
+      });
   c.check(std::string("levels/") + kFreeDriveFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
   c.check("vehicles/catalogue.json",
@@ -94,7 +103,8 @@ std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
           [](std::string_view text, const std::string& name) { return errorOf(parseSimulatedNetworks(text, name)); });
   c.check("navigation/promotion_icons.json",
           [](std::string_view text, const std::string& name) { return errorOf(readPromotionIcons(text, name)); });
-  return std::move(c).problems();
+  out.problems = std::move(c).problems();
+  return out;
 }
 
 }  // namespace scenes::data

@@ -1,6 +1,8 @@
 #include "scenes/data/social_config_loader.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "game/social/open_link.h"
 #include "platform/device/device_services.h"

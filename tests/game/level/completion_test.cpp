@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/animator.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/text.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/profile/profile_keys.h"
 #include "game/rewards/free_cash1.h"
 #include "game/rewards/free_cash2.h"
