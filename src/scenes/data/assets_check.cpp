@@ -1,13 +1,17 @@
 #include "scenes/data/assets_check.h"
 
-#include <fstream>
+#include <fmt/format.h>
+
 #include <optional>
-#include <sstream>
+#include <set>
 #include <string_view>
 
+#include "engine/core/regular_file.h"
 #include "game/profile/profile_keys.h"
+#include "platform/device/device_services.h"
 #include "scenes/data/ad_facade_data.h"
 #include "scenes/data/ad_scene_data.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/data/problem_text.h"
 #include "scenes/data/simulated_networks_loader.h"
@@ -38,18 +42,14 @@ class Checker {
   std::optional<std::string> read(const std::string& name) {
     const std::filesystem::path file = folder_ / name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!std::filesystem::exists(file, ec)) {
       problems_.push_back(oneLine(name + ": (file): missing (" + file.string() + ")"));
       return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      problems_.push_back(oneLine(name + ": (file): cannot be read (" + file.string() + ")"));
-      return std::nullopt;
-    }
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = engine::readRegularFile(file, kMaxDataFileBytes, problem);
+    if (!text) problems_.push_back(oneLine(name + ": (file): " + problem + " (" + file.string() + ")"));
+    return text;
   }
 
   void addLines(std::string_view error) {
@@ -93,16 +93,34 @@ CheckedAssets checkAssets(const std::filesystem::path& folder) {
           [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
-  c.check("social/social.json",
-          [](std::string_view text, const std::string& name) { return errorOf(parseSocialConfig(text, name)); });
+  // The schemes social.json allows are the ones the game opens; the other files' addresses are
+  // checked against them here rather than refused at the player's click.
+  std::optional<std::set<std::string>> schemes;
+  c.check("social/social.json", [&schemes](std::string_view text, const std::string& name) {
+    const Result<SocialConfig> social = parseSocialConfig(text, name);
+    if (social) schemes = social->allowedSchemes;
+    return errorOf(social);
+  });
   c.check(std::string("ads/") + kSocialAndAdsSettingFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseSocialAndAdsSetting(text, name)); });
   c.check(std::string("ads/") + kAdFacadeFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseAdFacadeData(text, name)); });
   c.check(std::string("ads/") + kSimulatedNetworksFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseSimulatedNetworks(text, name)); });
-  c.check("navigation/promotion_icons.json",
-          [](std::string_view text, const std::string& name) { return errorOf(readPromotionIcons(text, name)); });
+  c.check("navigation/promotion_icons.json", [&schemes](std::string_view text, const std::string& name) {
+    const Result<PromotionIcons> icons = readPromotionIcons(text, name);
+    if (!icons || !schemes) return errorOf(icons);
+    std::string problems;
+    for (std::size_t i = 0; i < icons->icons.size(); ++i) {
+      const std::string& address = icons->icons[i].address;
+      if (const auto why = platform::DeviceServices::addressProblem(address, *schemes))
+        problems += oneLine(fmt::format("{}: icons[{}].address: '{}' cannot be opened: {} (social/social.json: "
+                                        "allowedSchemes)",
+                                        name, i, address, *why)) +
+                    "\n";
+    }
+    return problems;
+  });
   out.problems = std::move(c).problems();
   return out;
 }

@@ -208,4 +208,18 @@ TEST(Completion, ATutorialStepOtherThanSixOrSevenIsLeftAlone) {
   EXPECT_EQ(g.h.active("TutorialClaimHint"), false);
 }
 
+// A payout, a score and stars at the largest totals stop there instead of wrapping.
+TEST(Completion, TotalsAtTheLimitSaturate) {
+  LevelGame g;
+  g.h.prefs().setInt(keys::kEarn, 2147483000);        // + 1575 coins
+  g.h.prefs().setInt(keys::kScore, 2147483600);       // + 180
+  g.h.prefs().setInt(keys::kTotalStars, 2147483646);  // + 3 stars
+  g.open("LevelsScene", 2);
+  g.finishAndOpenClaim(45);
+  g.claimAndComplete();
+  EXPECT_EQ(g.pref(keys::kEarn), 2147483647);
+  EXPECT_EQ(g.pref(keys::kScore), 2147483647);
+  EXPECT_EQ(g.pref(keys::kTotalStars), 2147483647);
+}
+
 }  // namespace
