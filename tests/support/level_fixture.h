@@ -30,6 +30,7 @@
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/level_scene/ghost_wiring.h"
 #include "scenes/level_scene/level_play_wiring.h"
 #include "scenes/social_objects.h"
 
@@ -44,6 +45,7 @@ struct LevelSetup {
   bool ads = true;
   bool social = false;  // a signed-in games service
   int introSeconds = 0;
+  bool ghost = false;  // the ghost of the best run, as the level scenes wire it
   scenes::data::AdSceneData adData = ads_test::testData();
 };
 
@@ -93,6 +95,9 @@ inline void buildLevelScene(World& w, const LevelSetup& setup) {
   }
   content.introSeconds = setup.introSeconds;
   scenes::addLevelPlayComponents(w, std::move(content));
+  if (setup.ghost)
+    scenes::addGhostReplay(w, w.activeSceneName() == "LevelsScene" ? scenes::LevelFamily::Racing : scenes::LevelFamily::Stunt,
+                           std::vector<std::filesystem::path>(keys::kLevelCount, "no-such-level.json"));
 }
 
 inline engine::SceneList levelScenes(std::shared_ptr<LevelSetup> setup) {

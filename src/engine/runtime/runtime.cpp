@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/save_folder.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
@@ -67,6 +68,9 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
                                                                  : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
+  // Files the game keeps beside the profile live and die with it.
+  if (w.service<PrefStore>()->persistent() && profile.has_parent_path())
+    w.setService(std::make_shared<SaveFolder>(SaveFolder{profile.parent_path()}));
   w.setService(std::make_shared<RenderSettings>());
 
   // The window comes first so that its events are in before the frame's input is read.

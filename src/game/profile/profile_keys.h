@@ -51,6 +51,8 @@ inline constexpr std::string_view kCarControl = "CarControl";
 inline constexpr std::string_view kRateus = "Rateus";
 inline constexpr std::string_view kLikePanel = "LikePanel";
 inline constexpr std::string_view kNext = "Next";
+// int: 0 hides the ghost of the best run in levels; missing or any other value shows it.
+inline constexpr std::string_view kGhostShown = "GhostShown";
 
 // Free-coins offers 1..4 (views counted so far) and the games service.
 inline constexpr std::string_view kAdsIncrement2000 = "AdsIncrement2000";

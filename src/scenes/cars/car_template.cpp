@@ -99,7 +99,32 @@ SceneObject& buildShowroomCar(engine::World& world, int vehicle, const CarLook& 
   return root;
 }
 
+constexpr float kGhostAlpha = 0.35f;
+
+void makeSeeThrough(SceneObject& o) {
+  if (auto* r = o.getComponent<engine::MeshRenderer>()) {
+    r->material.color.a *= kGhostAlpha;
+    r->castShadows = false;
+  }
+  for (std::size_t i = 0; i < o.transform().childCount(); ++i)
+    if (SceneObject* child = o.transform().child(i)) makeSeeThrough(*child);
+}
+
+SceneObject& buildGhostCar(engine::World& world, int vehicle, const CarLook& look) {
+  const engine::World::BuildScope scope(world);
+  SceneObject& root = world.createObject("Ghost" + rootName(vehicle));
+  buildModel(world, root, look, -carRig(carDesign(look.model)).restingHeight);
+  makeSeeThrough(root);
+  return root;
+}
+
 }  // namespace
+
+engine::Template carGhostTemplate(int vehicle) {
+  const int v = checkedVehicle(vehicle, "ghost car template");
+  const CarLook look = lookOf(v, "ghost car template");
+  return [v, look](engine::World& world) -> SceneObject& { return buildGhostCar(world, v, look); };
+}
 
 engine::Template carTemplate(int vehicle) {
   const int v = checkedVehicle(vehicle, "car template");

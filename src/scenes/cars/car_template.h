@@ -23,5 +23,8 @@ inline constexpr const char* kPlayerTag = "Player";
 
 engine::Template carTemplate(int vehicle);
 engine::Template carShowroomTemplate(int vehicle);
+// The drivable car's model, placed as on the drivable car's root, with every material see-through
+// and nothing else: no physics, collider, trigger or sound. The ghost of a recorded run.
+engine::Template carGhostTemplate(int vehicle);
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -12,6 +13,7 @@
 #include "scenes/data/level_library.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/level_scene/driving_hud_wiring.h"
+#include "scenes/level_scene/ghost_wiring.h"
 #include "scenes/level_scene/level_content.h"
 #include "scenes/level_scene/level_play_wiring.h"
 
@@ -24,10 +26,12 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   // The levels the start-up check read are built as it read them.
   const std::filesystem::path levels = data::assetsFolder() / "levels";
   const data::LevelLibrary* library = w.service<data::LevelLibrary>();
+  std::vector<std::filesystem::path> files;
   for (int i = 0; i < game::profile::kLevelCount; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
     auto& level = root.addComponent<LevelContent>();
     level.file = levels / data::levelFileName(family, i);
+    files.push_back(level.file);
     if (library != nullptr) level.level = library->find(level.file);
     root.setActive(false);
     content.levels.push_back(root.handle());
@@ -41,6 +45,7 @@ void buildLevelScene(engine::World& w, LevelFamily family) {
   const LevelPlay play = addLevelPlayComponents(w, std::move(content));
   addDrivingHudAndRecovery(w, play.ui.driving,
                            family == LevelFamily::Racing ? DrivenMap::RacingLevel : DrivenMap::StuntLevel);
+  addGhostReplay(w, family, files);
   if (autoplayEnabled()) addAutopilot(w);
 }
 

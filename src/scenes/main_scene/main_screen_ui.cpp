@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/navigation/ghost_setting_toggle.h"
 #include "game/social/open_link.h"
 #include "platform/sprites/sprite_library.h"
 #include "scenes/main_scene/menu_icons.h"
@@ -131,7 +132,7 @@ engine::Slider& volumeRow(SceneObject& card, const char* name, const char* capti
 }
 
 void settingsPanel(SceneObject& panels, MainScreenUi& out) {
-  SceneObject& card = kit::modal(panels, "_settingPanel", {680, 540}, "SETTINGS", kWithBanner);
+  SceneObject& card = kit::modal(panels, "_settingPanel", {680, 600}, "SETTINGS", kWithBanner);
   out._settingPanel = kit::panelOf(card);
   out._musicSlider = volumeRow(card, "_musicSlider", "MUSIC", sprites::music(), -110).handle<engine::Slider>();
   out._SoundSlider = volumeRow(card, "_SoundSlider", "SOUND", sprites::volume(), -190).handle<engine::Slider>();
@@ -152,6 +153,13 @@ void settingsPanel(SceneObject& panels, MainScreenUi& out) {
     plate.gameObject().setActive(false);
     out.lowHigh[i] = plate.gameObject().handle();
   }
+  engine::Button& ghost =
+      kit::textButton(card, "GhostToggle", Layout::at({0.5f, 1}, {300, 56}, {0, -404}), "GHOST: ON", kSteel, 28);
+  auto& ghostToggle = ghost.gameObject().addComponent<game::nav::GhostSettingToggle>();
+  ghost.onClick.addListener(
+      [h = ghostToggle.handle<game::nav::GhostSettingToggle>()](engine::Button&) {
+        if (game::nav::GhostSettingToggle* t = h.get()) t->toggle();
+      });
   out.rateUs = kit::textButton(card, "RateUs", Layout::at({0.5f, 0}, {300, 72}, {0, 30}), "RATE US", kOrange, 32)
                    .handle<engine::Button>();
   auto& close = kit::iconButton(card, "SettingExit", Layout::at({1, 1}, {64, 64}, {20, 20}), sprites::close(), kRed);

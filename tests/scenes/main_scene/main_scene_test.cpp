@@ -76,6 +76,22 @@ TEST_F(MainSceneTest, RateUsInTheSettingsOpensTheReviewSheet) {
   EXPECT_EQ(review->sheetsShown(), 1);
 }
 
+// The settings panel's ghost switch flips "GhostShown" and says which way it stands; a fresh
+// profile shows the ghost.
+TEST_F(MainSceneTest, TheGhostSwitchInTheSettingsTurnsTheGhostOffAndOn) {
+  ASSERT_TRUE(h.load("Main"));
+  h.frames(1);
+  ASSERT_TRUE(h.press("Setting"));
+  h.frames(1);
+  EXPECT_EQ(h.text("GhostToggle"), "GHOST: ON");
+  ASSERT_TRUE(h.press("GhostToggle"));
+  h.frames(1);
+  EXPECT_EQ(h.prefs().getInt(game::profile::kGhostShown), 0);
+  EXPECT_EQ(h.text("GhostToggle"), "GHOST: OFF");
+  ASSERT_TRUE(h.press("GhostToggle"));
+  EXPECT_EQ(h.prefs().getInt(game::profile::kGhostShown), 1);
+}
+
 // The buy button says what a locked car costs: stars for the star cars, BUY for the coin cars
 // (their price is on the label above it); an owned car's button is the plain drive arrow.
 TEST_F(MainSceneTest, TheBuyButtonSaysWhatTheCarCosts) {

@@ -1,0 +1,88 @@
+#include "game/level/ghost_replay.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
+#include "game/level/game_play_controller.h"
+#include "game/level/ghost_store.h"
+#include "platform/services/services.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace game {
+namespace {
+
+engine::Pose poseOf(const engine::SceneObject& o) { return {o.transform().position(), o.transform().rotation()}; }
+
+void place(engine::SceneObject& o, const engine::Pose& pose) {
+  o.transform().setPosition(pose.position);
+  o.transform().setRotation(pose.rotation);
+}
+
+}  // namespace
+
+bool GhostReplay::shownIn(const engine::PrefStore& prefs) {
+  return !prefs.hasKey(profile::kGhostShown) || prefs.getInt(profile::kGhostShown) != 0;
+}
+
+void GhostReplay::Start() {
+  if (engine::SceneObject* g = ghostCar.get()) g->setActive(false);
+  const engine::PrefStore& prefs = platform::prefs(*this);
+  shown_ = shownIn(prefs);
+  level_ = prefs.getInt(profile::levelFamilyKeys(family).selectedLevel);
+  if (level_ < 0 || level_ >= static_cast<int>(levelHashes.size())) {
+    offered_ = true;  // a level this scene does not have: nothing to record or replay
+    return;
+  }
+  levelHash_ = levelHashes[static_cast<std::size_t>(level_)];
+  ghost_ = GhostStore::of(world()).load(family, level_, levelHash_);
+}
+
+void GhostReplay::release(engine::SceneObject& car) {
+  released_ = true;
+  recorder_.start(poseOf(car));
+  playTime_ = 0;
+  if (!playing()) return;
+  if (engine::SceneObject* g = ghostCar.get()) {
+    g->setActive(true);
+    place(*g, ghost_->track.at(0));
+  }
+}
+
+void GhostReplay::finish(float finishSeconds) {
+  offered_ = true;
+  recorder_.stop();
+  GhostRun run;
+  run.finishSeconds = finishSeconds;
+  run.track = recorder_.track();
+  GhostStore::of(world()).offer(family, level_, levelHash_, std::move(run));
+}
+
+void GhostReplay::Update() {
+  if (!car_)
+    if (engine::SceneObject* p = world().findWithTag("Player")) car_ = p->handle();
+  engine::SceneObject* car = car_.get();
+  if (car == nullptr) return;
+  if (!released_) {
+    if (offered_) return;
+    const auto* vc = car->getComponent<platform::VehicleController>();
+    if (vc == nullptr || !vc->canControl) return;
+    release(*car);
+    return;
+  }
+  const float dt = world().time().deltaTime;
+  if (!offered_) {
+    recorder_.advance(dt, poseOf(*car));
+    // The controller's one-shot latch drops at the finish; its timer is the run's finish time.
+    if (GamePlayController* gpc = GamePlayController::instance.get(); gpc != nullptr && !gpc->islevelComplete)
+      finish(gpc->timer);
+  }
+  if (!playing()) return;
+  playTime_ += dt;
+  if (engine::SceneObject* g = ghostCar.get()) {
+    place(*g, ghost_->track.at(playTime_));
+    // The ghost stays at its finish for a moment, then leaves the road to the player.
+    if (playTime_ > ghost_->track.duration() + 1.0f) g->setActive(false);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The ghost of the level's best run. From the release of the controls it records the player car's
+// pose at a fixed rate and replays the best run saved for the level on `ghostCar` (a model
+// without collider or triggers), interpolated between samples. At the finish the run is offered to
+// the ghost store, which keeps it when it beats the saved one on the level's finish time.
+//
+// The ghost shows unless the player turned it off ("GhostShown" 0); the recording runs either way.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/pose_track.h"
+#include "game/level/ghost_file.h"
+#include "game/profile/profile_keys.h"
+
+namespace engine {
+class PrefStore;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class GamePlayController;
+
+class GhostReplay : public engine::Component {
+ public:
+  static constexpr float kSampleInterval = 0.1f;  // 10 samples a second
+
+  engine::Handle<engine::SceneObject> ghostCar;  // shown while the ghost plays
+  profile::LevelFamily family = profile::LevelFamily::Racing;
+  // Hash of each level's data file, by level index; the played level is the family's selected one.
+  std::vector<std::uint64_t> levelHashes;
+
+  // Seconds the ghost has played, and whether it plays (a saved run, shown).
+  float playTime() const { return playTime_; }
+  bool playing() const { return ghost_.has_value() && shown_; }
+  const engine::PoseRecorder& recorder() const { return recorder_; }
+
+  static bool shownIn(const engine::PrefStore& prefs);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void release(engine::SceneObject& car);
+  void finish(float finishSeconds);
+
+  int level_ = 0;
+  std::uint64_t levelHash_ = 0;
+  engine::Handle<engine::SceneObject> car_;
+  engine::PoseRecorder recorder_{kSampleInterval};
+  std::optional<GhostRun> ghost_;
+  bool shown_ = true;
+  bool released_ = false;
+  bool offered_ = false;
+  float playTime_ = 0;
+};
+
+}  // namespace game

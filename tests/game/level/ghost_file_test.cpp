@@ -1,0 +1,118 @@
+// The ghost file and the store that keeps one per level: a round trip, the faster-run rule, and
+// broken, cut-short, stale or missing files read as no ghost with one log line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/level/ghost_file.h"
+#include "game/level/ghost_store.h"
+
+namespace {
+
+using game::GhostRun;
+using game::GhostStore;
+using Family = game::profile::LevelFamily;
+constexpr std::uint64_t kHash = 0x1234abcdULL;
+
+GhostRun runOf(float seconds, int samples = 30) {
+  GhostRun run;
+  run.finishSeconds = seconds;
+  for (int i = 0; i < samples; ++i)
+    run.track.add({engine::Vec3{static_cast<float>(i), 1, -0.5f * static_cast<float>(i)},
+                   engine::Quat::euler(0, static_cast<float>(i) * 3, 0)});
+  return run;
+}
+
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder() {
+    path = std::filesystem::temp_directory_path() /
+           ("ghost_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+TEST(GhostFile, ARunSavedAndLoadedReplaysTheSamePoses) {
+  for (const bool inFolder : {false, true}) {
+    TempFolder folder;
+    GhostStore store(inFolder ? folder.path : std::filesystem::path{});
+    const GhostRun run = runOf(42.5f);
+    ASSERT_TRUE(store.offer(Family::Stunt, 4, kHash, run));
+    if (inFolder) EXPECT_TRUE(std::filesystem::exists(folder.path / "ghost_stunt_05.bin"));
+    GhostStore reopened(folder.path);
+    const auto loaded = (inFolder ? reopened : store).load(Family::Stunt, 4, kHash);
+    ASSERT_TRUE(loaded) << inFolder;
+    EXPECT_FLOAT_EQ(loaded->finishSeconds, 42.5f);
+    ASSERT_EQ(loaded->track.samples().size(), run.track.samples().size());
+    for (const float t : {0.0f, 0.73f, 1.55f, 2.9f}) {
+      const engine::Pose a = run.track.at(t), b = loaded->track.at(t);
+      EXPECT_NEAR(a.position.x, b.position.x, 1e-5) << t;
+      EXPECT_NEAR(a.position.z, b.position.z, 1e-5) << t;
+      EXPECT_NEAR(a.rotation.y, b.rotation.y, 1e-5) << t;
+      EXPECT_NEAR(a.rotation.w, b.rotation.w, 1e-5) << t;
+    }
+    EXPECT_FALSE(store.load(Family::Racing, 4, kHash)) << "families keep their own ghosts";
+  }
+}
+
+TEST(GhostFile, OnlyAFasterRunReplacesTheSavedGhost) {
+  for (const bool inFolder : {false, true}) {
+    TempFolder folder;
+    GhostStore store(inFolder ? folder.path : std::filesystem::path{});
+    EXPECT_TRUE(store.offer(Family::Racing, 0, kHash, runOf(40, 10)));
+    EXPECT_FALSE(store.offer(Family::Racing, 0, kHash, runOf(45, 20))) << "slower";
+    EXPECT_FALSE(store.offer(Family::Racing, 0, kHash, runOf(40, 20))) << "as fast";
+    EXPECT_EQ(store.load(Family::Racing, 0, kHash)->track.samples().size(), 10u);
+    EXPECT_TRUE(store.offer(Family::Racing, 0, kHash, runOf(38, 30))) << "faster";
+    EXPECT_FLOAT_EQ(store.load(Family::Racing, 0, kHash)->finishSeconds, 38);
+    // A ghost of an older version of the level is beaten by any run on this one.
+    EXPECT_TRUE(store.offer(Family::Racing, 0, kHash + 1, runOf(60, 5)));
+  }
+}
+
+TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
+  const std::string good = game::encodeGhost(runOf(30, 8), kHash);
+  std::string otherVersion = good;
+  otherVersion[4] = 2;
+  std::string otherMagic = good;
+  otherMagic[0] = 'X';
+  std::string notANumber = good;
+  for (int i = 0; i < 4; ++i) notANumber[28 + i] = static_cast<char>(0xff);
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nullopt: no file
+    std::uint64_t hash;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, kHash, "no ghost"},
+      {"empty", std::string(), kHash, "too short for its header"},
+      {"header cut short", good.substr(0, 20), kHash, "too short for its header"},
+      {"samples cut short", good.substr(0, good.size() - 5), kHash, "cut short: 7 of 8 samples"},
+      {"other format version", otherVersion, kHash, "format version 2, expected 1"},
+      {"other level version", good, kHash + 1, "another version of the level"},
+      {"not a ghost file", otherMagic, kHash, "wrong magic"},
+      {"not a number", notANumber, kHash, "not a number"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    if (c.bytes) std::ofstream(folder.path / GhostStore::fileName(Family::Racing, 2), std::ios::binary) << *c.bytes;
+    engine::log::CaptureSink log;
+    GhostStore store(folder.path);
+    EXPECT_FALSE(store.load(Family::Racing, 2, c.hash)) << c.name;
+    ASSERT_EQ(log.lines().size(), 1u) << c.name;
+    EXPECT_NE(log.lines()[0].text.find(c.problem), std::string::npos) << c.name << ": " << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("ghost"), std::string::npos) << c.name;
+  }
+}
+
+}  // namespace
