@@ -19,6 +19,7 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
@@ -200,6 +201,7 @@ int runGame(const CliOptions& options) {
   const std::vector<std::string> problems = scenes::data::checkAssets(scenes::data::assetsFolder());
   for (const std::string& problem : problems) std::cerr << "skyramp: " << problem << "\n";
   if (!problems.empty()) return kExitBadAssets;
+  scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
   if (!options.script.empty()) return runScript(options);
   return runLoop(options);
 }

@@ -26,7 +26,7 @@
 #include "game/garage/profile_audit.h"
 #include "game/profile/profile_keys.h"
 #include "game_process.h"
-#include "scenes/main_scene/garage_catalogue.h"
+#include "scenes/cars/car_catalogue.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::optional<std::int64_t> paidAfter(int w, const PrefStore& prefs) {
 
 std::vector<int> carPrices() {
   std::vector<int> prices;
-  for (const auto& car : scenes::garageCatalogue().vehicles)
+  for (const auto& car : scenes::carCatalogue().vehicles)
     prices.push_back(game::parsePriceText(car.price).value_or(0));
   return prices;
 }

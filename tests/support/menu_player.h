@@ -22,6 +22,7 @@
 #include "platform/ads_sdk/ad_screen_state.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "platform/overlays/ad_networks.h"
+#include "scenes/cars/car_template.h"
 
 namespace menu_player {
 
@@ -49,7 +50,8 @@ class Player {
   // The free-drive gift shows within its longest countdown.
   static constexpr double kGiftLimit = 150;
 
-  explicit Player(engine::Harness& harness) : h_(harness) {}
+  // The harness moves the car into the gift box by its tag.
+  explicit Player(engine::Harness& harness) : h_(harness) { h_.setTriggerSubjectTag(scenes::kPlayerTag); }
 
   // Advances frames until ready() holds; false when maxSeconds of frames passed first.
   template <class Ready>

@@ -8,7 +8,16 @@
 
 namespace platform {
 
-using namespace engine;
+using engine::Color;
+using engine::OverlayHits;
+using engine::PaintCommand;
+using engine::Rect;
+using engine::SpriteRef;
+using engine::TextAlignment;
+using engine::TextEffect;
+using engine::Vec2;
+using engine::overlayUnit;
+namespace paint = engine::paint;
 
 namespace {
 

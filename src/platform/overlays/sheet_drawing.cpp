@@ -8,7 +8,14 @@
 
 namespace platform {
 
-using namespace engine;
+using engine::Color;
+using engine::OverlayHits;
+using engine::PaintCommand;
+using engine::Rect;
+using engine::TextAlignment;
+using engine::Vec2;
+using engine::overlayUnit;
+namespace paint = engine::paint;
 
 namespace {
 

@@ -11,7 +11,14 @@
 
 namespace platform::sprites {
 
-using namespace engine;
+using engine::Color;
+using engine::Sprite;
+using engine::SpriteBorder;
+using engine::Vec2;
+using engine::clamp01;
+using engine::kDegToRad;
+using engine::kRadToDeg;
+using engine::lerpf;
 
 namespace {
 

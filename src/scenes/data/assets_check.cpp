@@ -80,6 +80,8 @@ std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
     for (int i = 0; i < game::profile::kLevelCount; ++i)
       c.check("levels/" + levelFileName(family, i),
               [](std::string_view text, const std::string& name) { return errorOf(parseLevel(text, name)); });
+  c.check(std::string("levels/") + kFreeDriveFile,
+          [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
   c.check("social/social.json",

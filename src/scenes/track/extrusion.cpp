@@ -4,7 +4,10 @@
 
 namespace scenes {
 
-using namespace engine;
+using engine::MeshData;
+using engine::MeshWriter;
+using engine::Vec2;
+using engine::Vec3;
 
 MeshData extrude(const Profile& profile, const Path& path, const ExtrudeOptions& options) {
   MeshData out;

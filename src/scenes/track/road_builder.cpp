@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-using namespace engine;
+using engine::Vec2;
 
 namespace {
 

@@ -5,7 +5,11 @@
 
 namespace scenes {
 
-using namespace engine;
+using engine::Mat4;
+using engine::Quat;
+using engine::Vec3;
+using engine::kDegToRad;
+using engine::kPi;
 
 namespace {
 
