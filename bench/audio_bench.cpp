@@ -10,7 +10,7 @@
 
 namespace {
 
-// What start-up waits for: the music loop is still being made on its own thread when it returns.
+// Every clip side by side; the music loop is still being made on its own thread when it returns.
 void BM_SynthesizeSoundBank(benchmark::State& state) {
   const engine::log::CaptureSink quiet;
   for (auto _ : state) benchmark::DoNotOptimize(scenes::SoundBank::synthesize());

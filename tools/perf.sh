@@ -212,7 +212,7 @@ done < <([ -f "$csv" ] && awk -F, '/^name,/ { s = 1; next } s { n = $1; gsub(/"/
   grep -v -E '^BM_SqliteFrame(Batched/sets:[016]|Unbatched/sets:6)$')
 
 run_bench audio_bench
-row "synthesising the game's sound clips, what start-up waits for (the music loop is made meanwhile on a thread of its own)" \
+row "synthesising every sound clip but the music loop, side by side (the splash waits for none: each is made when a scene first asks, the music on a thread of its own)" \
   "$(time_of "$out/audio_bench.csv" '^BM_SynthesizeSoundBank')" "\`audio_bench\`"
 
 # --- peak memory: the headless autoplay demo to the finish; the window driving a level -------
