@@ -1,7 +1,6 @@
 #include "scenes/data/level_loader.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
