@@ -1,7 +1,7 @@
 // The promotion icons' loader on any text: no crash, every problem names the file, and an
 // accepted file names two different icons with addresses.
 #include "fuzz_check.h"
-#include "scenes/navigation/promotion_icons_loader.h"
+#include "scenes/data/promotion_icons_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto r = scenes::data::readPromotionIcons(fuzz::asText(data, size), "promotion_icons.json");

@@ -1,5 +1,5 @@
-// The garage catalogue loader on any text: no crash, every problem names the file, and an
-// accepted catalogue lists only cars the garage can sell.
+// The cars' catalogue loader on any text: no crash, every problem names the file, and an
+// accepted catalogue lists only cars the garage can sell, each with four stats of four steps.
 #include "fuzz_check.h"
 #include "game/garage/price_text.h"
 #include "game/profile/profile_keys.h"
@@ -19,7 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(!car.name.empty(), "a car without a name");
     fuzz::check(car.model >= 0 && car.model < scenes::kCarModelCount, "a car model out of range", car.name);
     fuzz::check(game::parsePriceText(car.price).has_value(), "a price that is not a number", car.price);
-    fuzz::check(car.thumbnailColor <= 0xFFFFFF, "a thumbnail colour beyond #FFFFFF", car.name);
+    fuzz::check(car.color <= 0xFFFFFF, "a colour beyond #FFFFFF", car.name);
+    for (const auto& stat : car.stats.stats) {
+      fuzz::check(stat.start.fillBar >= 0 && stat.start.fillBar <= 1, "a bar fill outside 0..1", car.name);
+      fuzz::check(stat.start.coins >= 0 && !stat.start.text.empty(), "a first price below 0 or no range text", car.name);
+      for (std::size_t n = 0; n < stat.steps.value.size(); ++n)
+        fuzz::check(stat.steps.value[n] > 0 && stat.steps.priceIncrease[n] >= 0 && !stat.steps.rangeText[n].empty(),
+                    "a step without a value, price or text", car.name);
+    }
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the run command as a new user starts it, then
-# the ASan+UBSan build, then a bounded run of the fuzz targets. Each stage is one function
+# the ASan+UBSan build, the ThreadSanitizer stage, then a bounded run of the fuzz targets. Each stage is one function
 # called at the bottom.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -39,6 +39,25 @@ sanitizer_stage() {
   echo "== sanitizer build (ASan+UBSan) =="
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSKYRAMP_SANITIZE=ON -DSKYRAMP_WERROR=ON
+}
+
+# ThreadSanitizer over the code that runs threads: the engine, platform and game test programs
+# and one headless playthrough, and only the targets they need are built. The suppressions name
+# Mesa's software GL driver alone; a report from our own code fails the stage.
+tsan_stage() {
+  echo "== thread sanitizer (engine, platform and game tests, a headless playthrough) =="
+  local dir="$root/build/tsan" targets
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYRAMP_TSAN=ON -DSKYRAMP_BENCH=OFF \
+    >/dev/null
+  targets="$(cmake --build "$dir" --target help | sed -n 's/^\(test_\(engine\|platform\|game\)_[a-z_]*\):.*/\1/p')"
+  # shellcheck disable=SC2086
+  cmake --build "$dir" -j "$jobs" --target skyramp $targets
+  export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tools/tsan.supp"
+  printf '%s\n' $targets | xargs -P "$jobs" -I{} sh -c \
+    '"$1/tests/$2" --gtest_brief=1 >"$1/tests/$2.log" 2>&1 || { cat "$1/tests/$2.log"; echo "tsan: $2 failed"; exit 255; }' \
+    _ "$dir" {}
+  "$dir/src/skyramp" --headless --profile :memory: 2>&1 | grep "autoplay demo:"
+  unset TSAN_OPTIONS
 }
 
 # Only the fuzz targets are built (clang, libFuzzer, ASan+UBSan); each runs a few seconds on a

@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <set>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "app/dev_tools.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -19,13 +22,16 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
 #include "game/level/game_play_controller.h"
+#include "game/profile/saved_value_rules.h"
 #include "scenes/autoplay.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/social_config_loader.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
@@ -49,6 +55,7 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.width = o.width;
   r.height = o.height;
   r.drawEvery = o.drawEvery;
+  r.prefRules = game::profile::savedValueRules();
   return r;
 }
 
@@ -59,8 +66,12 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
 void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   platform::DeviceServices::Launcher launcher;
   if (runtime.windowed()) launcher = platform::DeviceServices::launchWithDesktopOpener;
-  runtime.world().setService(
-      std::make_shared<platform::DeviceServices>(std::set<std::string>{"https", "market"}, launcher));
+  // The schemes social.json allows, the same list every address of the data files was checked
+  // against at start.
+  const scenes::data::Result<scenes::data::SocialConfig> socialConfig =
+      scenes::data::loadSocialConfig(scenes::data::assetsFolder() / "social" / "social.json");
+  std::set<std::string> schemes = socialConfig ? socialConfig->allowedSchemes : scenes::data::SocialConfig{}.allowedSchemes;
+  runtime.world().setService(std::make_shared<platform::DeviceServices>(std::move(schemes), launcher));
   // The games service keeps its own state beside the profile in use (nothing for :memory:).
   // A script is the player: its sheets wait for its answer headless too, as in the window, so
   // one script runs alike in both.
@@ -114,11 +125,35 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   });
 }
 
-int runScript(const CliOptions& o) {
+// A second game on a profile that a running game holds stops before it changes anything.
+bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
+  if (!runtime.profileInUseElsewhere()) return false;
+  const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
+  std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
+  return true;
+}
+
+// The largest script file read: QA scripts are a few KiB.
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
+int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
+  // Read before anything starts: a folder, a FIFO or a device stops here with exit code 2.
+  std::string text;
+  if (o.script != "-") {
+    std::string problem;
+    std::optional<std::string> content = engine::readRegularFile(o.script, kMaxScriptBytes, problem);
+    if (!content) {
+      std::cerr << "skyramp: script " << o.script << ": " << problem << "\n";
+      return 2;
+    }
+    text = std::move(*content);
+  }
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
+  if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
+  harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -129,18 +164,16 @@ int runScript(const CliOptions& o) {
   addAppCommands(runner, harness, o);
   platform::addOverlayScriptCommands(runner, harness.world());
   if (o.script == "-") return runner.run(std::cin, "<stdin>");
-  std::ifstream file(o.script);
-  if (!file) {
-    std::cerr << "skyramp: cannot open script '" << o.script << "'\n";
-    return 2;
-  }
+  std::istringstream file(text);
   return runner.run(file, o.script);
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
-int runLoop(const CliOptions& o) {
+int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
+  if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
   installDeviceServices(runtime, o);
+  runtime.world().setService(levels);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
@@ -197,11 +230,12 @@ int runGame(const CliOptions& options) {
   if (!options.assets.empty()) scenes::data::setAssetsFolder(options.assets);
   // A broken data file stops the game here, named with its field and problem, rather than
   // leaving some scene half built later.
-  const std::vector<std::string> problems = scenes::data::checkAssets(scenes::data::assetsFolder());
-  for (const std::string& problem : problems) std::cerr << "skyramp: " << problem << "\n";
-  if (!problems.empty()) return kExitBadAssets;
-  if (!options.script.empty()) return runScript(options);
-  return runLoop(options);
+  const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
+  for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
+  if (!checked.problems.empty()) return kExitBadAssets;
+  scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
+  if (!options.script.empty()) return runScript(options, checked.levels);
+  return runLoop(options, checked.levels);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@ namespace app {
 // Exit codes: 0 done, 1 a screenshot could not be written, 2 a bad command line, script or
 // scene, 3 a data file of the assets folder is missing or broken (one line each on stderr).
 inline constexpr int kExitBadAssets = 3;
+inline constexpr int kExitProfileInUse = 4;  // another running game holds the profile
 
 int runGame(const CliOptions& options);
 

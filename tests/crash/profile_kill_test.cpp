@@ -26,7 +26,8 @@
 #include "game/garage/profile_audit.h"
 #include "game/profile/profile_keys.h"
 #include "game_process.h"
-#include "scenes/main_scene/garage_catalogue.h"
+#include "support/gl_display.h"
+#include "scenes/cars/car_catalogue.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ std::optional<std::int64_t> paidAfter(int w, const PrefStore& prefs) {
 
 std::vector<int> carPrices() {
   std::vector<int> prices;
-  for (const auto& car : scenes::garageCatalogue().vehicles)
+  for (const auto& car : scenes::carCatalogue().vehicles)
     prices.push_back(game::parsePriceText(car.price).value_or(0));
   return prices;
 }
@@ -173,7 +174,13 @@ std::string scriptFor(const std::vector<Operation>& ops, bool seed) {
 
 void writeText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-std::vector<std::string> gameArgs(const fs::path& profile, const fs::path& script) {
+// Headless, or in a window (drawn and shown every frame) where a display is at hand.
+std::vector<std::string> gameArgs(const fs::path& profile, const fs::path& script, bool windowed = false) {
+  // One frame in eight drawn and shown: each shown frame saves before its swap, and the runs
+  // stay affordable on a software GL.
+  if (windowed)
+    return {SKYRAMP_BINARY, "--size",   "640",          "360",        "--draw-every",
+            "8",            "--profile", profile.string(), "--script", script.string()};
   return {SKYRAMP_BINARY, "--headless", "--profile", profile.string(), "--script", script.string()};
 }
 
@@ -210,9 +217,13 @@ class ProfileKillTest : public ::testing::Test {
 
   // The game starts on the profile and shows the balance it holds.
   bool checkRestart() {
-    const PrefStore prefs = PrefStore::open(profile());
-    const std::int64_t earn = prefs.getInt(keys::kEarn);
-    const std::string stored = prefs.hasKey(keys::kEarn) ? "int " + std::to_string(earn) : "missing";
+    std::int64_t earn = 0;
+    std::string stored;
+    {  // closed before the game starts: a profile held open here would be in use for it
+      const PrefStore prefs = PrefStore::open(profile());
+      earn = prefs.getInt(keys::kEarn);
+      stored = prefs.hasKey(keys::kEarn) ? "int " + std::to_string(earn) : "missing";
+    }
     const fs::path script = folder_ / "restart.txt";
     writeText(script, "get earn\nload Main\nframes 1\ntext coinsText\nlog\n");
     const crash_test::GameRun run =
@@ -232,26 +243,30 @@ class ProfileKillTest : public ::testing::Test {
 
   fs::path profile() const { return folder_ / "profile.db"; }
 
+  // Plays runs of random purchases, upgrades and payouts, killing the game at a random moment of
+  // each, and audits the profile after every run and every restart.
+  void playAndKill(int runs, double slowdown, bool windowed);
+
   unsigned seed_ = 0;
   fs::path folder_;
 };
 
-TEST_F(ProfileKillTest, EveryKillLeavesAWholeConsistentProfile) {
+void ProfileKillTest::playAndKill(int runs, double slowdown, bool windowed) {
   SCOPED_TRACE("seed " + std::to_string(seed_) + " (SKYRAMP_KILL_SEED=" + std::to_string(seed_) + " repeats it)");
   std::mt19937 random(seed_);
   const std::vector<int> prices = carPrices();
   ASSERT_GE(prices.size(), 10u);
   Ledger ledger;
   int kills = 0;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < runs; ++run) {
     const std::vector<Operation> ops = nextOperations(PrefStore::open(profile()), ledger.views);
     const fs::path script = folder_ / "run.txt";
     writeText(script, scriptFor(ops, !ledger.seeded));
 
     // Kill during the start (index -1) or inside the operation after one of the markers.
     const int at = std::uniform_int_distribution<int>(-1, static_cast<int>(ops.size()))(random);
-    auto within = [&random](double seconds) {
-      return std::uniform_real_distribution<double>(0, seconds * kSlowdown)(random);
+    auto within = [&random, slowdown](double seconds) {
+      return std::uniform_real_distribution<double>(0, seconds * slowdown)(random);
     };
     std::optional<double> atStart;
     if (at < 0) atStart = within(0.5);
@@ -259,7 +274,7 @@ TEST_F(ProfileKillTest, EveryKillLeavesAWholeConsistentProfile) {
     const double delay = inOperation ? within(ops[static_cast<std::size_t>(at)].seconds) : 0;
     int markers = 0;
     const crash_test::GameRun game =
-        crash_test::runGame(gameArgs(profile(), script), (folder_ / "run.err").string(), atStart,
+        crash_test::runGame(gameArgs(profile(), script, windowed), (folder_ / "run.err").string(), atStart,
                             [&](const std::string& line) -> std::optional<double> {
                               if (!line.starts_with(kMarker) || markers++ != at) return std::nullopt;
                               return delay;
@@ -273,15 +288,24 @@ TEST_F(ProfileKillTest, EveryKillLeavesAWholeConsistentProfile) {
   }
   // The kills happened (a run may also end before its kill point) and the runs got somewhere:
   // cars bought, steps paid, and (given enough runs) a payout.
-  EXPECT_GE(kills, kRuns / 4);
+  EXPECT_GE(kills, runs / 4);
   const PrefStore last = PrefStore::open(profile());
   EXPECT_GT(ledger.spent, prices[1]);
-  if constexpr (kRuns >= 20) {
+  if (runs >= 20) {
     EXPECT_GT(ledger.paid, 0);
   }
-  std::cout << "seed " << seed_ << ": " << kills << " kills in " << kRuns << " runs, " << ledger.views
+  std::cout << "seed " << seed_ << ": " << kills << " kills in " << runs << " runs, " << ledger.views
             << " views, " << ledger.paid << " coins paid, " << ledger.spent << " spent, " << last.getInt(keys::kEarn)
             << " left\n";
+}
+
+TEST_F(ProfileKillTest, EveryKillLeavesAWholeConsistentProfile) { playAndKill(kRuns, kSlowdown, false); }
+
+// The window shows a frame only once its profile writes are saved; a kill at any moment of the
+// windowed game leaves the profile as whole as the headless one does.
+TEST_F(ProfileKillTest, EveryKillInTheWindowLeavesAWholeConsistentProfile) {
+  SKYRAMP_NEEDS_DISPLAY("1280x720x24");
+  playAndKill(kRuns / 6, kSlowdown * 3, true);
 }
 
 }  // namespace

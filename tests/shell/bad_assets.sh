@@ -50,6 +50,24 @@ check_case empty_file "social/social.json: (file): not valid JSON"
 copy_and_break missing_file rm levels/stunt_15.json
 check_case missing_file "levels/stunt_15.json: (file): missing"
 
+# Every address of the data files is checked at start against social.json's schemes.
+copy_and_break icon_scheme replace navigation/promotion_icons.json \
+  '"https://play.google.com/store/apps/details?id=com.skyramp.monstertruck"' '"file:///etc/passwd"'
+check_case icon_scheme "navigation/promotion_icons.json: icons[0].address: 'file:///etc/passwd' cannot be opened: scheme 'file' not allowed"
+copy_and_break store_scheme replace social/social.json '"https", "market"' '"https"'
+check_case store_scheme "social/social.json: companionApp.storePage: scheme 'market' is not listed in allowedSchemes"
+
+# ... and those are the schemes the game opens: with "market" gone from the list (and the store
+# pages on https), the main screen's market:// "more games" page is refused when pressed.
+copy_and_break https_only sh -c "sed -i 's|\"https\", \"market\"|\"https\"|; s|market://|https://|' social/social.json"
+out="$(printf 'load Main\nframes 2\npress MoreGames\nframes 2\nlog\n' |
+  "$game" --assets "$tmp/https_only" --headless --profile :memory: --script - 2>"$tmp/err")" \
+  || fail "https_only: exited $? ($(tail -3 "$tmp/err"))"
+grep -qF "refused to open address 'market://" <<<"$out" || fail "https_only: market:// not refused: $out"
+out="$(printf 'load Main\nframes 2\npress MoreGames\nframes 2\nlog\n' |
+  "$game" --headless --profile :memory: --script - 2>"$tmp/err")" || fail "shipped assets: exited $?"
+grep -qF "open address market://" <<<"$out" || fail "shipped assets: market:// not opened: $out"
+
 "$game" --assets "$tmp/no-such-folder" --headless --duration 1 --profile :memory: >/dev/null 2>"$tmp/err"
 [ $? -eq 3 ] || fail "a missing assets folder must exit 3"
 grep -qF "skyramp: $tmp/no-such-folder: not an assets folder" "$tmp/err" || fail "unclear folder error: $(cat "$tmp/err")"

@@ -21,6 +21,11 @@ rc=$?
 [ "$rc" -eq 2 ] || fail "bad script exited $rc, expected 2"
 grep -q "bad.txt:3: unknown command 'fly'" "$tmp/err" || fail "no line number in: $(cat "$tmp/err")"
 
+# A control character in a bad line is shown escaped: the error stays one plain line.
+printf 'fly\033[2J\rfake line\n' | "$game" --headless --profile :memory: --script - >/dev/null 2>"$tmp/err"
+[ $? -eq 2 ] || fail "bad stdin script must exit 2"
+grep -qF "<stdin>:1: unknown command 'fly\x1b[2J\rfake'" "$tmp/err" || fail "control characters not escaped: $(cat -v "$tmp/err")"
+
 "$game" --no-such-flag >/dev/null 2>"$tmp/err"
 [ $? -eq 2 ] || fail "unknown option must exit 2"
 grep -q "unknown option '--no-such-flag'" "$tmp/err" || fail "unclear option error"

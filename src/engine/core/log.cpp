@@ -12,7 +12,32 @@ std::mutex& logMutex() {
 CaptureSink* activeSink = nullptr;
 }  // namespace
 
-void write(bool isError, std::string_view text) {
+std::string escapeControls(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    }
+  }
+  return out;
+}
+
+void write(bool isError, std::string_view raw) {
+  const std::string escaped = escapeControls(raw);
+  const std::string_view text = escaped;
   const std::lock_guard<std::mutex> lock(logMutex());
   bool echo = true;
   if (activeSink != nullptr) {

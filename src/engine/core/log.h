@@ -1,5 +1,7 @@
 #pragma once
 // Plain log lines, info and error, to standard error; a capture sink lets tests read them.
+// A line is always one line: control characters in it (a newline in an address from a data
+// file, say) are written escaped, as \n, \r, \t or \xNN, so no logged value can forge a line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,9 @@ struct Line {
   bool error = false;
   std::string text;
 };
+
+// text with its control characters escaped as above.
+std::string escapeControls(std::string_view text);
 
 void info(std::string_view text);
 void error(std::string_view text);

@@ -42,10 +42,12 @@ T read(const PrefValue* stored) {
 
 }  // namespace
 
-PrefStore PrefStore::open(const std::filesystem::path& path) {
+PrefStore PrefStore::open(const std::filesystem::path& path, const PrefRules& rules) {
   if (path == kInMemory) return inMemory();
-  OpenedPrefs opened = openSqlitePrefs(path);
-  return PrefStore(std::move(opened.backend), std::move(opened.entries));
+  OpenedPrefs opened = openSqlitePrefs(path, rules);
+  PrefStore store(std::move(opened.backend), std::move(opened.entries));
+  store.inUseElsewhere_ = opened.inUseElsewhere;
+  return store;
 }
 
 PrefStore PrefStore::inMemory() { return PrefStore(std::make_unique<MemoryPrefBackend>()); }
@@ -98,6 +100,10 @@ PrefStore::Batch::Batch(PrefStore& store) : store_(store) { ++store_.batchDepth_
 
 PrefStore::Batch::~Batch() {
   if (--store_.batchDepth_ == 0) store_.saveBatch();
+}
+
+void PrefStore::saveBatchSoFar() {
+  if (batchDepth_ > 0) saveBatch();
 }
 
 void PrefStore::saveBatch() {

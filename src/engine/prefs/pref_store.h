@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/prefs/pref_backend.h"
+#include "engine/prefs/pref_rules.h"
 #include "engine/prefs/pref_value.h"
 
 namespace engine {
@@ -40,8 +41,9 @@ class PrefStore {
   static constexpr std::string_view kInMemory = ":memory:";
 
   // Opens the profile file at path, or an empty in-memory store for kInMemory. Never fails: an
-  // unusable file is recovered or worked around with one error line (see sqlite_prefs.h).
-  static PrefStore open(const std::filesystem::path& path);
+  // unusable file is recovered or worked around with one error line (see sqlite_prefs.h), and
+  // a bad value in it is mended by the rules.
+  static PrefStore open(const std::filesystem::path& path, const PrefRules& rules = {});
   static PrefStore inMemory();
 
   // Starts with the given values; every later set goes to the backend.
@@ -63,6 +65,10 @@ class PrefStore {
     PrefStore& store_;
   };
   Batch batch() { return Batch(*this); }
+  // Saves what the open batch has changed so far as one group now; the batch goes on, and what
+  // it changes later is saved when it ends. The window calls it before it shows a frame, so what
+  // the player has seen is on disk. Nothing to do outside a batch.
+  void saveBatchSoFar();
 
   std::int32_t getInt(std::string_view key) const;
   float getFloat(std::string_view key) const;
@@ -78,6 +84,9 @@ class PrefStore {
   // False when values last only as long as the process: in-memory stores and profiles that
   // could not be written.
   bool persistent() const;
+  // True when another running game holds the profile file: this store left it untouched and
+  // keeps nothing; a game should not go on with it.
+  bool inUseElsewhere() const { return inUseElsewhere_; }
 
  private:
   struct KeyHash {
@@ -93,6 +102,7 @@ class PrefStore {
   std::unique_ptr<PrefBackend> backend_;
   std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
   int batchDepth_ = 0;
+  bool inUseElsewhere_ = false;
   // Keys set in the open batch, in the order they were first set, and the same keys for lookup.
   std::vector<std::string> unsaved_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> unsavedKeys_;

@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
+#include "engine/prefs/profile_lock.h"
 
 namespace engine {
 namespace {
@@ -146,7 +148,31 @@ std::optional<PrefValue> rowValue(sqlite3_stmt* stmt) {
   return std::nullopt;
 }
 
-std::optional<Failure> loadAll(sqlite3* db, std::vector<PrefEntry>& out) {
+// Why a row does not read as a value: its type tag and what the value column holds.
+std::string badRowProblem(sqlite3_stmt* stmt) {
+  static constexpr std::array<std::string_view, 4> kTagNames{"unknown", "int", "float", "string"};
+  static constexpr std::array<std::string_view, 6> kStorageNames{"nothing", "an integer", "a real number",
+                                                                 "text",    "a blob",     "nothing"};
+  const auto type = sqlite3_column_int64(stmt, 1);
+  const int storage = sqlite3_column_type(stmt, 2);
+  const std::string_view tag = type >= kTypeInt && type <= kTypeString ? kTagNames[static_cast<std::size_t>(type)]
+                                                                        : kTagNames[0];
+  const std::string_view held = storage >= 0 && storage < 6 ? kStorageNames[static_cast<std::size_t>(storage)] : "?";
+  if (tag == kTagNames[0]) return fmt::format("unknown type tag {} holding {}", type, held);
+  if (type == kTypeInt && storage == SQLITE_INTEGER)
+    return fmt::format("int value {} is outside 32 bits", sqlite3_column_int64(stmt, 2));
+  if (type == kTypeInt && storage == SQLITE_FLOAT)
+    return fmt::format("int holding the real number {}", sqlite3_column_double(stmt, 2));
+  return fmt::format("{} holding {}", tag, held);
+}
+
+// A key whose stored value the game cannot use, and why.
+struct BadValue {
+  std::string key;
+  std::string problem;
+};
+
+std::optional<Failure> loadAll(sqlite3* db, std::vector<PrefEntry>& out, std::vector<BadValue>& bad) {
   StmtHandle stmt;
   if (auto failure = prepare(db, kSelectAll, stmt))
     return notAProfile(fmt::format("unexpected table layout: {}", failure->problem));
@@ -154,7 +180,10 @@ std::optional<Failure> loadAll(sqlite3* db, std::vector<PrefEntry>& out) {
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
     std::string key = rowText(stmt.get(), 0);
     std::optional<PrefValue> value = rowValue(stmt.get());
-    if (!value) return notAProfile(oneLine(fmt::format("bad stored value for key \"{}\"", key)));
+    if (!value) {
+      bad.push_back(BadValue{std::move(key), badRowProblem(stmt.get())});
+      continue;
+    }
     out.push_back(PrefEntry{std::move(key), std::move(*value)});
   }
   if (rc != SQLITE_DONE) return failureOf(db, rc);
@@ -182,6 +211,69 @@ struct Session {
   std::vector<PrefEntry> entries;
 };
 
+std::string valueText(const PrefValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return fmt::format("int {}", *i);
+  if (const auto* f = std::get_if<float>(&value)) return fmt::format("float {}", *f);
+  return fmt::format("string \"{}\"", std::get<std::string>(value));
+}
+
+bool bindValue(sqlite3_stmt* stmt, std::string_view key, const PrefValue& value);
+
+// Mends the bad values one by one: the first-run value where the game has one, else the key is
+// removed; the old row goes to prefs_recovered first. Without a writable file the mends last for
+// the session only. One error line per key.
+void mendBadValues(const fs::path& file, Session& s, std::vector<BadValue> bad, const PrefRules& rules) {
+  if (rules.usable) {
+    for (const PrefEntry& entry : s.entries)
+      if (!rules.usable(entry.key, entry.value))
+        bad.push_back(BadValue{entry.key, fmt::format("{} is not a usable value", valueText(entry.value))});
+  }
+  if (bad.empty()) return;
+  sqlite3* db = s.db.get();
+  bool saved = s.upsert != nullptr &&
+               !exec(db,
+                     "BEGIN IMMEDIATE;"
+                     "CREATE TABLE IF NOT EXISTS prefs_recovered(key TEXT NOT NULL, type, value, problem TEXT NOT NULL, "
+                     "recovered_at TEXT NOT NULL)");
+  StmtHandle keep;
+  StmtHandle remove;
+  saved = saved &&
+          !prepare(db,
+                   "INSERT INTO prefs_recovered SELECT key, type, value, ?2, datetime('now') FROM prefs WHERE key = ?1",
+                   keep) &&
+          !prepare(db, "DELETE FROM prefs WHERE key = ?1", remove);
+  for (const BadValue& b : bad) {
+    const std::optional<PrefValue> firstRun = rules.firstRunValue ? rules.firstRunValue(b.key) : std::nullopt;
+    const auto it = std::find_if(s.entries.begin(), s.entries.end(), [&](const PrefEntry& e) { return e.key == b.key; });
+    if (firstRun && it != s.entries.end()) it->value = *firstRun;
+    if (firstRun && it == s.entries.end()) s.entries.push_back(PrefEntry{b.key, *firstRun});
+    if (!firstRun && it != s.entries.end()) s.entries.erase(it);
+    if (saved) {
+      sqlite3_bind_text64(keep.get(), 1, b.key.data(), b.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      sqlite3_bind_text64(keep.get(), 2, b.problem.data(), b.problem.size(), SQLITE_STATIC, SQLITE_UTF8);
+      saved = sqlite3_step(keep.get()) == SQLITE_DONE;
+      sqlite3_reset(keep.get());
+      if (saved && firstRun) {
+        saved = bindValue(s.upsert.get(), b.key, *firstRun);
+      } else if (saved) {
+        sqlite3_bind_text64(remove.get(), 1, b.key.data(), b.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        saved = sqlite3_step(remove.get()) == SQLITE_DONE;
+        sqlite3_reset(remove.get());
+      }
+    }
+    const std::string mend = firstRun ? fmt::format("reset it to its first-run {}", valueText(*firstRun))
+                                      : std::string("removed it");
+    log::error(fmt::format("profile {}: \"{}\": {}; {}{}, every other value kept", file.string(), b.key, b.problem,
+                           mend, saved ? " (the old value is kept in the table prefs_recovered)" : " for this session"));
+  }
+  if (saved) saved = !exec(db, "COMMIT");
+  if (!saved && s.upsert != nullptr) {
+    exec(db, "ROLLBACK");
+    log::error(fmt::format("profile {}: the mended values could not be saved ({}); they hold for this session",
+                           file.string(), sqlite3_errmsg(db)));
+  }
+}
+
 struct Attempt {
   std::optional<Session> session;
   Failure failure{Fault::Unusable, {}};
@@ -191,7 +283,7 @@ Attempt failed(Failure failure) { return Attempt{std::nullopt, std::move(failure
 
 // Opens the file as our profile: creates the schema in an empty file, checks an existing one,
 // reads every row and, when writable, prepares the save statement.
-Attempt tryOpen(const fs::path& file, Access access) {
+Attempt tryOpen(const fs::path& file, Access access, const PrefRules& rules) {
   const bool writable = access == Access::ReadWrite;
   const std::string name = writable ? file.string() : uriFor(file, access);
   const int flags = SQLITE_OPEN_NOMUTEX |
@@ -223,7 +315,8 @@ Attempt tryOpen(const fs::path& file, Access access) {
       return failed(notAProfile(fmt::format("unknown profile format version {}", version)));
     if (auto failure = quickCheck(db)) return failed(std::move(*failure));
   }
-  if (auto failure = loadAll(db, s.entries)) return failed(std::move(*failure));
+  std::vector<BadValue> bad;
+  if (auto failure = loadAll(db, s.entries, bad)) return failed(std::move(*failure));
 
   if (writable && sqlite3_db_readonly(db, "main") == 0) {
     if (auto failure = exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"))
@@ -231,31 +324,36 @@ Attempt tryOpen(const fs::path& file, Access access) {
     if (auto failure = prepare(db, kUpsert, s.upsert))
       return failed(notAProfile(fmt::format("unexpected table layout: {}", failure->problem)));
   }
+  mendBadValues(file, s, std::move(bad), rules);
   return Attempt{std::move(s), {}};
+}
+
+// Binds one value to the save statement and runs it.
+bool bindValue(sqlite3_stmt* stmt, std::string_view key, const PrefValue& value) {
+  sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()) + 1);
+  static_assert(kTypeInt == 1 && kTypeFloat == 2 && kTypeString == 3);
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(stmt, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+  } else {
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text64(stmt, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE;
 }
 
 class SqlitePrefBackend final : public PrefBackend {
  public:
-  SqlitePrefBackend(fs::path file, DbHandle db, StmtHandle upsert)
-      : file_(std::move(file)), db_(std::move(db)), upsert_(std::move(upsert)) {}
+  SqlitePrefBackend(fs::path file, DbHandle db, StmtHandle upsert, std::unique_ptr<ProfileLock> lock)
+      : lock_(std::move(lock)), file_(std::move(file)), db_(std::move(db)), upsert_(std::move(upsert)) {}
 
   bool save(std::string_view key, const PrefValue& value) override {
-    sqlite3_stmt* stmt = upsert_.get();
-    sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()) + 1);
-    static_assert(kTypeInt == 1 && kTypeFloat == 2 && kTypeString == 3);
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      sqlite3_bind_int(stmt, 3, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-      sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
-    } else {
-      const std::string& text = std::get<std::string>(value);
-      sqlite3_bind_text64(stmt, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    const int rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    if (rc == SQLITE_DONE) return true;
+    if (bindValue(upsert_.get(), key, value)) return true;
     log::error(oneLine(fmt::format("profile {} cannot be written ({}) while saving \"{}\"; keeping values in memory only",
                                    file_.string(), sqlite3_errmsg(db_.get()), key)));
     return false;
@@ -286,6 +384,8 @@ class SqlitePrefBackend final : public PrefBackend {
     return false;
   }
 
+  // Released last, once the file is closed.
+  std::unique_ptr<ProfileLock> lock_;
   fs::path file_;
   DbHandle db_;
   // Declared after db_ so they are finalised first.
@@ -300,10 +400,12 @@ OpenedPrefs memoryOnly(const fs::path& file, std::string_view problem, std::vect
   return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), std::move(entries)};
 }
 
-OpenedPrefs fromSession(const fs::path& file, Session session, std::string_view unwritableProblem) {
+OpenedPrefs fromSession(const fs::path& file, Session session, std::string_view unwritableProblem,
+                        std::unique_ptr<ProfileLock> lock) {
   if (!session.upsert) return memoryOnly(file, unwritableProblem, std::move(session.entries));
   std::vector<PrefEntry> entries = std::move(session.entries);
-  return OpenedPrefs{std::make_unique<SqlitePrefBackend>(file, std::move(session.db), std::move(session.upsert)),
+  return OpenedPrefs{std::make_unique<SqlitePrefBackend>(file, std::move(session.db), std::move(session.upsert),
+                                                         std::move(lock)),
                      std::move(entries)};
 }
 
@@ -337,12 +439,13 @@ std::error_code moveAside(const fs::path& file, const fs::path& aside) {
   return {};
 }
 
-OpenedPrefs recover(const fs::path& file, std::string_view problem) {
+OpenedPrefs recover(const fs::path& file, std::string_view problem, const PrefRules& rules,
+                    std::unique_ptr<ProfileLock> lock) {
   const fs::path aside = asideName(file);
   if (const std::error_code ec = moveAside(file, aside)) {
     return memoryOnly(file, fmt::format("{}; it cannot be moved aside: {}", problem, ec.message()), {});
   }
-  Attempt fresh = tryOpen(file, Access::ReadWrite);
+  Attempt fresh = tryOpen(file, Access::ReadWrite, rules);
   if (!fresh.session || !fresh.session->upsert) {
     return memoryOnly(file,
                     fmt::format("{}; moved it aside to {} but a fresh profile cannot be created: {}", problem,
@@ -351,15 +454,15 @@ OpenedPrefs recover(const fs::path& file, std::string_view problem) {
   }
   log::error(oneLine(fmt::format("profile {} is unreadable ({}); moved it aside to {} and started a fresh profile",
                                  file.string(), problem, aside.string())));
-  return fromSession(file, std::move(*fresh.session), {});
+  return fromSession(file, std::move(*fresh.session), {}, std::move(lock));
 }
 
 // The file cannot be written; still hand back what it holds so the player keeps their progress.
-OpenedPrefs readOnly(const fs::path& file, std::string_view problem) {
+OpenedPrefs readOnly(const fs::path& file, std::string_view problem, const PrefRules& rules) {
   std::error_code ec;
   if (fs::exists(file, ec)) {
     for (const Access access : {Access::ReadOnly, Access::Immutable}) {
-      Attempt attempt = tryOpen(file, access);
+      Attempt attempt = tryOpen(file, access, rules);
       if (attempt.session) return memoryOnly(file, problem, std::move(attempt.session->entries));
     }
   }
@@ -368,17 +471,26 @@ OpenedPrefs readOnly(const fs::path& file, std::string_view problem) {
 
 }  // namespace
 
-OpenedPrefs openSqlitePrefs(const fs::path& file) {
+OpenedPrefs openSqlitePrefs(const fs::path& file, const PrefRules& rules) {
   std::error_code ec;
   const fs::path folder = file.parent_path();
   if (!folder.empty() && !fs::is_directory(folder, ec)) {
     fs::create_directories(folder, ec);
     if (ec) return memoryOnly(file, fmt::format("its folder cannot be created: {}", ec.message()), {});
   }
-  Attempt attempt = tryOpen(file, Access::ReadWrite);
-  if (attempt.session) return fromSession(file, std::move(*attempt.session), "the file is read-only");
-  if (attempt.failure.fault == Fault::NotAProfile) return recover(file, attempt.failure.problem);
-  return readOnly(file, attempt.failure.problem);
+  // Opening a FIFO would block for ever, and a device or a huge file is no profile of ours.
+  for (const std::string_view suffix : kFileSuffixes) {
+    const fs::path part = file.string() + std::string(suffix);
+    if (const auto problem = regularFileProblem(part, kMaxProfileBytes))
+      return memoryOnly(file, suffix.empty() ? *problem : fmt::format("{}: {}", part.string(), *problem), {});
+  }
+  auto lock = std::make_unique<ProfileLock>(file);
+  // The caller says so: it is the one to decide whether to go on.
+  if (lock->state() == ProfileLock::State::InUse) return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, true};
+  Attempt attempt = tryOpen(file, Access::ReadWrite, rules);
+  if (attempt.session) return fromSession(file, std::move(*attempt.session), "the file is read-only", std::move(lock));
+  if (attempt.failure.fault == Fault::NotAProfile) return recover(file, attempt.failure.problem, rules, std::move(lock));
+  return readOnly(file, attempt.failure.problem, rules);
 }
 
 }  // namespace engine

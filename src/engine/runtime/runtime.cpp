@@ -66,11 +66,13 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   World& w = *world_;
   const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
                                                                  : std::filesystem::path(options_.profile);
-  w.setService(std::make_shared<PrefStore>(PrefStore::open(profile)));
+  w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   w.setService(std::make_shared<RenderSettings>());
 
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
+  // A game that may not use its profile stops at once: no window, no sound device.
+  if (profileInUseElsewhere()) options_.headless = true;
   if (!options_.headless) {
     WindowConfig config;
     config.title = options_.title;
@@ -107,7 +109,11 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
             width = s.width;
             height = s.height;
           },
-          [ws] { ws->window().swap(); });
+          // What the player is about to see is saved first: a kill after the swap loses nothing shown.
+          [ws, &w] {
+            w.service<PrefStore>()->saveBatchSoFar();
+            ws->window().swap();
+          });
       renderSystem_ = render.get();
       if (options_.drawEvery > 1)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
@@ -126,6 +132,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
 Runtime::~Runtime() = default;
 
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
+
+bool Runtime::profileInUseElsewhere() { return prefs().inUseElsewhere(); }
 
 bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 

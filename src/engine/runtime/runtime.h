@@ -9,6 +9,7 @@
 
 #include "engine/core/scene_list.h"
 #include "engine/core/world.h"
+#include "engine/prefs/pref_rules.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ struct RuntimeOptions {
   int height = 720;
   int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
   std::string title = "Skyramp";
+  PrefRules prefRules;  // how a bad value in the profile is mended
 };
 
 class Runtime {
@@ -35,6 +37,8 @@ class Runtime {
 
   World& world() { return *world_; }
   PrefStore& prefs();
+  // Another running game holds the profile: this one opened no window and should stop.
+  bool profileInUseElsewhere();
   const RuntimeOptions& options() const { return options_; }
 
   // Loads the first scene of the list (or the named one) at once, before any frame.

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/pref_store.h"
@@ -96,19 +97,33 @@ int ScriptRunner::runLine(const std::string& rawLine, int lineNumber, std::strin
     return 0;
   } catch (const ScriptError& e) {
     out_.flush();
-    err_ << sourceName << ":" << lineNumber << ": " << e.what() << "\n";
+    // The message quotes the line, which may hold control characters: one line on the terminal.
+    err_ << sourceName << ":" << lineNumber << ": " << log::escapeControls(e.what()) << "\n";
     return 2;
   }
 }
 
 int ScriptRunner::run(std::istream& script, std::string_view sourceName) {
+  // A line has a length limit, so an endless input without line breaks (a device on standard
+  // input) stops the run instead of filling memory.
+  constexpr std::size_t kMaxLineBytes = 64 * 1024;
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  for (;;) {
+    line.clear();
+    int c = 0;
+    while ((c = script.get()) != std::char_traits<char>::eof() && c != '\n' && line.size() <= kMaxLineBytes)
+      line += static_cast<char>(c);
+    if (c == std::char_traits<char>::eof() && line.empty()) return 0;
     ++number;
+    if (line.size() > kMaxLineBytes) {
+      out_.flush();
+      err_ << sourceName << ":" << number << ": line longer than 64 KiB\n";
+      return 2;
+    }
     if (const int rc = runLine(line, number, sourceName); rc != 0) return rc;
+    if (c == std::char_traits<char>::eof()) return 0;
   }
-  return 0;
 }
 
 void ScriptRunner::addBuiltins() {

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/level/game_play_controller.h"
 #include "game/profile/profile_keys.h"
+#include "game/profile/saturating_add.h"
 #include "platform/services/services.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void RewardManager::payOffer(int offer) {
   if (this->*rule.latch != 0 || this->*rule.gate != 1) return;
   this->*rule.latch = 1;
   engine::PrefStore& prefs = platform::prefs(*this);
-  prefs.setInt(rule.counterKey, prefs.getInt(rule.counterKey) + 1);
+  profile::addToSaved(prefs, rule.counterKey, 1);
   invoke(rule.resetLatch, kLatchSeconds, [this, call = rule.resetLatchCall] { (this->*call)(); });
   invoke(rule.resetGate, kLatchSeconds, [this, call = rule.resetGateCall] { (this->*call)(); });
 }

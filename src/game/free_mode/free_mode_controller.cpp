@@ -18,6 +18,7 @@
 #include "game/level/object_toggles.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
+#include "game/profile/saturating_add.h"
 #include "game/social/gpg_manager.h"
 #include "game/social/open_link.h"
 #include "platform/services/services.h"
@@ -181,7 +182,7 @@ void freeModeController::GiftReward() {
   const int amount = amounts[static_cast<size_t>(world().random().range(0, kUsedEntries))];
   setLabel(rewardText, "Congratulations!. You achieved a " + std::to_string(amount) + std::string(kind.suffix));
   engine::PrefStore& prefs = platform::prefs(*this);
-  prefs.setInt(kind.key, prefs.getInt(kind.key) + amount);
+  profile::addToSaved(prefs, kind.key, amount);
   setShown(rewardPanel, true);
   world().destroy(*placed);
 }

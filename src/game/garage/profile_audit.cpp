@@ -43,7 +43,7 @@ struct StatState {
 };
 
 StatState expectedAfter(keys::Stat stat, int v, int k) {
-  const StatDefault& first = defaultVehicleStats()[static_cast<std::size_t>(v)].stats[static_cast<std::size_t>(stat)];
+  const StatDefault& first = defaultVehicleStat(stat, v);
   if (k == 0)
     return {std::visit([](auto x) { return engine::PrefValue{x}; }, first.value), first.coins, first.text,
             first.fillBar};

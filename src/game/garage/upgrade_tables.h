@@ -1,10 +1,10 @@
 #pragma once
-// The fixed upgrade economy: for every stat and vehicle, the driving value each of the four
-// steps stores, the amount each step adds to the next price, and the range text it stores.
-// Values are absolute (a step stores its value whatever was there), and some are lower than the
-// first-run values; they are kept as the game ships them.
+// The upgrade economy: for every stat and vehicle, the driving value each of the four steps
+// stores, the amount each step adds to the next price, and the range text it stores. Values are
+// absolute (a step stores its value whatever was there), and some are lower than the first-run
+// values. The numbers are car data (car_stat_tables.h); the step fills are the same for all.
 #include <array>
-#include <string_view>
+#include <string>
 
 #include "game/profile/profile_keys.h"
 
@@ -15,10 +15,8 @@ inline constexpr int kUpgradeSteps = 4;
 struct UpgradeRow {
   std::array<float, kUpgradeSteps> value;  // stored as int except for steering
   std::array<int, kUpgradeSteps> priceIncrease;
-  std::array<std::string_view, kUpgradeSteps> rangeText;
+  std::array<std::string, kUpgradeSteps> rangeText;
 };
-
-using UpgradeTable = std::array<UpgradeRow, profile::kVehicleCount>;
 
 // The row of stat s for vehicle v (0..9).
 const UpgradeRow& upgradeRow(profile::Stat s, int v);

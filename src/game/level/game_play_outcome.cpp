@@ -18,6 +18,7 @@
 #include "game/level/star_rating.h"
 #include "game/navigation/loading_script.h"
 #include "game/profile/profile_keys.h"
+#include "game/profile/saturating_add.h"
 #include "game/social/gpg_manager.h"
 #include "platform/services/services.h"
 
@@ -38,7 +39,6 @@ constexpr StarTiming kStarTimings[] = {
     {1, {0.3f, -1, -1}},
 };
 
-void addTo(engine::PrefStore& prefs, std::string_view key, int amount) { prefs.setInt(key, prefs.getInt(key) + amount); }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void GamePlayController::CompletePanelDelay() {
   isScoreRound = true;
   isCoinsRound = true;
   coinsRollBase_ = prefs.getInt(keys::kEarn);
-  addTo(prefs, keys::kEarn, coins);
+  keys::addToSaved(prefs, keys::kEarn, coins);
   // 5. the level's own score, known before the total is tested and posted
   if (rating > 0) star = rating;
   TotalScoreAssign(level);
@@ -145,7 +145,7 @@ void GamePlayController::CompletePanelDelay() {
     constexpr const char* kNames[] = {"showStarSprite_1", "showStarSprite_2", "showStarSprite_3"};
     for (size_t i = 0; i < 3; ++i)
       if (t.delays[i] >= 0) invoke(kNames[i], t.delays[i], [this, show = kShows[i]] { (this->*show)(); });
-    addTo(prefs, keys::kTotalStars, rating);
+    keys::addToSaved(prefs, keys::kTotalStars, rating);
   }
   // 13
   if (games != nullptr) unlockAchievements(*games, starAchievements(prefs.getInt(keys::kTotalStars)));
@@ -157,7 +157,7 @@ void GamePlayController::TotalScoreAssign(int number) {
   const auto levelScoreValue = levelScore(number, star);
   if (!levelScoreValue) return;
   score = *levelScoreValue;
-  addTo(platform::prefs(*this), keys::kScore, score);
+  keys::addToSaved(platform::prefs(*this), keys::kScore, score);
 }
 
 void GamePlayController::showStar(size_t index) {

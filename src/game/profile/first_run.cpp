@@ -110,3 +110,17 @@ void writeFirstRunLevelScene(engine::PrefStore& store) {
 }
 
 }  // namespace game::profile
+
+namespace game::profile {
+
+std::optional<engine::PrefValue> firstRunValue(std::string_view key) {
+  for (const std::vector<PrefDefault>* table : {&levelProgress(), &settings(), &totals(), &levelBars(),
+                                                &containerPositions(), &levelControls(), &levelPrompts()})
+    for (const PrefDefault& d : *table)
+      if (d.key == key) return d.value;
+  for (int n = 1; n <= kLastOwnableVehicle; ++n)
+    if (unlockVehical(n) == key) return engine::PrefValue(std::int32_t{0});
+  return std::nullopt;
+}
+
+}  // namespace game::profile

@@ -3,6 +3,7 @@
 // guarded by an existence test. A group guarded by one key is written whole when that key is
 // missing, even over keys of the group that already exist; a self-guarded key is written only when
 // it is itself missing. A key that exists, even with 0, is never rewritten by its own guard.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,5 +47,9 @@ void writeFirstRunLevelSelection(engine::PrefStore& store);
 // Level scene start: "CarControl" and "CivicUnlock" = 0 when "CarControl" is missing; "Rateus" 0,
 // "LikePanel" 1 and "Next" 1, each by itself.
 void writeFirstRunLevelScene(engine::PrefStore& store);
+
+// The value a key is given on a first run by any of the above; nullopt for a key the game reads
+// missing until it is first set.
+std::optional<engine::PrefValue> firstRunValue(std::string_view key);
 
 }  // namespace game::profile

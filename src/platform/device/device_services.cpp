@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <ctime>
+#include <optional>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -30,13 +33,26 @@ std::string DeviceServices::schemeOf(std::string_view url) {
   return scheme;
 }
 
-bool DeviceServices::openUrl(std::string_view url) {
-  const std::string scheme = schemeOf(url);
-  const bool controlChars = std::any_of(url.begin(), url.end(), [](char c) {
+std::optional<std::string> DeviceServices::addressProblem(std::string_view url,
+                                                         const std::set<std::string>& allowedSchemes) {
+  if (url.size() > kMaxUrlLength) return "longer than " + std::to_string(kMaxUrlLength) + " characters";
+  const auto control = std::find_if(url.begin(), url.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
   });
-  if (scheme.empty() || allowedSchemes_.count(scheme) == 0 || controlChars) {
-    engine::log::error("refused to open address '" + std::string(url) + "': scheme not allowed");
+  if (control != url.end())
+    return "control character at position " + std::to_string(control - url.begin());
+  const std::string scheme = schemeOf(url);
+  if (scheme.empty()) return std::string("no scheme");
+  if (allowedSchemes.count(scheme) == 0) return "scheme '" + scheme + "' not allowed";
+  return std::nullopt;
+}
+
+bool DeviceServices::openUrl(std::string_view url) {
+  if (const std::optional<std::string> why = refusal(url)) {
+    // A refused address can be anything: the log shows its start, escaped (engine::log).
+    constexpr std::size_t kShown = 200;
+    const std::string shown = url.size() > kShown ? std::string(url.substr(0, kShown)) + "..." : std::string(url);
+    engine::log::error("refused to open address '" + shown + "': " + *why);
     return false;
   }
   opened_.emplace_back(url);
@@ -60,19 +76,25 @@ void DeviceServices::setPackageInstalled(const std::string& package, bool instal
   }
 }
 
-bool DeviceServices::launchWithDesktopOpener(const std::string& url) {
+bool DeviceServices::launchWithDesktopOpener(const std::string& url) { return launchWithOpener("xdg-open", url); }
+
+bool DeviceServices::launchWithOpener(const std::string& program, const std::string& url) {
   // The address is one argument of the opener: no shell ever parses it.
-  std::string program = "xdg-open";
+  std::string name = program;
   std::string argument = url;
-  std::vector<char*> argv{program.data(), argument.data(), nullptr};
+  std::vector<char*> argv{name.data(), argument.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-    engine::log::error("could not start the desktop opener for " + url);
+  if (posix_spawnp(&pid, name.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    engine::log::error("could not start the opener " + program + " for " + url);
     return false;
   }
-  // Reap it in the background so it leaves no zombie; the opener returns at once.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // The opener usually returns at once, but may not: waiting on a thread of its own keeps the
+  // frame loop free and reaps the child whenever it ends.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
   return true;
 }
 

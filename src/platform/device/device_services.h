@@ -3,6 +3,7 @@
 // date and time, and whether another app is installed. Addresses are checked against the
 // schemes the game's configuration uses and are never passed through a shell.
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,8 +28,17 @@ class DeviceServices {
   // allowedSchemes such as {"https", "market"}; launcher opens a checked address (null: record only).
   explicit DeviceServices(std::set<std::string> allowedSchemes = {"https"}, Launcher launcher = nullptr);
 
-  // Opens the address if its scheme is allowed; a refused address is logged and returns false.
+  // The longest address opened.
+  static constexpr std::size_t kMaxUrlLength = 2048;
+
+  // Opens the address if its scheme is allowed and it holds no control character and is not
+  // too long; a refused address is logged with the reason and returns false.
   bool openUrl(std::string_view url);
+  // Why the address would be refused ("scheme 'file' not allowed", "control character at
+  // position 5", "longer than 2048 characters", "no scheme"); nullopt for one that opens.
+  std::optional<std::string> refusal(std::string_view url) const { return addressProblem(url, allowedSchemes_); }
+  // The same rule for any list of schemes: the start-up check of the data files uses it too.
+  static std::optional<std::string> addressProblem(std::string_view url, const std::set<std::string>& allowedSchemes);
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
   void quit() { quitRequested_ = true; }
@@ -43,8 +53,11 @@ class DeviceServices {
   void setAllowedSchemes(std::set<std::string> schemes) { allowedSchemes_ = std::move(schemes); }
   static std::string schemeOf(std::string_view url);
 
-  // Opens a URL with the desktop's opener program, without a shell.
+  // Opens a URL with the desktop's opener program (xdg-open), without a shell.
   static bool launchWithDesktopOpener(const std::string& url);
+  // Opens a URL with the given opener program, the address as its one argument; the child is
+  // waited for on a thread of its own, so none is ever left behind as a zombie.
+  static bool launchWithOpener(const std::string& program, const std::string& url);
 
  private:
   std::set<std::string> allowedSchemes_;

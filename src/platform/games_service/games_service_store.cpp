@@ -5,12 +5,12 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace platform {
 namespace {
@@ -109,16 +109,14 @@ std::filesystem::path GamesServiceStore::besideProfile(const std::filesystem::pa
 void GamesServiceStore::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    engine::log::error("games service state " + path_.string() + ": cannot be read; starting afresh in memory");
+  std::string problem;
+  const std::optional<std::string> text = engine::readRegularFile(path_, kMaxStateBytes, problem);
+  if (!text) {
+    engine::log::error("games service state " + path_.string() + ": " + problem + "; starting afresh in memory");
     path_.clear();
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string problem;
-  if (!parseState(text.str(), data_, problem)) moveAside(problem);
+  if (!parseState(*text, data_, problem)) moveAside(problem);
 }
 
 void GamesServiceStore::moveAside(std::string_view problem) {

@@ -7,7 +7,8 @@
 // shape) is renamed next to itself as <file>.corrupt-<n> and a fresh state starts, with one error
 // line. A save writes a temporary file and renames it over the old one, so a kill at any moment
 // leaves either the old or the new state; a save that cannot write logs one error line and the
-// state carries on in memory.
+// state carries on in memory. A path that is not a regular file (a FIFO, a device, a folder) or
+// is larger than kMaxStateBytes is not read: one error line, and the state lives in memory.
 //
 // Not thread-safe: its client guards it.
 #include <cstdint>
@@ -27,6 +28,8 @@ struct GamesServiceData {
 class GamesServiceStore {
  public:
   static constexpr std::string_view kInMemory = ":memory:";
+  // Far above any real state (a few hundred bytes).
+  static constexpr std::uintmax_t kMaxStateBytes = 1u << 20;
 
   // An empty path or kInMemory keeps the state in memory only.
   explicit GamesServiceStore(std::filesystem::path path);

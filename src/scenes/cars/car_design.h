@@ -1,11 +1,10 @@
 #pragma once
-// A car model as data: its identity, body shell, extra parts, wheels, colours and physics build.
+// A car model as data: its class, body shell, extra parts, wheels, trim colours and physics build.
+// A car's name and paint are the catalogue's (car_catalogue.h): several cars may share a model.
 //
 // Written in ground coordinates: y = 0 is the road under the car standing at rest on its wheels,
 // z = 0 is halfway along the car, +Z forward, +X right (metres, degrees). The mesh builder and
 // the physics build both read it, so the wheels drawn and the wheels driven are the same.
-#include <cstdint>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -106,9 +105,7 @@ struct ChassisBox {
 };
 
 struct CarDesign {
-  std::string_view name;
   CarClass carClass = CarClass::Compact;
-  std::uint32_t bodyColor = 0xffffff;  // 0xRRGGBB
   engine::Rgba stripeColor = engine::Rgba::white();
   engine::Rgba rimColor = engine::Rgba::hex(0xc0c4ca);
   engine::Rgba headlightColor = engine::Rgba::hex(0xfff4d8);
@@ -121,7 +118,8 @@ struct CarDesign {
   platform::HandlingSettings handling{};
 };
 
-// The ten models, vehicles 0..9 in price order; other indices are the caller's error.
-const CarDesign& carDesign(int vehicle);
+// The ten models 0..9, in price order of the cars first made with them; other indices are the
+// caller's error.
+const CarDesign& carDesign(int model);
 
 }  // namespace scenes

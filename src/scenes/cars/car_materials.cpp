@@ -32,12 +32,12 @@ const Rgba kTaillightGlow = Rgba::hex(0xff2a1a);
 
 std::string_view slotObjectName(CarSlot slot) { return kSlotLooks[static_cast<std::size_t>(slot)].objectName; }
 
-engine::Material slotMaterial(CarSlot slot, const CarDesign& design) {
+engine::Material slotMaterial(CarSlot slot, const CarDesign& design, std::uint32_t bodyColor) {
   const SlotLook& look = kSlotLooks[static_cast<std::size_t>(slot)];
   engine::Material m;
   m.color = look.color;
   m.specular = look.specular;
-  if (slot == CarSlot::Paint) m.color = Rgba::hex(design.bodyColor);
+  if (slot == CarSlot::Paint) m.color = Rgba::hex(bodyColor);
   if (slot == CarSlot::Stripe) m.color = design.stripeColor;
   const Rgba glowColor = slot == CarSlot::Headlight ? design.headlightColor : kTaillightGlow;
   if (look.glow > 0) m.emission = glowColor * look.glow;

@@ -1,6 +1,8 @@
 #pragma once
 // The materials a car wears: one per slot, plus tyres and rims. The paint slot carries the car's
-// default body colour; the garage's paint code recolours that material only.
+// default body colour (0xRRGGBB, the catalogue's); the garage's paint code recolours that material
+// only.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/render/frame_desc.h"
@@ -8,7 +10,7 @@
 
 namespace scenes {
 
-engine::Material slotMaterial(CarSlot slot, const CarDesign& design);
+engine::Material slotMaterial(CarSlot slot, const CarDesign& design, std::uint32_t bodyColor);
 engine::Material tyreMaterial();
 engine::Material rimMaterial(const CarDesign& design);
 

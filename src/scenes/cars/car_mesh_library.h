@@ -1,7 +1,7 @@
 #pragma once
 // The process's car meshes. Each model's mesh data is built on first use and kept; the meshes
 // made from it are kept for the renderer in use, so spawning a car again uploads nothing.
-// Indices are vehicles 0..9, checked by the caller.
+// Indices are models 0..9, checked by the caller.
 #include <array>
 
 #include "engine/render/frame_desc.h"

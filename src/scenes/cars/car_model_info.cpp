@@ -20,8 +20,8 @@ std::array<CarModelInfo, kCarModelCount> buildInfos() {
   for (int v = 0; v < kCarModelCount; ++v) {
     const CarDesign& d = carDesign(v);
     const engine::Vec3 extent = carMeshData(v).bounds.size();
-    out[static_cast<std::size_t>(v)] = {d.name,      d.carClass, carClassName(d.carClass), d.bodyColor,
-                                        carRig(d).description.chassisHalfExtents, extent};
+    out[static_cast<std::size_t>(v)] = {d.carClass, carClassName(d.carClass), carRig(d).description.chassisHalfExtents,
+                                        extent};
   }
   return out;
 }
@@ -30,16 +30,16 @@ std::array<CarModelInfo, kCarModelCount> buildInfos() {
 
 std::string_view carClassName(CarClass carClass) { return kClassNames[static_cast<std::size_t>(carClass)]; }
 
-int checkedVehicle(int vehicle, std::string_view context) {
-  if (vehicle >= 0 && vehicle < kCarModelCount) return vehicle;
+int checkedModel(int model, std::string_view context) {
+  if (model >= 0 && model < kCarModelCount) return model;
   engine::log::error(
-      fmt::format("cars: {}: no car model {} (models are 0..{}); using model 0", context, vehicle, kCarModelCount - 1));
+      fmt::format("cars: {}: no car model {} (models are 0..{}); using model 0", context, model, kCarModelCount - 1));
   return 0;
 }
 
-const CarModelInfo& carModelInfo(int vehicle) {
+const CarModelInfo& carModelInfo(int model) {
   static const std::array<CarModelInfo, kCarModelCount> infos = buildInfos();
-  return infos[static_cast<std::size_t>(checkedVehicle(vehicle, "car model info"))];
+  return infos[static_cast<std::size_t>(checkedModel(model, "car model info"))];
 }
 
 }  // namespace scenes

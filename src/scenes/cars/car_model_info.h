@@ -1,6 +1,6 @@
 #pragma once
-// What the garage shows about each car model (vehicles 0..9): its name, class, default body
-// colour and size.
+// What the garage shows about each car model (0..9): its class and size. Names and colours are
+// the cars' own, in the catalogue.
 #include <cstdint>
 #include <string_view>
 
@@ -14,20 +14,18 @@ inline constexpr int kCarModelCount = 10;
 enum class CarClass { Compact, Sedan, OffRoad, Muscle, Rally, Roadster, Sports, Super, Formula, Hyper };
 
 struct CarModelInfo {
-  std::string_view name;
   CarClass carClass = CarClass::Compact;
   std::string_view className;
-  std::uint32_t bodyColor = 0;  // 0xRRGGBB, the paint before the player repaints it
   engine::Vec3 chassisHalfExtents{};  // the physics box, metres
   engine::Vec3 size{};                // the whole car at rest: width, height, length in metres
 };
 
-// Vehicles 0..9; any other index logs an error and answers for vehicle 0.
-const CarModelInfo& carModelInfo(int vehicle);
+// Models 0..9; any other index logs an error and answers for model 0.
+const CarModelInfo& carModelInfo(int model);
 
 std::string_view carClassName(CarClass carClass);
 
-// The index itself for 0..9; otherwise an error line naming `context` and 0.
-int checkedVehicle(int vehicle, std::string_view context);
+// The index itself for models 0..9; otherwise an error line naming `context` and 0.
+int checkedModel(int model, std::string_view context);
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_materials.h"
 #include "scenes/cars/car_mesh_library.h"
 #include "scenes/cars/car_model_info.h"
@@ -30,12 +31,24 @@ void addRenderer(SceneObject& object, engine::MeshHandle mesh, engine::Material 
 
 using WheelObjects = std::array<engine::Handle<SceneObject>, platform::kWheelCount>;
 
+// What a car is built from: its model and its paint.
+struct CarLook {
+  int model = 0;
+  std::uint32_t color = 0;
+};
+
+// v: a vehicle the catalogue lists.
+CarLook lookOf(int v, std::string_view context) {
+  const data::CatalogueVehicle& car = carCatalogue().vehicles[static_cast<std::size_t>(v)];
+  return {checkedModel(car.model, context), car.color};
+}
+
 // The model's parts under root, lifted by `lift` (the road's height in the root's frame).
-WheelObjects buildModel(engine::World& world, SceneObject& root, int vehicle, float lift) {
-  const CarDesign& design = carDesign(vehicle);
-  const CarMeshData& data = carMeshData(vehicle);
+WheelObjects buildModel(engine::World& world, SceneObject& root, const CarLook& look, float lift) {
+  const CarDesign& design = carDesign(look.model);
+  const CarMeshData& data = carMeshData(look.model);
   engine::Renderer* renderer = world.service<engine::Renderer>();
-  const CarMeshSet meshes = renderer != nullptr ? carMeshSet(vehicle, *renderer) : CarMeshSet{};
+  const CarMeshSet meshes = renderer != nullptr ? carMeshSet(look.model, *renderer) : CarMeshSet{};
 
   for (int s = 0; s < kCarSlotCount; ++s) {
     const auto slot = static_cast<CarSlot>(s);
@@ -43,7 +56,7 @@ WheelObjects buildModel(engine::World& world, SceneObject& root, int vehicle, fl
     if (slot != CarSlot::Paint && data.slots[i].empty()) continue;
     SceneObject& part = world.createObject(std::string(slotObjectName(slot)), &root);
     part.transform().setLocalPosition({0, lift, 0});
-    addRenderer(part, meshes.slots[i], slotMaterial(slot, design));
+    addRenderer(part, meshes.slots[i], slotMaterial(slot, design, look.color));
   }
 
   WheelObjects wheels;
@@ -60,15 +73,15 @@ WheelObjects buildModel(engine::World& world, SceneObject& root, int vehicle, fl
 
 std::string rootName(int vehicle) { return "Car" + std::to_string(vehicle); }
 
-SceneObject& buildDrivableCar(engine::World& world, int vehicle) {
+SceneObject& buildDrivableCar(engine::World& world, int vehicle, const CarLook& look) {
   // Components wake once the whole car is wired, even when the template is called directly.
   const engine::World::BuildScope scope(world);
   SceneObject& root = world.createObject(rootName(vehicle));
   root.setTag(kPlayerTag);
-  const CarRig rig = carRig(carDesign(vehicle));
+  const CarRig rig = carRig(carDesign(look.model));
   auto& controller = root.addComponent<platform::VehicleController>();
   controller.description = rig.description;
-  controller.wheels = buildModel(world, root, vehicle, -rig.restingHeight);
+  controller.wheels = buildModel(world, root, look, -rig.restingHeight);
 
   auto& engineSound = root.addComponent<engine::AudioSource>();
   engineSound.clip = SoundBank::shared().clip("engine");
@@ -79,10 +92,10 @@ SceneObject& buildDrivableCar(engine::World& world, int vehicle) {
   return root;
 }
 
-SceneObject& buildShowroomCar(engine::World& world, int vehicle) {
+SceneObject& buildShowroomCar(engine::World& world, int vehicle, const CarLook& look) {
   const engine::World::BuildScope scope(world);
   SceneObject& root = world.createObject(rootName(vehicle));
-  buildModel(world, root, vehicle, 0);
+  buildModel(world, root, look, 0);
   return root;
 }
 
@@ -90,12 +103,14 @@ SceneObject& buildShowroomCar(engine::World& world, int vehicle) {
 
 engine::Template carTemplate(int vehicle) {
   const int v = checkedVehicle(vehicle, "car template");
-  return [v](engine::World& world) -> SceneObject& { return buildDrivableCar(world, v); };
+  const CarLook look = lookOf(v, "car template");
+  return [v, look](engine::World& world) -> SceneObject& { return buildDrivableCar(world, v, look); };
 }
 
 engine::Template carShowroomTemplate(int vehicle) {
   const int v = checkedVehicle(vehicle, "showroom car template");
-  return [v](engine::World& world) -> SceneObject& { return buildShowroomCar(world, v); };
+  const CarLook look = lookOf(v, "showroom car template");
+  return [v, look](engine::World& world) -> SceneObject& { return buildShowroomCar(world, v, look); };
 }
 
 }  // namespace scenes

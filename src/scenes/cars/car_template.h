@@ -1,5 +1,5 @@
 #pragma once
-// The car models as templates, vehicles 0..9 in price order.
+// The catalogue's cars as templates, by vehicle index: each is its entry's model in its colour.
 //
 // A drivable car: the root object, tagged "Player", carries the VehicleController (its chassis,
 // wheels and mass sized to the model) and the looped engine sound, which starts when the car is
@@ -11,7 +11,7 @@
 // The showroom car is the same model without physics or sound, standing with its wheels on the
 // root's plane (y = 0), for the garage turntable.
 //
-// Any other index logs an error line and builds vehicle 0. Meshes come from the World's
+// An index the catalogue does not list logs an error line and builds vehicle 0. Meshes come from the World's
 // renderer and are made once per model (see car_mesh_library.h); without a renderer the car is
 // built without meshes.
 #include "engine/core/world.h"

@@ -20,9 +20,7 @@ void addWishbones(std::vector<CarPart>& parts, float axleZ, float hubY, float ha
 
 CarDesign apex() {
   CarDesign d;
-  d.name = "Apex";
   d.carClass = CarClass::Formula;
-  d.bodyColor = 0x00a19c;
   d.stripeColor = engine::Rgba::hex(0xf4f4f4);
   d.rimColor = engine::Rgba::hex(0x2a2c30);
   d.wheels = {.radius = 0.34f, .frontWidth = 0.30f, .rearWidth = 0.40f, .frontZ = 1.65f, .rearZ = -1.45f,

@@ -6,9 +6,7 @@ namespace scenes::designs {
 
 CarDesign avenue() {
   CarDesign d;
-  d.name = "Avenue";
   d.carClass = CarClass::Sedan;
-  d.bodyColor = 0x2f6db5;
   d.rimColor = engine::Rgba::hex(0xc8ccd2);
   d.wheels = {.radius = 0.33f, .frontWidth = 0.21f, .rearWidth = 0.21f, .frontZ = 1.4f, .rearZ = -1.35f,
               .halfTrack = 0.74f, .rim = RimStyle::FiveSpoke};

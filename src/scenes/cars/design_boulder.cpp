@@ -7,9 +7,7 @@ namespace scenes::designs {
 
 CarDesign boulder() {
   CarDesign d;
-  d.name = "Boulder";
   d.carClass = CarClass::OffRoad;
-  d.bodyColor = 0xd9661e;
   d.rimColor = engine::Rgba::hex(0x8a8f96);
   d.wheels = {.radius = 0.46f, .frontWidth = 0.32f, .rearWidth = 0.32f, .frontZ = 1.6f, .rearZ = -1.55f,
               .halfTrack = 0.84f, .rim = RimStyle::SixSpoke, .rimShare = 0.56f, .knobbly = true};

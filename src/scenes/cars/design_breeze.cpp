@@ -11,9 +11,7 @@ constexpr engine::Rgba kLeather = engine::Rgba::hex(0x5a3322);
 
 CarDesign breeze() {
   CarDesign d;
-  d.name = "Breeze";
   d.carClass = CarClass::Roadster;
-  d.bodyColor = 0x0e5a36;
   d.rimColor = engine::Rgba::hex(0xdde1e6);
   d.wheels = {.radius = 0.33f, .frontWidth = 0.18f, .rearWidth = 0.18f, .frontZ = 1.35f, .rearZ = -1.15f,
               .halfTrack = 0.68f, .rim = RimStyle::Wire, .rimShare = 0.66f};

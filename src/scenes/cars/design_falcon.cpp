@@ -7,9 +7,7 @@ namespace scenes::designs {
 
 CarDesign falcon() {
   CarDesign d;
-  d.name = "Falcon";
   d.carClass = CarClass::Sports;
-  d.bodyColor = 0xa9b3be;
   d.stripeColor = engine::Rgba::hex(0x2a2d33);
   d.rimColor = engine::Rgba::hex(0x44484f);
   d.wheels = {.radius = 0.35f, .frontWidth = 0.25f, .rearWidth = 0.28f, .frontZ = 1.38f, .rearZ = -1.32f,

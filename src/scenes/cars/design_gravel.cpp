@@ -7,9 +7,7 @@ namespace scenes::designs {
 
 CarDesign gravel() {
   CarDesign d;
-  d.name = "Gravel";
   d.carClass = CarClass::Rally;
-  d.bodyColor = 0xf0f0f0;
   d.stripeColor = engine::Rgba::hex(0x1f4fa0);
   d.rimColor = engine::Rgba::hex(0xd4a62a);
   d.wheels = {.radius = 0.34f, .frontWidth = 0.24f, .rearWidth = 0.24f, .frontZ = 1.3f, .rearZ = -1.28f,

@@ -6,9 +6,7 @@ namespace scenes::designs {
 
 CarDesign pebble() {
   CarDesign d;
-  d.name = "Pebble";
   d.carClass = CarClass::Compact;
-  d.bodyColor = 0xf4c20d;
   d.rimColor = engine::Rgba::hex(0xd0d4da);
   d.wheels = {.radius = 0.31f, .frontWidth = 0.19f, .rearWidth = 0.19f, .frontZ = 1.22f, .rearZ = -1.2f,
               .halfTrack = 0.69f, .rim = RimStyle::Hubcap};

@@ -7,9 +7,7 @@ namespace scenes::designs {
 
 CarDesign quasar() {
   CarDesign d;
-  d.name = "Quasar";
   d.carClass = CarClass::Hyper;
-  d.bodyColor = 0x6a2bd9;
   d.stripeColor = engine::Rgba::hex(0x3be8ff);
   d.rimColor = engine::Rgba::hex(0xbfc6cf);
   d.headlightColor = engine::Rgba::hex(0x7ff8ff);

@@ -7,9 +7,7 @@ namespace scenes::designs {
 
 CarDesign razor() {
   CarDesign d;
-  d.name = "Razor";
   d.carClass = CarClass::Super;
-  d.bodyColor = 0x8cd11b;
   d.stripeColor = engine::Rgba::hex(0x1d1e21);
   d.rimColor = engine::Rgba::hex(0x6b7079);
   d.wheels = {.radius = 0.36f, .frontWidth = 0.26f, .rearWidth = 0.32f, .frontZ = 1.45f, .rearZ = -1.35f,

@@ -7,9 +7,7 @@ namespace scenes::designs {
 
 CarDesign thunder() {
   CarDesign d;
-  d.name = "Thunder";
   d.carClass = CarClass::Muscle;
-  d.bodyColor = 0xc4161c;
   d.stripeColor = engine::Rgba::hex(0xf2f2f2);
   d.rimColor = engine::Rgba::hex(0xd8dce2);
   d.wheels = {.radius = 0.35f, .frontWidth = 0.24f, .rearWidth = 0.30f, .frontZ = 1.5f, .rearZ = -1.4f,

@@ -1,20 +1,24 @@
 #include "scenes/data/assets_check.h"
 
-#include <fstream>
+#include <fmt/format.h>
+
 #include <optional>
-#include <sstream>
+#include <set>
 #include <string_view>
 
+#include "engine/core/regular_file.h"
 #include "game/profile/profile_keys.h"
+#include "platform/device/device_services.h"
 #include "scenes/data/ad_facade_data.h"
 #include "scenes/data/ad_scene_data.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/data/problem_text.h"
 #include "scenes/data/simulated_networks_loader.h"
 #include "scenes/data/social_and_ads_setting_loader.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/data/vehicle_catalogue_loader.h"
-#include "scenes/navigation/promotion_icons_loader.h"
+#include "scenes/data/promotion_icons_loader.h"
 
 namespace scenes::data {
 namespace {
@@ -38,18 +42,14 @@ class Checker {
   std::optional<std::string> read(const std::string& name) {
     const std::filesystem::path file = folder_ / name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!std::filesystem::exists(file, ec)) {
       problems_.push_back(oneLine(name + ": (file): missing (" + file.string() + ")"));
       return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      problems_.push_back(oneLine(name + ": (file): cannot be read (" + file.string() + ")"));
-      return std::nullopt;
-    }
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = engine::readRegularFile(file, kMaxDataFileBytes, problem);
+    if (!text) problems_.push_back(oneLine(name + ": (file): " + problem + " (" + file.string() + ")"));
+    return text;
   }
 
   void addLines(std::string_view error) {
@@ -72,27 +72,57 @@ std::string errorOf(const Result<T>& r) {
 
 }  // namespace
 
-std::vector<std::string> checkAssets(const std::filesystem::path& folder) {
+CheckedAssets checkAssets(const std::filesystem::path& folder) {
+  CheckedAssets out;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return {oneLine(folder.string() + ": not an assets folder (no such directory)")};
+  if (!std::filesystem::is_directory(folder, ec)) {
+    out.problems.push_back(oneLine(folder.string() + ": not an assets folder (no such directory)"));
+    return out;
+  }
   Checker c(folder);
+  LevelLibrary& levels = *out.levels;
   for (const LevelFamily family : {LevelFamily::Racing, LevelFamily::Stunt})
     for (int i = 0; i < game::profile::kLevelCount; ++i)
-      c.check("levels/" + levelFileName(family, i),
-              [](std::string_view text, const std::string& name) { return errorOf(parseLevel(text, name)); });
+      c.check("levels/" + levelFileName(family, i), [&](std::string_view text, const std::string& name) {
+        Result<LaidOutLevel> level = parseLevel(text, name);
+        if (!level) return level.error();
+        levels.add(folder / name, std::move(level).value());
+        return std::string();
+      });
+  c.check(std::string("levels/") + kFreeDriveFile,
+          [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
-  c.check("social/social.json",
-          [](std::string_view text, const std::string& name) { return errorOf(parseSocialConfig(text, name)); });
+  // The schemes social.json allows are the ones the game opens; the other files' addresses are
+  // checked against them here rather than refused at the player's click.
+  std::optional<std::set<std::string>> schemes;
+  c.check("social/social.json", [&schemes](std::string_view text, const std::string& name) {
+    const Result<SocialConfig> social = parseSocialConfig(text, name);
+    if (social) schemes = social->allowedSchemes;
+    return errorOf(social);
+  });
   c.check(std::string("ads/") + kSocialAndAdsSettingFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseSocialAndAdsSetting(text, name)); });
   c.check(std::string("ads/") + kAdFacadeFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseAdFacadeData(text, name)); });
   c.check(std::string("ads/") + kSimulatedNetworksFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseSimulatedNetworks(text, name)); });
-  c.check("navigation/promotion_icons.json",
-          [](std::string_view text, const std::string& name) { return errorOf(readPromotionIcons(text, name)); });
-  return std::move(c).problems();
+  c.check("navigation/promotion_icons.json", [&schemes](std::string_view text, const std::string& name) {
+    const Result<PromotionIcons> icons = readPromotionIcons(text, name);
+    if (!icons || !schemes) return errorOf(icons);
+    std::string problems;
+    for (std::size_t i = 0; i < icons->icons.size(); ++i) {
+      const std::string& address = icons->icons[i].address;
+      if (const auto why = platform::DeviceServices::addressProblem(address, *schemes))
+        problems += oneLine(fmt::format("{}: icons[{}].address: '{}' cannot be opened: {} (social/social.json: "
+                                        "allowedSchemes)",
+                                        name, i, address, *why)) +
+                    "\n";
+    }
+    return problems;
+  });
+  out.problems = std::move(c).problems();
+  return out;
 }
 
 }  // namespace scenes::data

@@ -1,11 +1,12 @@
 #include "scenes/data/json_reader.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/regular_file.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/data/problem_text.h"
 
 namespace scenes::data {
@@ -76,16 +77,15 @@ Result<JsonReader> JsonReader::fromText(std::string_view text, std::string sourc
 Result<JsonReader> JsonReader::openFile(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec))
+  if (!std::filesystem::exists(file, ec))
     return Result<JsonReader>::failure(
         oneLine(name + ": " + std::string(kWholeFile) + ": cannot be read: no such file (" + file.string() + ")"));
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in.good() && !in.eof())
+  std::string problem;
+  const std::optional<std::string> text = engine::readRegularFile(file, kMaxDataFileBytes, problem);
+  if (!text)
     return Result<JsonReader>::failure(
-        oneLine(name + ": " + std::string(kWholeFile) + ": cannot be read (" + file.string() + ")"));
-  return fromText(text.str(), name);
+        oneLine(name + ": " + std::string(kWholeFile) + ": " + problem + " (" + file.string() + ")"));
+  return fromText(*text, name);
 }
 
 ObjectReader JsonReader::root() {

@@ -1,7 +1,6 @@
 #include "scenes/data/level_loader.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -51,6 +50,9 @@ constexpr Range kPropSize{0.5f, 600, " m"};
 constexpr Range kPropAway{0, 200, " m"};
 constexpr Range kCameraHeight{-50, 300, " m"};
 constexpr Range kDensity{0, 3, ""};
+constexpr Range kSurfaceGrip{0.05f, 2, ""};
+constexpr Range kSurfaceDrag{0, 10, " per second"};
+constexpr Range kSurfaceFriction{0, 5, ""};
 constexpr IntRange kIndex{0, 1'000'000};
 constexpr float kMaxSlope = 0.3f;         // rise per metre of a ramp
 constexpr float kRunoutAfterFinish = 10;  // road the car needs beyond the finish line
@@ -407,6 +409,23 @@ void readPlacements(ObjectReader& root, LevelData& level, const TrackLayout& lay
                      [&](ObjectReader& o, size_t) { level.camera.push_back(readCameraPoint(o, t)); });
 }
 
+// "surfaces": {"grass": {"grip": 0.55, "rollingDrag": 1, "slideFriction": 0}, ...}: each named
+// surface may change any of its numbers; the others keep the defaults of surface_table.h.
+void readSurfaces(ObjectReader& root, SurfaceTable& table) {
+  std::optional<ObjectReader> surfaces = root.object("surfaces");
+  if (!surfaces) return;
+  for (const SurfaceName& entry : kSurfaceNames) {
+    std::optional<ObjectReader> one = surfaces->object(entry.name);
+    if (!one) continue;
+    SurfaceSpec& spec = table.*entry.spec;
+    spec.grip = number(*one, "grip", kSurfaceGrip, spec.grip);
+    spec.rollingDrag = number(*one, "rollingDrag", kSurfaceDrag, spec.rollingDrag);
+    spec.slideFriction = number(*one, "slideFriction", kSurfaceFriction, spec.slideFriction);
+    one->rejectUnknownKeys();
+  }
+  surfaces->rejectUnknownKeys("asphalt, wood, concrete, grass, sand or barrier");
+}
+
 LaidOutLevel readLevel(ObjectReader& root, const std::string& fileName) {
   LevelData level;
   level.file = fileName;
@@ -414,6 +433,7 @@ LaidOutLevel readLevel(ObjectReader& root, const std::string& fileName) {
   TrackLayout layout = layOutTrack(level);
   checkNoOverlap(root, layout);
   readPlacements(root, level, layout);
+  readSurfaces(root, level.surfaces);
   root.rejectUnknownKeys();
   return {std::move(level), std::move(layout)};
 }
@@ -424,6 +444,24 @@ Result<LaidOutLevel> read(Result<JsonReader> reader, const std::string& fileName
 }
 
 }  // namespace
+
+Result<SurfaceTable> readMapSurfaces(Result<JsonReader> reader) {
+  if (!reader) return Result<SurfaceTable>::failure(reader.error());
+  return reader->readUntilFirstProblem([](ObjectReader& root) {
+    SurfaceTable table;
+    readSurfaces(root, table);
+    root.rejectUnknownKeys();
+    return table;
+  });
+}
+
+Result<SurfaceTable> parseMapSurfaces(std::string_view text, const std::string& fileName) {
+  return readMapSurfaces(JsonReader::fromText(text, fileName));
+}
+
+Result<SurfaceTable> loadMapSurfaces(const std::filesystem::path& file) {
+  return readMapSurfaces(JsonReader::openFile(file));
+}
 
 Result<LaidOutLevel> parseLevel(std::string_view text, const std::string& fileName) {
   return read(JsonReader::fromText(text, fileName), fileName);

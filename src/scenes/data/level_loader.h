@@ -22,9 +22,13 @@
 //     "hurdles": [{"piece": 6, "offset": 10, "kind": "paddle", "edge": "both", "speed": 2}],
 //     "props": [{"kind": "water", "piece": 1, "edge": "left", "length": 80}],
 //     "decor": {"density": 1, "seed": 4},
-//     "camera": [{"at": 0, "side": -30, "height": 25, "lookAt": 60}] }
+//     "camera": [{"at": 0, "side": -30, "height": 25, "lookAt": 60}],
+//     "surfaces": {"grass": {"grip": 0.55, "rollingDrag": 1}, "barrier": {"slideFriction": 1.5}} }
 // A placement gives either "at" (metres along the track) or "piece" (its start) with an optional
 // "offset" into it; "side" moves it to the right of the centreline (negative: left).
+// "surfaces" gives what the road ("asphalt", planks "wood"), the ground ("grass", "sand",
+// "concrete", by the setting) and the "barrier" walls do to a car (see surface_table.h); each
+// number left out keeps its default.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,6 +42,11 @@ namespace scenes::data {
 Result<LaidOutLevel> loadLevel(const std::filesystem::path& file);
 // fileName names the source in error texts.
 Result<LaidOutLevel> parseLevel(std::string_view text, const std::string& fileName);
+
+// The free-drive map's file (levels/free_drive.json): only its "surfaces", as in a level file.
+inline constexpr const char* kFreeDriveFile = "free_drive.json";
+Result<SurfaceTable> parseMapSurfaces(std::string_view text, const std::string& fileName);
+Result<SurfaceTable> loadMapSurfaces(const std::filesystem::path& file);
 
 // "racing_01.json" .. "stunt_15.json" for level index 0..14 (game::profile::kLevelCount per family).
 std::string levelFileName(LevelFamily family, int index);

@@ -1,6 +1,8 @@
 #include "scenes/data/social_config_loader.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "game/social/open_link.h"
 #include "platform/device/device_services.h"
@@ -31,6 +33,9 @@ struct Reader {
     if (scheme.empty()) o.problem(key, "'" + url + "' is not an address");
     if (config.allowedSchemes.count(scheme) == 0)
       o.problem(key, "scheme '" + scheme + "' is not listed in allowedSchemes");
+    // The rest of the rule the game applies when it opens the address (control characters, length).
+    else if (const auto why = platform::DeviceServices::addressProblem(url, config.allowedSchemes))
+      o.problem(key, "'" + url + "' cannot be opened: " + *why);
     return url;
   }
 

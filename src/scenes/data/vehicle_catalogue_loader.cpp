@@ -1,7 +1,9 @@
 #include "scenes/data/vehicle_catalogue_loader.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "game/garage/price_text.h"
 #include "game/garage/star_cars.h"
@@ -14,6 +16,71 @@ namespace {
 
 constexpr size_t kMaxListed = game::profile::kVehicleCount;  // cars without stats could not move
 
+namespace keys = game::profile;
+using game::garage::StatTable;
+
+// Each stat's name in the file and the range of its driving value.
+struct StatField {
+  keys::Stat stat;
+  std::string_view name;
+  NumberRange value;
+};
+constexpr std::array<StatField, keys::kStats.size()> kStatFields{{
+    {keys::Stat::Speed, "speed", {1, 1000}},
+    {keys::Stat::Nitro, "nitro", {1, 1000}},
+    {keys::Stat::Accel, "accel", {1, 1'000'000}},
+    {keys::Stat::Steering, "steering", {1, 89}},
+}};
+constexpr IntRange kCoins{0, 100'000'000};
+
+std::string requiredText(ObjectReader& o, std::string_view key) {
+  std::string text = o.requireString(key).value_or("");
+  if (o.has(key) && text.empty()) o.problem(key, "must not be empty");
+  return text;
+}
+
+// A driving value: a whole number but for steering, which is saved as an angle in degrees.
+float drivingValue(ObjectReader& o, const StatField& f) {
+  if (!o.has("value")) o.problem("value", "is missing");
+  if (f.stat == keys::Stat::Steering) return static_cast<float>(o.getNumber("value", 0, f.value));
+  return static_cast<float>(o.getInt("value", 0, {static_cast<int>(f.value.min), static_cast<int>(f.value.max)}));
+}
+
+StatTable readStat(ObjectReader& o, const StatField& f) {
+  StatTable t;
+  const float value = drivingValue(o, f);
+  if (f.stat == keys::Stat::Steering)
+    t.start.value = value;
+  else
+    t.start.value = static_cast<std::int32_t>(value);
+  t.start.coins = o.requireInt("price", kCoins).value_or(0);
+  t.start.text = requiredText(o, "text");
+  if (!o.has("fill")) o.problem("fill", "is missing");
+  t.start.fillBar = static_cast<float>(o.getNumber("fill", 0, {0, 1}));
+  const size_t steps = o.forEachObject("steps", /*required=*/true, game::garage::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
+    if (n >= static_cast<size_t>(game::garage::kUpgradeSteps)) return;
+    t.steps.value[n] = drivingValue(step, f);
+    t.steps.priceIncrease[n] = step.requireInt("priceIncrease", kCoins).value_or(0);
+    t.steps.rangeText[n] = requiredText(step, "text");
+    step.rejectUnknownKeys();
+  });
+  if (steps > static_cast<size_t>(game::garage::kUpgradeSteps))
+    o.problem("steps", std::to_string(steps) + " steps listed; a stat has " + std::to_string(game::garage::kUpgradeSteps));
+  o.rejectUnknownKeys();
+  return t;
+}
+
+game::garage::CarStatTable readStats(ObjectReader& entry) {
+  game::garage::CarStatTable out{};
+  std::optional<ObjectReader> stats = entry.object("stats", /*required=*/true);
+  if (!stats) return out;
+  for (std::size_t s = 0; s < kStatFields.size(); ++s)
+    if (std::optional<ObjectReader> stat = stats->object(kStatFields[s].name, /*required=*/true))
+      out.stats[s] = readStat(*stat, kStatFields[s]);
+  stats->rejectUnknownKeys();
+  return out;
+}
+
 // "#RRGGBB"; nullopt for anything else.
 std::optional<std::uint32_t> parseColor(const std::string& text) {
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
@@ -24,27 +91,26 @@ std::optional<std::uint32_t> parseColor(const std::string& text) {
 
 CatalogueVehicle readVehicle(ObjectReader& entry, int index) {
   CatalogueVehicle v;
-  v.name = entry.requireString("name").value_or("");
-  if (entry.has("name") && v.name.empty()) entry.problem("name", "must not be empty");
+  v.name = requiredText(entry, "name");
   v.model = entry.requireInt("model", {0, kCarModelCount - 1}).value_or(0);
   if (const auto price = entry.requireString("price")) {
     v.price = *price;
     if (!game::parsePriceText(v.price)) entry.problem("price", "'" + v.price + "' is not a whole number of coins");
   }
-  if (const auto color = entry.requireString("thumbnailColor")) {
+  if (const auto color = entry.requireString("color")) {
     if (const auto rgb = parseColor(*color))
-      v.thumbnailColor = *rgb;
+      v.color = *rgb;
     else
-      entry.problem("thumbnailColor", "'" + *color + "' is not a colour written #RRGGBB");
+      entry.problem("color", "'" + *color + "' is not a colour written #RRGGBB");
   }
   const bool starCar = game::starCarIndex(index).has_value();
   if (starCar) {
-    v.starText = entry.requireString("starText").value_or("");
-    if (entry.has("starText") && v.starText.empty()) entry.problem("starText", "must not be empty");
+    v.starText = requiredText(entry, "starText");
   } else if (entry.has("starText")) {
     entry.problem("starText", "only vehicles 2, 4 and 7 need stars");
     entry.getString("starText");
   }
+  v.stats = readStats(entry);
   entry.rejectUnknownKeys();
   return v;
 }
@@ -75,6 +141,12 @@ std::vector<std::string> VehicleCatalogue::carStars() const {
 std::vector<std::string> VehicleCatalogue::prices() const {
   std::vector<std::string> out;
   for (const CatalogueVehicle& v : vehicles) out.push_back(v.price);
+  return out;
+}
+
+game::garage::CarStatTables VehicleCatalogue::statTables() const {
+  game::garage::CarStatTables out{};
+  for (size_t v = 0; v < vehicles.size() && v < out.size(); ++v) out[v] = vehicles[v].stats;
   return out;
 }
 

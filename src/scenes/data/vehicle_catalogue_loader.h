@@ -1,14 +1,23 @@
 #pragma once
-// The garage's catalogue (assets/vehicles/catalogue.json): the cars on sale in order of vehicle
-// index, each with its name, the car model shown on the stand, its coin price as text, the colour
-// of its thumbnail and, for the star cars 2, 4 and 7 only, the star text of its badge.
+// The cars (assets/vehicles/catalogue.json), in order of vehicle index: each entry is the whole
+// car as data, its name, the car model shown and driven, its coin price as text, its colour (the
+// body's paint before the player repaints it, and its thumbnail's), for the star cars 2, 4 and 7
+// only the star text of its badge, and its four stats: the first-run value, price, range text
+// and bar fill, and what each of the four upgrade steps stores.
 //
 //   { "vehicles": [
-//       {"name": "Pebble", "model": 0, "price": "0", "thumbnailColor": "#F4C20D"},
-//       {"name": "Boulder", "model": 2, "price": "6000", "thumbnailColor": "#D9661E", "starText": "20"},
+//       {"name": "Pebble", "model": 0, "price": "0", "color": "#F4C20D",
+//        "stats": {
+//          "speed": {"value": 240, "price": 300, "text": "200 - 210", "fill": 0.25, "steps": [
+//            {"value": 250, "priceIncrease": 200, "text": "250 - 260"}, ... four steps ]},
+//          "nitro": {...}, "accel": {...}, "steering": {...} }},
 //       ... ] }
 //
-// Only cars with stats can be listed (at most ten, vehicles 0..9); vehicle 0 is the car every
+// "value" is the driving value: top speed ("speed"), top speed under nitro ("nitro"), engine
+// torque ("accel"), all whole numbers, and the steer angle in degrees ("steering"). A step's
+// "priceIncrease" is added to the price of the next step.
+//
+// At most ten cars (vehicles 0..9: the profile keeps stats for those); vehicle 0 is the car every
 // player owns. Every problem reads "<file>: <field>: <problem>", all of them at once.
 #include <cstdint>
 #include <filesystem>
@@ -16,16 +25,18 @@
 #include <string_view>
 #include <vector>
 
+#include "game/garage/car_stat_tables.h"
 #include "scenes/data/json_reader.h"
 
 namespace scenes::data {
 
 struct CatalogueVehicle {
   std::string name;
-  int model = 0;                  // scenes::carShowroomTemplate(model)
-  std::string price;              // decimal coins, shown as is
-  std::uint32_t thumbnailColor = 0;  // 0xRRGGBB
-  std::string starText;           // the star cars' badge text; empty for the others
+  int model = 0;              // scenes::carDesign(model)
+  std::string price;          // decimal coins, shown as is
+  std::uint32_t color = 0;    // 0xRRGGBB
+  std::string starText;       // the star cars' badge text; empty for the others
+  game::garage::CarStatTable stats{};
 };
 
 struct VehicleCatalogue {
@@ -34,6 +45,8 @@ struct VehicleCatalogue {
   // The star texts in the order the garage lists them (vehicles 2, 4, 7), for those listed.
   std::vector<std::string> carStars() const;
   std::vector<std::string> prices() const;
+  // Every vehicle's stats, by vehicle; vehicles the catalogue does not list read 0.
+  game::garage::CarStatTables statTables() const;
 };
 
 Result<VehicleCatalogue> loadVehicleCatalogue(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,8 @@
 #include "game/driving/light_behavior_auto.h"
 #include "game/driving/rotator.h"
 #include "game/driving/scroll_texture.h"
+#include "scenes/data/assets_folder.h"
+#include "scenes/data/level_loader.h"
 #include "scenes/free_mode/lamp_glow.h"
 #include "scenes/track/build_context.h"
 #include "scenes/track/mesh_objects.h"
@@ -238,7 +241,15 @@ FreeModeMap buildFreeModeMap(engine::World& world) {
   FreeModeMap map;
   SceneObject& root = world.createObject("FreeModeMap");
   map.root = root.handle();
-  const LaidOutLevel loop = layOutLevel(freeModeLoop());
+  LevelData loopData = freeModeLoop();
+  // The start-up check has read this file already; a problem here only keeps the defaults.
+  const data::Result<SurfaceTable> surfaces = data::loadMapSurfaces(data::assetsFolder() / "levels" / data::kFreeDriveFile);
+  if (surfaces) {
+    loopData.surfaces = surfaces.value();
+  } else {
+    engine::log::error(surfaces.error());
+  }
+  const LaidOutLevel loop = layOutLevel(std::move(loopData));
   const TrackPath& path = buildTrack(world, root, loop);
   removeFinish(world, root);
   buildOpenGround(world, root, loop.data);

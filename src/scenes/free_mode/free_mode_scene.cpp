@@ -14,6 +14,7 @@
 #include "game/free_mode/free_mode_controller.h"
 #include "platform/vehicle/chase_camera.h"
 #include "scenes/autoplay.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/free_mode/free_mode_map.h"
 #include "scenes/free_mode/free_mode_ui.h"
 #include "scenes/free_mode/gift_box.h"
@@ -28,15 +29,13 @@ namespace {
 using engine::SceneObject;
 using Controller = game::freeModeController;
 
-constexpr int kVehicleCount = 10;
-
-// Ten cars at the spawn point, hidden: the controller shows the chosen one.
+// Every car of the catalogue at the spawn point, hidden: the controller shows the chosen one.
 void placeCars(engine::World& w, const FreeModeMap& map, Controller& c) {
   const SceneObject* spawn = map.spawn.get();
   const engine::Vec3 at = spawn ? spawn->transform().position() : engine::Vec3{0, 1, 0};
   const engine::Quat facing = spawn ? spawn->transform().rotation() : engine::Quat{};
-  for (int v = 0; v < kVehicleCount; ++v) {
-    SceneObject& car = w.instantiate(playerCarTemplate(v), at, facing);
+  for (size_t v = 0; v < carCatalogue().vehicles.size(); ++v) {
+    SceneObject& car = w.instantiate(playerCarTemplate(static_cast<int>(v)), at, facing);
     car.setActive(false);
     c.vehicals.push_back(car.handle());
   }

@@ -42,7 +42,7 @@ MapLimits limitsFor(DrivenMap map) {
   }
   const bool stunt = map == DrivenMap::StuntLevel;
   limits.margin = stunt ? kStuntMargin : kRacingMargin;
-  if (stunt) limits.fallBelowNearRoad = 8.0f;
+  if (stunt) limits.fallBelowNearRoad = 5.0f;
   return limits;
 }
 
@@ -50,9 +50,10 @@ struct HudTexts {
   engine::Handle<engine::Text> speed, runTime, checkpoints;
 };
 
-HudTexts buildHudPanel(SceneObject& canvas) {
-  // Left, below where a top banner can be, above the steering arrows.
-  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, 176}, {20, -124}),
+// Left, below where a top banner can be, above the steering arrows. Free drive has no clock and
+// no checkpoints: only the speed.
+HudTexts buildHudPanel(SceneObject& canvas, bool level) {
+  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, level ? 176.0f : 84.0f}, {20, -124}),
                                     Color{0, 0, 0, 0.45f}, 24);
   SceneObject& p = panel.gameObject();
   HudTexts out;
@@ -61,6 +62,7 @@ HudTexts buildHudPanel(SceneObject& canvas) {
                   .handle<engine::Text>();
   kit::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, kit::kSoft, false,
              engine::TextAlignment::MiddleLeft);
+  if (!level) return out;
   kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), platform::sprites::play(), kit::kSoft);
   out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0 : 00", 36, Color::white(),
                            true, engine::TextAlignment::MiddleLeft)
@@ -84,7 +86,7 @@ engine::Image& buildFade(engine::World& world) {
 void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& controls, DrivenMap map) {
   SceneObject* canvas = controls.canvas.get();
   if (canvas == nullptr) return;
-  const HudTexts texts = buildHudPanel(*canvas);
+  const HudTexts texts = buildHudPanel(*canvas, map != DrivenMap::FreeDrive);
   // Under the pause button, small: it is there for when the car is stuck, not to be hit by accident.
   engine::Button& recover =
       kit::roundButton(*canvas, "Recover", {1, 1}, {-30, -136}, 84, kit::kOrange.withAlpha(0.8f), platform::sprites::restart());

@@ -11,13 +11,16 @@
 namespace scenes {
 
 void LevelContent::Awake() {
-  const data::Result<LaidOutLevel> r = data::loadLevel(file);
-  if (!r) {
-    engine::log::error(r.error());
-    return;
+  if (!level) {
+    data::Result<LaidOutLevel> r = data::loadLevel(file);
+    if (!r) {
+      engine::log::error(r.error());
+      return;
+    }
+    level = std::make_shared<const LaidOutLevel>(std::move(r).value());
   }
   engine::World::BuildScope scope(world());
-  buildTrack(world(), gameObject(), r.value());
+  buildTrack(world(), gameObject(), *level);
   // The kit marks the hurdles; the game's spinner turns them.
   for (HurdleSpec* hurdle : gameObject().getComponentsInChildren<HurdleSpec>(true))
     hurdle->gameObject().addComponent<game::HurdleMover>().speed = hurdle->speed;

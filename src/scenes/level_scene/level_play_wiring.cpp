@@ -21,6 +21,7 @@
 #include "game/level/stunt_enabler.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/level_scene/driving_controls_wiring.h"
 #include "scenes/level_scene/intro_camera_flight.h"
@@ -32,7 +33,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::SceneObject;
 
-constexpr int kVehicleCount = 10;
 constexpr int kChaseDepth = 0;
 constexpr int kFinishDepth = 5;
 constexpr int kIntroDepth = 10;
@@ -104,7 +104,7 @@ void fillController(game::GamePlayController& gpc, LevelPlayContent& content, co
                     SceneObject& soundPlay, SceneObject& bg) {
   gpc.vehicals = std::move(content.vehicals);
   if (gpc.vehicals.empty())
-    for (int v = 0; v < kVehicleCount; ++v) gpc.vehicals.push_back(playerCarTemplate(v));
+    for (size_t v = 0; v < carCatalogue().vehicles.size(); ++v) gpc.vehicals.push_back(playerCarTemplate(static_cast<int>(v)));
   gpc.levels = std::move(content.levels);
   gpc.skyboxes = std::move(content.skyboxes);
   gpc.completePanel = s.completePanel;

@@ -9,6 +9,7 @@
 #include "game/profile/profile_keys.h"
 #include "scenes/autoplay.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/level_library.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/level_scene/driving_hud_wiring.h"
 #include "scenes/level_scene/level_content.h"
@@ -20,10 +21,14 @@ namespace {
 void buildLevelScene(engine::World& w, LevelFamily family) {
   LevelPlayContent content;
   // Fifteen hidden roots; a level's track is built when its root is first shown.
+  // The levels the start-up check read are built as it read them.
   const std::filesystem::path levels = data::assetsFolder() / "levels";
+  const data::LevelLibrary* library = w.service<data::LevelLibrary>();
   for (int i = 0; i < game::profile::kLevelCount; ++i) {
     engine::SceneObject& root = w.createObject("Level" + std::to_string(i + 1));
-    root.addComponent<LevelContent>().file = levels / data::levelFileName(family, i);
+    auto& level = root.addComponent<LevelContent>();
+    level.file = levels / data::levelFileName(family, i);
+    if (library != nullptr) level.level = library->find(level.file);
     root.setActive(false);
     content.levels.push_back(root.handle());
   }

@@ -180,7 +180,7 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
     style.cornerRadius = 16;
     engine::Button& thumb = ui::makeButton(slot, indexed("Car", v), Layout::fill(), "", style);
     engine::Image& picture = ui::makeImage(thumb.gameObject(), indexed("CarPicture", v),
-                                           Layout::at({0.5f, 1}, {96, 48}, {0, -12}), sprites::car(), rgb(car.thumbnailColor));
+                                           Layout::at({0.5f, 1}, {96, 48}, {0, -12}), sprites::car(), rgb(car.color));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
     kit::label(thumb.gameObject(), indexed("CarLabel", v), Layout::at({0.5f, 0}, {kThumbWidth - 8, 30}, {0, 8}),

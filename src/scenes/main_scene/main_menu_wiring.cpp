@@ -61,7 +61,7 @@ std::map<std::string, std::string, std::less<>> storePages(const engine::World& 
 void fillFields(MainMenuController& c, const MainSceneParts& p) {
   const GarageUi& g = p.garage;
   const MainScreenUi& m = p.mainScreen;
-  for (const data::CatalogueVehicle& car : p.catalogue.vehicles) c.vehicalList.push_back(standCarTemplate(car.model));
+  for (size_t v = 0; v < p.catalogue.vehicles.size(); ++v) c.vehicalList.push_back(standCarTemplate(static_cast<int>(v)));
   c.properties = g.properties;
   c.CarsNames = g.CarsNames;
   c.upgradeHide = g.upgradeHide;
@@ -152,8 +152,8 @@ void bindControls(MainMenuController& c, const MainSceneParts& p) {
 
 }  // namespace
 
-engine::Template standCarTemplate(int model) {
-  engine::Template model3d = carShowroomTemplate(model);
+engine::Template standCarTemplate(int vehicle) {
+  engine::Template model3d = carShowroomTemplate(vehicle);
   return [model3d](engine::World& world) -> engine::SceneObject& {
     engine::SceneObject& car = model3d(world);
     car.setName("instantiatedCar");

@@ -30,8 +30,8 @@ struct MainSceneParts {
 
 void wireMainMenu(game::MainMenuController& controller, const MainSceneParts& parts);
 
-// The garage's car on the stand: the showroom model of `model`, named "instantiatedCar" (the
+// The garage's car on the stand: the showroom car of `vehicle`, named "instantiatedCar" (the
 // field that holds it) so that scripts find it apart from the thumbnails "Car0".."Car9".
-engine::Template standCarTemplate(int model);
+engine::Template standCarTemplate(int vehicle);
 
 }  // namespace scenes

@@ -7,7 +7,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/upgarde_prefrence_setter.h"
-#include "scenes/main_scene/garage_catalogue.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/main_scene/garage_ui.h"
 #include "scenes/main_scene/main_menu_wiring.h"
 #include "scenes/main_scene/main_screen_ui.h"
@@ -30,7 +30,7 @@ void buildMainScene(engine::World& world) {
   // Writes the first-run car stats before the controller's start shows them.
   world.createObject("UpgardePrefrenceSetter").addComponent<game::UpgardePrefrenceSetter>();
 
-  const data::VehicleCatalogue& catalogue = garageCatalogue();
+  const data::VehicleCatalogue& catalogue = carCatalogue();
   const Showroom showroom = buildShowroom(world);
 
   engine::SceneObject& click = world.createObject("sound");

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/garage/stat_fields.h"
 #include "platform/sprites/sprite_library.h"
 #include "scenes/main_scene/menu_icons.h"
 #include "scenes/ui_kit/widgets.h"
@@ -24,17 +25,17 @@ using namespace kit::palette;
 
 namespace {
 
+// In game::profile::kStats order; the buy buttons' names are game::garage::statFields()'s.
 struct StatLook {
   const char* caption;
-  const char* button;  // Upgrader dispatches on it
-  const char* key;     // prefix of the row's object names
+  const char* key;  // prefix of the row's object names
   engine::SpriteRef (*icon)();
 };
 
-const StatLook kStats[] = {{"SPEED", "speed", "speed", sprites::speedometer},
-                           {"NITRO", "nitro", "nitro", sprites::nitroFlame},
-                           {"ACCEL", "accelarator", "accel", sprites::arrowRight},
-                           {"HANDLING", "steering", "str", menu::steeringIcon}};
+const StatLook kStats[] = {{"SPEED", "speed", sprites::speedometer},
+                           {"NITRO", "nitro", sprites::nitroFlame},
+                           {"ACCEL", "accel", sprites::arrowRight},
+                           {"HANDLING", "str", menu::steeringIcon}};
 
 constexpr float kRowHeight = 92;
 constexpr Color kLit{1.0f, 0.72f, 0.12f, 1};
@@ -51,7 +52,8 @@ engine::Image& levelPicture(SceneObject& parent, const std::string& name, int le
   return pic;
 }
 
-UpgradeStatUi statRow(SceneObject& panel, const StatLook& look, int v, float y) {
+UpgradeStatUi statRow(SceneObject& panel, std::size_t stat, int v, float y) {
+  const StatLook& look = kStats[stat];
   const std::string n = std::to_string(v);
   UpgradeStatUi out;
   SceneObject& row = ui::makePanel(panel, std::string(look.key) + "Row" + n, Layout::at({0.5f, 1}, {480, kRowHeight - 10}, {0, y}),
@@ -70,7 +72,7 @@ UpgradeStatUi statRow(SceneObject& panel, const StatLook& look, int v, float y) 
   fill.setFillAmount(0);
   out.fill = fill.handle<engine::Image>();
 
-  engine::Button& buy = kit::textButton(row, look.button, Layout::at({1, 0.5f}, {176, 64}, {-12, 0}), "", kGreen, 26);
+  engine::Button& buy = kit::textButton(row, std::string(game::garage::statFields()[stat].buyButton), Layout::at({1, 0.5f}, {176, 64}, {-12, 0}), "", kGreen, 26);
   ui::makeImage(buy.gameObject(), std::string(look.key) + "CoinIcon" + n, Layout::at({0, 0.5f}, {36, 36}, {12, 0}), sprites::coin())
       .setRaycastTarget(false);
   engine::Text& price = kit::label(buy.gameObject(), std::string(look.key) + "CoinsText" + n, Layout::fill(52, 0, 12, 0), "0", 28,
@@ -90,7 +92,7 @@ UpgradePanelUi carPanel(SceneObject& parent, int v) {
   kit::label(c, "UpgradeTitle" + n, Layout::at({0.5f, 1}, {400, 48}, {0, -12}), "UPGRADE", 34, kGold);
   float y = -64;
   for (std::size_t s = 0; s < std::size(kStats); ++s) {
-    out.stats[s] = statRow(c, kStats[s], v, y);
+    out.stats[s] = statRow(c, s, v, y);
     y -= kRowHeight;
   }
   c.setActive(false);

@@ -14,8 +14,8 @@
 #include "game/garage/default_vehicle_stats.h"
 #include "game/garage/vehical_selection.h"
 #include "game/profile/profile_keys.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_template.h"
-#include "scenes/main_scene/garage_catalogue.h"
 #include "scenes/main_scene/main_scene.h"
 #include "scenes/main_scene/showroom.h"
 #include "scenes/main_scene/vehical_selection_ui.h"
@@ -41,13 +41,12 @@ void onClick(const engine::Handle<engine::Button>& button, Selection s, void (Ve
 // first-run values before the main screen has ever written them).
 void fillStats(const GarageUi& ui, const engine::PrefStore* prefs) {
   const bool stored = prefs != nullptr && prefs->hasKey(keys::speed(0));
-  const auto& defaults = game::defaultVehicleStats();
   for (size_t s = 0; s < keys::kStats.size(); ++s) {
     const keys::Stat stat = keys::kStats[s];
     const GarageStatUi& row = ui.stats[s];
-    for (size_t v = 0; v < row.property.size() && v < defaults.size(); ++v) {
+    for (size_t v = 0; v < row.property.size() && v < static_cast<size_t>(keys::kVehicleCount); ++v) {
       const int i = static_cast<int>(v);
-      const game::StatDefault& d = defaults[v].stats[s];
+      const game::StatDefault& d = game::defaultVehicleStat(stat, i);
       if (engine::Image* bar = row.property[v].get()) bar->setFillAmount(stored ? prefs->getFloat(keys::statFillBar(stat, i)) : d.fillBar);
       if (engine::Text* text = row.text[v].get())
         text->setText(stored ? prefs->getString(keys::statText(stat, i)) : std::string(d.text));
@@ -59,7 +58,7 @@ void fillStats(const GarageUi& ui, const engine::PrefStore* prefs) {
 
 void buildVehicalSelectionScene(engine::World& world) {
   const engine::World::BuildScope scope(world);
-  const data::VehicleCatalogue& catalogue = garageCatalogue();
+  const data::VehicleCatalogue& catalogue = carCatalogue();
   const Showroom showroom = buildShowroom(world);
 
   SceneObject& root = world.createObject("VehicalSelection");
@@ -77,7 +76,7 @@ void buildVehicalSelectionScene(engine::World& world) {
   // Every car stands on the stand from the start, hidden but the first.
   std::vector<std::string> names;
   for (size_t i = 0; i < catalogue.vehicles.size() && i < static_cast<size_t>(keys::kVehicleCount); ++i) {
-    SceneObject& car = world.instantiate(carShowroomTemplate(catalogue.vehicles[i].model), showroom.CarParent.get());
+    SceneObject& car = world.instantiate(carShowroomTemplate(static_cast<int>(i)), showroom.CarParent.get());
     car.setName("SelectionCar" + std::to_string(i));
     car.setActive(false);
     selection.vehicalList.push_back(car.handle());

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/ui/ui_builder.h"
-#include "scenes/navigation/promotion_icons_loader.h"
+#include "scenes/data/promotion_icons_loader.h"
 
 namespace engine {
 class SceneObject;

@@ -21,6 +21,8 @@ void DecorCollector::add(float distance, DecorLayer layer, const MeshData& m, co
 }
 
 void addPiece(DecorCollector& into, float distance, const DecorPiece& piece, const Mat4& at) {
+  for (const MeshData* part : {&piece.solid, &piece.glow, &piece.cloud})
+    if (!part->empty()) into.addPlaced({part->bounds(), at});
   into.add(distance, DecorLayer::Solid, piece.solid, at);
   into.add(distance, DecorLayer::Glow, piece.glow, at);
   into.add(distance, DecorLayer::Cloud, piece.cloud, at);

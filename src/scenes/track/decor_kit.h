@@ -5,6 +5,7 @@
 // scenery is still a handful of draw items.
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -20,11 +21,20 @@ class DecorCollector {
   explicit DecorCollector(float chunkLength) : chunkLength_(chunkLength) {}
   // `distance` along the track picks the stretch the piece is merged into.
   void add(float distance, DecorLayer layer, const engine::MeshData& mesh, const engine::Mat4& at);
+  // Where each added piece ended up (its own box and where it stands), so its place can be
+  // checked against the road.
+  struct Placed {
+    engine::Bounds local;
+    engine::Mat4 at;
+  };
+  void addPlaced(const Placed& placed) { placed_.push_back(placed); }
   const std::map<std::pair<int, DecorLayer>, engine::MeshData>& chunks() const { return chunks_; }
+  const std::vector<Placed>& placed() const { return placed_; }
 
  private:
   float chunkLength_;
   std::map<std::pair<int, DecorLayer>, engine::MeshData> chunks_;
+  std::vector<Placed> placed_;
 };
 
 // One scenery piece: its solid part, plus the glowing part where it has one.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/data/surface_table.h"
+#include "scenes/track/surface_table.h"
 
 namespace scenes {
 

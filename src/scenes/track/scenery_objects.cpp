@@ -28,6 +28,7 @@ constexpr float kGroundMargin = 350;   // ground beyond the track's bounds
 constexpr float kSkyGroundMargin = 2500;
 constexpr float kPillarSpacing = 45;
 constexpr float kPillarMinHeight = 3;  // lower road rests on its slab
+constexpr float kGroundBelowRoad = 0.1f;  // the ground never reaches the road surface, even a banked edge
 
 // Which road runs near a spot: the centreline samples in a coarse grid.
 class RoadClearance {
@@ -81,10 +82,10 @@ Mat4 standing(Vec3 at, float yawDegrees = 0) { return Mat4::trs(at, Quat::euler(
 
 // ---- ground ----
 
-void buildGround(const BuildContext& ctx, const Bounds2& b) {
+void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
   const float margin = ctx.stunt() ? kSkyGroundMargin : kGroundMargin;
   const engine::Vec2 size{b.maxX - b.minX + 2 * margin, b.maxZ - b.minZ + 2 * margin};
-  const Vec3 centre{(b.minX + b.maxX) * 0.5f, 0, (b.minZ + b.maxZ) * 0.5f};
+  const Vec3 centre{(b.minX + b.maxX) * 0.5f, groundY, (b.minZ + b.maxZ) * 0.5f};
   const engine::MeshData plane = engine::mesh::plane(size);
   engine::MeshData placed;
   placed.append(plane, Mat4::trs(centre, Quat::identity(), Vec3::one()));
@@ -259,12 +260,19 @@ engine::Material layerMaterial(DecorLayer layer) {
 
 }  // namespace
 
-void buildScenery(const BuildContext& ctx) {
-  const Bounds2 bounds = trackBounds(ctx.path);
-  buildGround(ctx, bounds);
-  if (ctx.textures == nullptr) return;  // scenery has no colliders: nothing to build without drawing
+float groundHeight(const TrackPath& path) {
+  float lowest = 0;
+  for (const TrackSample& s : path.samples) {
+    if (!s.road) continue;
+    for (const float side : {-1.0f, 1.0f}) lowest = std::min(lowest, (s.position + s.right * (side * s.halfWidth)).y);
+  }
+  return std::min(0.0f, lowest - kGroundBelowRoad);
+}
 
-  DecorCollector out(kChunkLength);
+SceneryPlan planScenery(const BuildContext& ctx) {
+  SceneryPlan plan{groundHeight(ctx.path), DecorCollector(kChunkLength)};
+  const Bounds2 bounds = trackBounds(ctx.path);
+  DecorCollector& out = plan.decor;
   engine::Random random(ctx.level.decor.seed);
   const RoadClearance clearance(ctx.path.samples);
   addPillars(ctx, out);
@@ -276,7 +284,16 @@ void buildScenery(const BuildContext& ctx) {
     case DecorTheme::Sky: skyDecor(ctx, clearance, out, random, bounds); break;
   }
   handPlaced(ctx, out, random);
+  return plan;
+}
 
+void buildScenery(const BuildContext& ctx) {
+  const float groundY = groundHeight(ctx.path);
+  buildGround(ctx, trackBounds(ctx.path), groundY);
+  if (ctx.textures == nullptr) return;  // scenery has no colliders: nothing to build without drawing
+
+  const SceneryPlan plan = planScenery(ctx);
+  const DecorCollector& out = plan.decor;
   engine::SceneObject& scenery = ctx.world.createObject("Scenery", &ctx.root);
   for (const auto& [key, mesh] : out.chunks())
     addMeshObject(ctx, scenery, fmt::format("Scenery{}", key.first), mesh, layerMaterial(key.second), false,

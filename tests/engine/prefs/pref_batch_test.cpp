@@ -80,6 +80,28 @@ TEST(PrefBatch, NestedBatchesSaveEachChangedKeyOnceInOneGroupWhenTheOutermostEnd
   EXPECT_EQ(*calls, (Calls{"save earn"}));
 }
 
+// What a frame changed before it is shown is saved then; the rest of the frame at its end.
+TEST(PrefBatch, SavingSoFarCommitsTheChangesUpToThenAndTheBatchGoesOn) {
+  auto calls = std::make_shared<Calls>();
+  PrefStore store(std::make_unique<RecordingBackend>(calls));
+  store.saveBatchSoFar();
+  EXPECT_TRUE(calls->empty()) << "outside a batch there is nothing to save";
+  {
+    const PrefStore::Batch frame = store.batch();
+    store.setInt("earn", 5100);
+    store.setInt("Score", 120);
+    store.saveBatchSoFar();
+    EXPECT_EQ(*calls, (Calls{"begin", "save earn", "save Score", "commit"}));
+    calls->clear();
+    store.setInt("earn", 5200);
+    store.saveBatchSoFar();
+    store.setInt("TotalStars", 3);
+    EXPECT_EQ(*calls, (Calls{"begin", "save earn", "commit"}));
+    calls->clear();
+  }
+  EXPECT_EQ(*calls, (Calls{"begin", "save TotalStars", "commit"}));
+}
+
 TEST(PrefBatch, TheFileGetsABatchWholeWhenItEnds) {
   const TempFolder folder;
   const fs::path file = folder / "profile.db";
@@ -93,15 +115,16 @@ TEST(PrefBatch, TheFileGetsABatchWholeWhenItEnds) {
     store.setInt("earn", 6000);
     store.setFloat("earn", 6000.5f);  // a new type too
     store.setString("CarColor1", "#2F6DB5");
-    EXPECT_EQ(PrefStore::open(file).getInt("earn"), 9000) << "nothing reaches the file before the end";
-    EXPECT_FALSE(PrefStore::open(file).hasKey("UnlockVehical1"));
+    EXPECT_EQ(prefs_test::storedValue(file, "earn"), "9000") << "nothing reaches the file before the end";
+    EXPECT_EQ(prefs_test::storedValue(file, "UnlockVehical1"), std::nullopt);
   }
+  EXPECT_TRUE(store.persistent());
+  store = PrefStore::inMemory();  // closes the file
   const PrefStore reopened = PrefStore::open(file);
   EXPECT_EQ(reopened.getInt("UnlockVehical1"), 1);
   EXPECT_EQ(reopened.getInt("CivicUnlock"), 1);
   EXPECT_EQ(reopened.getFloat("earn"), 6000.5f);
   EXPECT_EQ(reopened.getString("CarColor1"), "#2F6DB5");
-  EXPECT_TRUE(store.persistent());
   EXPECT_EQ(log.errorCount(), 0);
 }
 

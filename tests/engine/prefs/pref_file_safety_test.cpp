@@ -87,12 +87,6 @@ TEST(PrefFileSafety, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
          writeSqlite(f, "CREATE TABLE prefs(name TEXT); PRAGMA application_id = 1399552338; PRAGMA user_version = 1;");
        },
        "table layout"},
-      {"a value that does not match its type",
-       [](const fs::path& f) {
-         { PrefStore(PrefStore::open(f)).setInt("earn", 5); }
-         writeSqlite(f, "UPDATE prefs SET value = 'lots' WHERE key = 'earn';");
-       },
-       "\"earn\""},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.name);

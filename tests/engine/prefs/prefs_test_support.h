@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for the preference store tests: a scratch folder and a child process to run risky steps.
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -48,6 +50,27 @@ inline std::string readFile(const fs::path& file) {
 
 inline void writeFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A query's first column of its first row read straight from the file, past the store (which
+// holds the file's lock): nullopt when there is no row.
+inline std::optional<std::string> queryFile(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::optional<std::string> out;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      out = text != nullptr ? text : "";
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+inline std::optional<std::string> storedValue(const fs::path& file, const std::string& key) {
+  return queryFile(file, "SELECT value FROM prefs WHERE key = '" + key + "'");
 }
 
 // Runs body in a forked child and returns what it reported: "" when all went well, else its

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "ads_fixture.h"
+#include "support/ads_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "engine/prefs/pref_store.h"
 #include "game/profile/profile_keys.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "engine/prefs/pref_store.h"
 #include "game/profile/profile_keys.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/driving/air_brake_plan.h"
 #include "game/driving/air_manager.h"
-#include "game/level/level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

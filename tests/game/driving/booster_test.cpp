@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/driving/booster.h"
 #include "game/driving/nos_rotator.h"
-#include "game/level/level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/vehicle/chase_camera.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/driving/scene_camera_rotator.h"
-#include "game/level/level_fixture.h"
+#include "support/level_fixture.h"
 #include "scenes/track/intro_camera_path.h"
 
 namespace {

@@ -246,4 +246,18 @@ TEST(FreeModeController, RestartReloadsFreeDriveAndHomeGoesToTheMainMenu) {
   }
 }
 
+// A gift at the largest total leaves it there, whichever total it pays.
+TEST(FreeModeController, AGiftAtTheLargestTotalsSaturates) {
+  FreeGame g;
+  g.open();
+  for (const auto key : {keys::kEarn, keys::kTotalStars, keys::kScore}) g.h.prefs().setInt(key, 2147483000);
+  g.payEverything(1000);
+  g.dropGift();
+  g.fmc().GiftReward();
+  for (const auto key : {keys::kEarn, keys::kTotalStars, keys::kScore})
+    EXPECT_GE(g.h.prefs().getInt(key), 2147483000) << key;
+  const std::string_view paid[] = {keys::kEarn, keys::kTotalStars, keys::kScore};
+  EXPECT_EQ(g.h.prefs().getInt(paid[g.fmc().randomReward]), 2147483647);
+}
+
 }  // namespace

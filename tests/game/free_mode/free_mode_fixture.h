@@ -10,7 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/free_mode/free_mode_controller.h"
 #include "game/garage/default_vehicle_stats.h"
 #include "game/profile/first_run.h"
@@ -20,9 +20,10 @@
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/cars/car_template.h"
-#include "scenes/data/social_config_loader.h"
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/social_objects.h"
+#include "support/games_service_sign_in.h"
+#include "support/shipped_social_config.h"
 
 namespace free_mode_test {
 
@@ -39,10 +40,7 @@ inline engine::SceneList freeScenes(std::shared_ptr<FreeSetup> setup) {
   list.add("Boot", [setup](engine::World& w) {
     scenes::addAdObjects(w, setup->adData);
     if (setup->social) {
-      const auto loaded =
-          scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded) << loaded.error();
-      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
+      scenes::addSocialObjects(w, test_support::shippedSocialConfig(), {});
     }
   });
   list.add("Main", [](engine::World& w) { w.createObject("MainRoot"); });
@@ -67,7 +65,7 @@ class FreeGame {
     keys::writeGroupIfMissing(h.prefs(), keys::speed(0), game::defaultVehicleStatsBlock());
     EXPECT_TRUE(h.load("Boot"));
     h.frames(1);
-    if (setup->social) signIn();
+    if (setup->social) test_support::signInToGamesService(h);
   }
 
   void open(int vehicle = 0) {
@@ -99,16 +97,6 @@ class FreeGame {
 
   std::shared_ptr<FreeSetup> setup;
   engine::Harness h;
-
- private:
-  void signIn() {
-    game::GPGManager* m = game::GPGManager::Instance(h.world());
-    ASSERT_NE(m, nullptr);
-    m->GPGSignIn();
-    games().waitIdle();
-    h.frames(2);
-    ASSERT_TRUE(games().isSignedIn());
-  }
 };
 
 }  // namespace free_mode_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "garage_game.h"
+#include "support/garage_game.h"
 #include "game/garage/price_text.h"
 #include "game/social/gpg_manager.h"
 #include "platform/games_service/games_service_client.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "garage_game.h"
+#include "support/garage_game.h"
 
 namespace {
 

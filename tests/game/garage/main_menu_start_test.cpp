@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/prefs/pref_backend.h"
-#include "garage_game.h"
+#include "support/garage_game.h"
 
 namespace {
 

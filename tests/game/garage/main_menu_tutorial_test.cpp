@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "garage_game.h"
+#include "support/garage_game.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "game/garage/price_text.h"
 #include "game/garage/profile_audit.h"
-#include "garage_game.h"
+#include "support/garage_game.h"
 
 namespace {
 

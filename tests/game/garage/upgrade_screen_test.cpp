@@ -9,7 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "game/garage/hex_color_text.h"
 #include "game/social/gpg_manager.h"
-#include "garage_game.h"
+#include "support/garage_game.h"
 #include "platform/colorpicker/color_picker.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/garage/vehical_selection.h"
-#include "garage_game.h"
+#include "support/garage_game.h"
 
 namespace {
 

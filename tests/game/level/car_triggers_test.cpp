@@ -9,7 +9,7 @@
 #include "game/driving/booster.h"
 #include "game/level/hurdle_mover.h"
 #include "game/level/stunt_enabler.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/animator.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 
@@ -206,6 +206,20 @@ TEST(Completion, ATutorialStepOtherThanSixOrSevenIsLeftAlone) {
   EXPECT_EQ(g.pref(keys::kTutStates), 16);
   EXPECT_EQ(g.h.active("TutorialDriveHint"), false);
   EXPECT_EQ(g.h.active("TutorialClaimHint"), false);
+}
+
+// A payout, a score and stars at the largest totals stop there instead of wrapping.
+TEST(Completion, TotalsAtTheLimitSaturate) {
+  LevelGame g;
+  g.h.prefs().setInt(keys::kEarn, 2147483000);        // + 1575 coins
+  g.h.prefs().setInt(keys::kScore, 2147483600);       // + 180
+  g.h.prefs().setInt(keys::kTotalStars, 2147483646);  // + 3 stars
+  g.open("LevelsScene", 2);
+  g.finishAndOpenClaim(45);
+  g.claimAndComplete();
+  EXPECT_EQ(g.pref(keys::kEarn), 2147483647);
+  EXPECT_EQ(g.pref(keys::kScore), 2147483647);
+  EXPECT_EQ(g.pref(keys::kTotalStars), 2147483647);
 }
 
 }  // namespace

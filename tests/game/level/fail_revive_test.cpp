@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/reward_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

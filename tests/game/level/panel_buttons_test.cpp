@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "game/social/social_settings.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/services/services.h"
 #include "scenes/autopilot/autopilot.h"
 #include "scenes/data/level_loader.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/navigation/loading_garage.h"
 #include "game/navigation/loading_script.h"
 #include "game/navigation/sprite_changer.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/navigation/levelselection.h"
 #include "game/navigation/loading_script.h"
 #include "game/navigation/modeselection.h"

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/text.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/profile/profile_keys.h"
 #include "game/rewards/free_cash1.h"
 #include "game/rewards/free_cash2.h"
@@ -149,6 +149,17 @@ TEST(FreeCash, WithNoRewardedAdAPressChangesNoCountAndShowsNothing) {
   EXPECT_EQ(g.prefs().getInt(keys::kEarn), 0);
   EXPECT_FALSE(g.popupShown());
   EXPECT_EQ(g.ads.rewards().is10000, 1);  // the gate stays armed
+}
+
+// Free coins at the largest balance leave it there, never wrapped to a negative number.
+TEST(FreeCash, APayoutAtTheLargestBalanceSaturates) {
+  OffersGame g;
+  g.prefs().setInt(keys::kEarn, 2147483647);
+  g.prefs().setInt(keys::kAdsIncrement5000, 12);
+  g.showPanel();
+  g.ads.h->frames(2);
+  EXPECT_EQ(g.prefs().getInt(keys::kEarn), 2147483647);
+  EXPECT_EQ(g.prefs().getInt(keys::kAdsIncrement5000), 0);
 }
 
 // A sequence the ad settings lack is their fault: the press logs it and the game goes on.

@@ -42,7 +42,7 @@ TEST(OpenLink, ARefusedSchemeOrAMissingPageIsLoggedAndNothingOpens) {
   const auto log = game.harness.takeLog();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_TRUE(log[0].error);
-  EXPECT_EQ(log[0].text, "refused to open address 'javascript:alert(1)': scheme not allowed");
+  EXPECT_EQ(log[0].text, "refused to open address 'javascript:alert(1)': scheme 'javascript' not allowed");
   EXPECT_EQ(log[1].text, "OpenLink: no store page configured for OpenCarParking");
 }
 

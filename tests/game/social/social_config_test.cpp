@@ -13,15 +13,15 @@
 namespace {
 
 using nlohmann::json;
-using social_test::assetFile;
+using test_support::shippedSocialFile;
 
 json assetJson() {
-  std::ifstream in(assetFile());
+  std::ifstream in(shippedSocialFile());
   return json::parse(in);
 }
 
 TEST(SocialConfig, TheShippedFileGivesEighteenAchievementsInSlotOrderAndTheLeaderboard) {
-  const auto r = scenes::data::loadSocialConfig(assetFile());
+  const auto r = scenes::data::loadSocialConfig(shippedSocialFile());
   ASSERT_TRUE(r) << r.error();
   const auto slots = game::achievementIDsInSlotOrder(r->ids);
   ASSERT_EQ(slots.size(), 23u);

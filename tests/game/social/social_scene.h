@@ -23,23 +23,15 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/review/review_service.h"
-#include "scenes/data/social_config_loader.h"
+#include "support/shipped_social_config.h"
 #include "scenes/social_objects.h"
 
 namespace social_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path assetFile() { return fs::path(SKYRAMP_SOURCE_DIR) / "assets/social/social.json"; }
-
-inline scenes::data::SocialConfig assetConfig() {
-  const scenes::data::Result<scenes::data::SocialConfig> loaded = scenes::data::loadSocialConfig(assetFile());
-  EXPECT_TRUE(loaded) << loaded.error();
-  return loaded ? loaded.value() : scenes::data::SocialConfig{};
-}
-
 struct SceneSetup {
-  scenes::data::SocialConfig config = assetConfig();
+  scenes::data::SocialConfig config = test_support::shippedSocialConfig();
   scenes::SocialOptions options;
 };
 

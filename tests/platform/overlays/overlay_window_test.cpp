@@ -193,7 +193,8 @@ std::vector<DrawingCase> drawingCases() {
        [](Vec2) { return Vec2{4, 4}; }, {0.06f, 0.07f, 0.10f, 1}},
       {"banner",
        [](auto& out, Vec2 s) {
-         platform::paintBanner(out, s, {"Test Ad", "Tamsel  ·  banner  ·  320x50", {320, 50}, platform::BannerAnchor::Bottom});
+         platform::paintBanner(out, s,
+                               {"Test Ad", "Tamsel  ·  banner  ·  320x50", {320, 50}, platform::BannerAnchor::Bottom});
          platform::paintToast(out, s, "Achievement unlocked: First Flight", true);
        },
        [](Vec2 s) { return Vec2{s.x * 0.5f + overlayUnit(s) * 120, overlayUnit(s) * 25}; }, {0.98f, 0.98f, 0.99f, 1}},

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_dynamics.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_model_info.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/sounds/sound_bank.h"
@@ -48,7 +49,7 @@ TEST(CarTemplate, EveryModelIsAPlayerCarWithPaintedBodyWiredWheelsAndEngineSound
     const engine::MeshRenderer* body = rendererOf(child(car, "Body"));
     ASSERT_NE(body, nullptr);
     ASSERT_TRUE(body->mesh);
-    EXPECT_EQ(body->material.color, engine::Rgba::hex(info.bodyColor));
+    EXPECT_EQ(body->material.color, engine::Rgba::hex(scenes::carCatalogue().vehicles[static_cast<std::size_t>(v)].color));
     EXPECT_GT(body->material.specular, 0.3f);
     for (const char* part : {"Glass", "Trim"}) EXPECT_NE(rendererOf(child(car, part)), nullptr) << part;
     const bool lit = rendererOf(child(car, "Taillights")) != nullptr;
@@ -102,8 +103,10 @@ TEST(CarTemplate, TheTenModelsDifferInNameColourShapeAndRiseInClass) {
   std::vector<engine::Vec3> sizes;
   for (int v = 0; v < scenes::kCarModelCount; ++v) {
     const scenes::CarModelInfo& info = scenes::carModelInfo(v);
-    names.insert(std::string(info.name));
-    colours.insert(info.bodyColor);
+    const scenes::data::CatalogueVehicle& entry = scenes::carCatalogue().vehicles[static_cast<std::size_t>(v)];
+    EXPECT_EQ(entry.model, v);
+    names.insert(entry.name);
+    colours.insert(entry.color);
     if (v > 0) {
       EXPECT_GT(info.carClass, scenes::carModelInfo(v - 1).carClass) << v;
     }
@@ -151,7 +154,8 @@ TEST(CarTemplate, ShowroomCarStandsOnItsWheelsWithoutPhysicsOrSound) {
   }
 }
 
-TEST(CarTemplate, UnknownModelLogsAnErrorAndFallsBackToTheStarterCar) {
+TEST(CarTemplate, UnknownCarOrModelLogsAnErrorAndFallsBackToTheStarterCar) {
+  scenes::carCatalogue();  // read before the capture: its own lines are not the test's
   for (const int bad : {-1, 10, 250}) {
     SCOPED_TRACE("index " + std::to_string(bad));
     CarWorld w;
@@ -160,11 +164,12 @@ TEST(CarTemplate, UnknownModelLogsAnErrorAndFallsBackToTheStarterCar) {
     SceneObject& shown = w.world.instantiate(scenes::carShowroomTemplate(bad));
     const scenes::CarModelInfo& info = scenes::carModelInfo(bad);
     EXPECT_EQ(log.errorCount(), 3);
+    EXPECT_TRUE(log.contains("no car " + std::to_string(bad)));
     EXPECT_TRUE(log.contains("no car model " + std::to_string(bad)));
     EXPECT_EQ(car.name(), "Car0");
     EXPECT_EQ(shown.name(), "Car0");
-    EXPECT_EQ(info.name, scenes::carModelInfo(0).name);
-    EXPECT_EQ(rendererOf(child(car, "Body"))->material.color, engine::Rgba::hex(scenes::carModelInfo(0).bodyColor));
+    EXPECT_EQ(info.carClass, scenes::carModelInfo(0).carClass);
+    EXPECT_EQ(rendererOf(child(car, "Body"))->material.color, engine::Rgba::hex(scenes::carCatalogue().vehicles[0].color));
   }
 }
 

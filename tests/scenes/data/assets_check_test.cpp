@@ -1,5 +1,6 @@
-// The start-up check of an assets folder: the shipped folder is clean, and every bad or missing
-// file of a copy is reported in one pass, named by its path in the folder.
+// The start-up check of an assets folder: the shipped folder is clean, every bad or missing file
+// of a copy is reported in one pass, named by its path in the folder, and the levels that loaded
+// are kept for the run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,9 +17,14 @@ namespace data = scenes::data;
 
 const fs::path kShipped(SKYRAMP_ASSETS_DIR);
 
-TEST(AssetsCheck, TheShippedFolderHasNoProblems) {
-  const std::vector<std::string> problems = data::checkAssets(kShipped);
-  EXPECT_TRUE(problems.empty()) << problems.front();
+TEST(AssetsCheck, TheShippedFolderHasNoProblemsAndEveryLevelIsKeptLaidOut) {
+  const data::CheckedAssets checked = data::checkAssets(kShipped);
+  EXPECT_TRUE(checked.problems.empty()) << checked.problems.front();
+  EXPECT_EQ(checked.levels->size(), 30u);
+  const auto level = checked.levels->find(kShipped / "levels" / "stunt_15.json");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->data.family, scenes::LevelFamily::Stunt);
+  EXPECT_EQ(level->layout.pieceStart.size(), level->data.pieces.size());
 }
 
 TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
@@ -30,8 +36,12 @@ TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
   fs::remove(dir / "vehicles" / "catalogue.json");
   std::ofstream(dir / "ads" / "ad_facade.json") << R"({"Day": "one", "Month": 1.5})";
 
-  const std::vector<std::string> problems = data::checkAssets(dir);
+  const data::CheckedAssets checked = data::checkAssets(dir);
   fs::remove_all(dir);
+  const std::vector<std::string>& problems = checked.problems;
+  EXPECT_EQ(checked.levels->size(), 29u);
+  EXPECT_EQ(checked.levels->find(dir / "levels" / "stunt_03.json"), nullptr);
+  EXPECT_NE(checked.levels->find(dir / "levels" / "stunt_04.json"), nullptr);
   const std::vector<std::string> expected{
       "levels/stunt_03.json: (file): not valid JSON: ",
       "vehicles/catalogue.json: (file): missing (",
@@ -46,7 +56,7 @@ TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
 }
 
 TEST(AssetsCheck, AFolderThatIsNotThereIsOneProblem) {
-  const std::vector<std::string> problems = data::checkAssets("no/such/assets");
+  const std::vector<std::string> problems = data::checkAssets("no/such/assets").problems;
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0], "no/such/assets: not an assets folder (no such directory)");
 }

@@ -60,6 +60,24 @@ TEST(LevelLoaderTest, ValidLevelResolvesPlacementsToMetresAlongTheTrack) {
   EXPECT_FLOAT_EQ(l.elevation, 0.3f);
 }
 
+TEST(LevelLoaderTest, SurfacesChangeOnlyTheNumbersTheyGive) {
+  json j = json::parse(kValid);
+  j["surfaces"] = json::parse(R"({"grass": {"rollingDrag": 2.5}, "barrier": {"slideFriction": 0.4}})");
+  const Loaded r = parse(j);
+  ASSERT_TRUE(r) << r.error();
+  const scenes::SurfaceTable defaults;
+  const scenes::SurfaceTable& s = r->data.surfaces;
+  EXPECT_FLOAT_EQ(s.grass.rollingDrag, 2.5f);
+  EXPECT_FLOAT_EQ(s.grass.grip, defaults.grass.grip);
+  EXPECT_FLOAT_EQ(s.barrier.slideFriction, 0.4f);
+  EXPECT_FLOAT_EQ(s.sand.rollingDrag, defaults.sand.rollingDrag);
+  // The free-drive map's file holds the same table alone.
+  const auto map = scenes::data::parseMapSurfaces(R"({"surfaces": {"sand": {"grip": 0.3}}})", "free_drive.json");
+  ASSERT_TRUE(map) << map.error();
+  EXPECT_FLOAT_EQ(map->sand.grip, 0.3f);
+  EXPECT_FALSE(scenes::data::parseMapSurfaces(R"({"bounds": 3})", "free_drive.json"));
+}
+
 TEST(LevelLoaderTest, StuntDefaultsFillTheGapAndItsTakeOffSpeedLandsOnTheDeck) {
   const Loaded r = scenes::data::parseLevel(kValidStunt, "stunt.json");
   ASSERT_TRUE(r) << r.error();
@@ -136,6 +154,12 @@ const BadLevel kBadLevels[] = {
        for (int i = 0; i < 20; ++i) j["pieces"].push_back({{"type", "straight"}, {"length", 3000}});
      },
      "pieces: the track is 60000 m long; at most 50000 m"},
+    {"unknown surface", kValid, [](json& j) { j["surfaces"] = {{"ice", {{"grip", 0.1}}}}; },
+     "surfaces.ice: is not a known field (asphalt, wood, concrete, grass, sand or barrier)"},
+    {"surface grip out of range", kValid, [](json& j) { j["surfaces"] = {{"grass", {{"grip", -1}}}}; },
+     "surfaces.grass.grip: must be more than 0, not -1"},
+    {"misspelt surface field", kValid, [](json& j) { j["surfaces"] = {{"sand", {{"drag", 1}}}}; },
+     "surfaces.sand.drag: is not a known field"},
     {"newline in a field name", kValid, [](json& j) { j["check\npoints"] = json::array(); },
      "check\\npoints: is not a known field"},
 };

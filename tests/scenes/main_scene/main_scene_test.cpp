@@ -15,8 +15,8 @@
 #include "game/level/game_play_controller.h"
 #include "game/profile/profile_keys.h"
 #include "platform/device/device_services.h"
+#include "scenes/cars/car_catalogue.h"
 #include "scenes/game_scenes.h"
-#include "scenes/main_scene/garage_catalogue.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(MainSceneTest, EveryNamedControlExists) {
                                    "QualityDown", "nextbtn", "UnlockYes", "UnlockNo", "LockOk", "GarageBack",
                                    "StateOK", "Upgrade", "ClassicGarage", "OpenMonsterTruck", "OpenBikeRacing",
                                    "OpenCarParking", "OpenOffroadHill"};
-  for (size_t v = 0; v < scenes::garageCatalogue().vehicles.size(); ++v) buttons.push_back("Car" + std::to_string(v));
+  for (size_t v = 0; v < scenes::carCatalogue().vehicles.size(); ++v) buttons.push_back("Car" + std::to_string(v));
   for (const std::string& b : buttons) EXPECT_TRUE(hasButton(b)) << b;
   for (const char* s : {"_musicSlider", "_SoundSlider", "StandOffset"}) {
     engine::SceneObject* o = h.world().findIncludingInactive(s);

@@ -14,6 +14,8 @@
 #include "scenes/data/level_loader.h"
 #include "scenes/track/hurdle_spec.h"
 #include "scenes/track/intro_camera_path.h"
+#include "scenes/track/scenery_objects.h"
+#include "scenes/track/setting_style.h"
 #include "scenes/track/track_builder.h"
 #include "scenes/track/track_layout.h"
 
@@ -107,6 +109,7 @@ class BuiltLevelTest : public testing::TestWithParam<LevelCase> {
     const scenes::data::Result<scenes::LaidOutLevel> r = scenes::data::loadLevel(path);
     ASSERT_TRUE(r) << r.error();
     level = r->data;
+    laidOut = r.value();
     root = &world().createObject("Level");
     root->setActive(false);
     track = &scenes::buildTrack(world(), *root, r.value());
@@ -117,6 +120,7 @@ class BuiltLevelTest : public testing::TestWithParam<LevelCase> {
 
   engine::Harness harness{engine::SceneList{}};
   scenes::LevelData level;
+  scenes::LaidOutLevel laidOut;
   SceneObject* root = nullptr;
   scenes::TrackPath* track = nullptr;
 };
@@ -176,6 +180,37 @@ TEST_P(BuiltLevelTest, SpawnAndFinishCameraFaceTheRightWay) {
   const Vec3 toLine = engine::normalize(line - cam.transform().position());
   EXPECT_GT(engine::dot(cam.transform().forward(), toLine), 0.97f);
   EXPECT_GT(engine::distance(line, cam.transform().position()), 8.0f);
+}
+
+// Across the road at every centreline sample, nothing the scenery places may reach into the
+// space a car drives through, and the ground stays under the surface, banked edges included.
+TEST_P(BuiltLevelTest, NoSceneryOrGroundRisesThroughTheRoad) {
+  const scenes::BuildContext ctx{world(), *root, level, laidOut.layout, *track,
+                                 scenes::settingStyle(level.setting), nullptr};
+  const scenes::SceneryPlan plan = scenes::planScenery(ctx);
+  ASSERT_FALSE(plan.decor.placed().empty());
+  std::vector<engine::Mat4> toLocal;
+  for (const auto& placed : plan.decor.placed()) toLocal.push_back(placed.at.inverse());
+  constexpr float kClearAbove = 3.0f;  // a car's height and some
+  int reported = 0;
+  for (const scenes::TrackSample& s : track->samples) {
+    if (!s.road) continue;
+    for (const float across : {-0.95f, -0.5f, 0.0f, 0.5f, 0.95f}) {
+      const Vec3 p = s.position + s.right * (across * s.halfWidth);
+      EXPECT_LT(plan.groundHeight, p.y - 0.05f) << "ground over the road at " << s.distance << " m, " << across;
+      for (size_t i = 0; i < toLocal.size(); ++i) {
+        // Scenery stands upright, so heights compare in its own frame as in the world's.
+        const engine::Bounds& b = plan.decor.placed()[i].local;
+        const Vec3 q = toLocal[i].transformPoint(p);
+        if (q.x < b.min.x || q.x > b.max.x || q.z < b.min.z || q.z > b.max.z) continue;
+        if (b.max.y < q.y - 0.05f || b.min.y > q.y + kClearAbove) continue;
+        const Vec3 at = plan.decor.placed()[i].at.transformPoint(b.center());
+        ADD_FAILURE() << "scenery " << b.size().x << "x" << b.size().y << "x" << b.size().z << " at " << at.x << ","
+                      << at.y << "," << at.z << " covers the road at " << s.distance << " m, " << across;
+        if (++reported > 5) return;
+      }
+    }
+  }
 }
 
 TEST_P(BuiltLevelTest, KeepsDrawItemsAndObjectsFew) {

@@ -16,7 +16,9 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
+#include "support/games_service_sign_in.h"
+#include "support/shipped_social_config.h"
 #include "game/garage/default_vehicle_stats.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
@@ -28,7 +30,6 @@
 #include "platform/games_service/games_service_client.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/cars/car_template.h"
-#include "scenes/data/social_config_loader.h"
 #include "scenes/level_scene/level_play_wiring.h"
 #include "scenes/social_objects.h"
 
@@ -99,10 +100,7 @@ inline engine::SceneList levelScenes(std::shared_ptr<LevelSetup> setup) {
   list.add("Boot", [setup](World& w) {
     if (setup->ads) scenes::addAdObjects(w, setup->adData);
     if (setup->social) {
-      const auto loaded =
-          scenes::data::loadSocialConfig(std::string(SKYRAMP_SOURCE_DIR) + "/assets/social/social.json");
-      EXPECT_TRUE(loaded) << loaded.error();
-      if (loaded) scenes::addSocialObjects(w, loaded.value(), {});
+      scenes::addSocialObjects(w, test_support::shippedSocialConfig(), {});
     }
   });
   list.add("Main", [](World& w) { w.createObject("MainRoot"); });
@@ -130,7 +128,7 @@ class LevelGame {
     h.prefs().setInt(keys::kSound, 1);
     EXPECT_TRUE(h.load("Boot"));
     h.frames(1);
-    if (setup->social) signIn();
+    if (setup->social) test_support::signInToGamesService(h);
   }
 
   // Opens a level scene at a level index of its family; the car stands at the spawn point.
@@ -191,16 +189,6 @@ class LevelGame {
 
   std::shared_ptr<LevelSetup> setup;
   engine::Harness h;
-
- private:
-  void signIn() {
-    game::GPGManager* m = game::GPGManager::Instance(h.world());
-    ASSERT_NE(m, nullptr);
-    m->GPGSignIn();
-    games().waitIdle();
-    h.frames(2);
-    ASSERT_TRUE(games().isSignedIn());
-  }
 };
 
 }  // namespace level_test

@@ -28,6 +28,7 @@
 #include "scenes/cars/car_mesh_library.h"
 #include "scenes/main_scene/main_scene.h"
 #include "scenes/social_objects.h"
+#include "support/shipped_social_config.h"
 
 namespace garage_test {
 
@@ -44,8 +45,7 @@ inline engine::SceneList garageScenes(GameOptions options = {}) {
     music.addComponent<engine::AudioSource>().loop = true;
     w.keepAlive(music);
     if (options.gamesService) {
-      const auto file = std::filesystem::path(SKYRAMP_SOURCE_DIR) / "assets/social/social.json";
-      scenes::addSocialObjects(w, file, {});
+      scenes::addSocialObjects(w, test_support::shippedSocialFile(), {});
     }
   });
   list.add("Main", scenes::buildMainScene);                                                  // 1

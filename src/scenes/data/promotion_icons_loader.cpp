@@ -1,4 +1,4 @@
-#include "scenes/navigation/promotion_icons_loader.h"
+#include "scenes/data/promotion_icons_loader.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/testing/harness.h"
-#include "game/ads/ads_fixture.h"
+#include "support/ads_fixture.h"
 #include "game/driving/animation_curve.h"
 #include "game/driving/garage_rotator.h"
 #include "game/driving/light_behavior_auto.h"

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/driving/back_camera_view.h"
 #include "game/driving/camera_move.h"
-#include "garage_game.h"
+#include "support/garage_game.h"
 
 namespace {
 

@@ -1,0 +1,83 @@
+// Opening addresses: what is refused and why, and that no opener is left behind as a zombie.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "platform/device/device_services.h"
+
+namespace {
+
+using platform::DeviceServices;
+
+TEST(DeviceServices, ARefusedAddressNamesTheRealReasonOnOneLine) {
+  struct Case {
+    std::string url;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"file:///etc/passwd", "scheme 'file' not allowed"},
+      {"no scheme at all", "no scheme"},
+      {"https://example.org/\nerror: forged line", "control character at position 20"},
+      {"https://example.org/\tx", "control character at position 20"},
+      {"https://example.org/" + std::string(3000, 'a'), "longer than 2048 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    DeviceServices device({"https"});
+    const engine::log::CaptureSink log;
+    EXPECT_FALSE(device.openUrl(c.url));
+    EXPECT_TRUE(device.openedUrls().empty());
+    ASSERT_EQ(log.errorCount(), 1);
+    const std::string& line = log.lines()[0].text;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+  }
+  const engine::log::CaptureSink log;
+  DeviceServices device({"https"});
+  EXPECT_FALSE(device.openUrl("https://example.org/\nerror: forged line"));
+  EXPECT_NE(log.lines()[0].text.find("example.org/\\nerror: forged line'"), std::string::npos) << log.lines()[0].text;
+}
+
+// The children of this process: all of them, or only those that ended but were never waited for.
+int children(bool zombiesOnly) {
+  int zombies = 0;
+  const std::string self = std::to_string(getpid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (comm) state ppid ...: comm may hold spaces, so read after the last ')'.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos || close + 4 > line.size()) continue;
+    const char state = line[close + 2];
+    const std::string rest = line.substr(close + 4);
+    const std::string ppid = rest.substr(0, rest.find(' '));
+    if (ppid == self && (!zombiesOnly || state == 'Z')) ++zombies;
+  }
+  return zombies;
+}
+
+TEST(DeviceServices, EveryOpenerIsReapedSoNoZombieStays) {
+  DeviceServices device({"https"}, [](const std::string& url) { return DeviceServices::launchWithOpener("true", url); });
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(device.openUrl("https://example.org/" + std::to_string(i)));
+  // The openers end at once; give them and their reapers a few seconds to be gone entirely. A
+  // child left unreaped stays a zombie for good.
+  for (int i = 0; i < 500 && children(false) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(children(true), 0);
+  EXPECT_EQ(children(false), 0);
+}
+
+TEST(DeviceServices, AnOpenerThatCannotStartIsLoggedAndReported) {
+  const engine::log::CaptureSink log;
+  EXPECT_FALSE(DeviceServices::launchWithOpener("no-such-opener-program", "https://example.org/"));
+  EXPECT_EQ(log.errorCount(), 1);
+}
+
+}  // namespace
