@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/debug_overlay.h"
 #include "game/ads/ad_manager.h"
@@ -36,8 +37,20 @@ class EscapeKeySystem final : public engine::System {
     for (const char* name : kEscapeButtons) {
       engine::SceneObject* o = world.find(name);
       engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
-      if (b != nullptr && b->click()) return;
+      if (b != nullptr && reachable(world, *b) && b->click()) return;
     }
+  }
+
+ private:
+  // Only what a finger could tap: a button under an open panel stays where it is (Esc never
+  // pauses the drive under the gift hint).
+  static bool reachable(engine::World& world, const engine::Button& button) {
+    const auto* ui = world.system<engine::UiSystem>();
+    const auto* rect = button.gameObject().getComponent<engine::RectTransform>();
+    if (ui == nullptr || rect == nullptr) return true;
+    const engine::SceneObject* hit = ui->hitTest(rect->screenRect().center());
+    while (hit != nullptr && hit->getComponent<engine::Button>() == nullptr) hit = hit->transform().parent();
+    return hit == &button.gameObject();
   }
 };
 

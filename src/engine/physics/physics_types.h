@@ -10,9 +10,9 @@ namespace engine {
 
 // What a surface does to things that roll or slide on it, beyond Bullet's own friction: a wheel
 // on it has its tyre grip multiplied by `grip` and loses `rollingDrag` of its speed per second; a
-// body pushed off it (a car hitting or scraping a barrier) loses `slideFriction` times that push
+// body pushed off it (a vehicle hitting or scraping a wall) loses `slideFriction` times that push
 // from its speed along it, as dry friction would.
-// The physics only carries these numbers; the car reads them from its wheel rays and contacts.
+// The physics only carries these numbers; a vehicle reads them from its wheel rays and contacts.
 struct SurfaceMaterial {
   float grip = 1;
   float rollingDrag = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ class Harness {
   std::optional<std::string> text(std::string_view name) const;
   std::optional<bool> active(std::string_view name) const;  // active in hierarchy
   std::optional<float> fill(std::string_view name) const;
+  // A UI object's rectangle in window pixels, origin bottom-left (shown or hidden alike).
+  std::optional<Rect> rect(std::string_view name) const;
   float timeScale() const;
   std::string scene() const;
   std::vector<std::string> invokes() const;  // pending deferred calls, soonest first

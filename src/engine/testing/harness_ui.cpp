@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -88,6 +89,13 @@ std::optional<float> Harness::fill(std::string_view name) const {
   const Image* i = o ? o->getComponent<Image>() : nullptr;
   if (i == nullptr) return std::nullopt;
   return i->fillAmount();
+}
+
+std::optional<Rect> Harness::rect(std::string_view name) const {
+  const SceneObject* o = findAnywhere(name);
+  const RectTransform* r = o ? o->getComponent<RectTransform>() : nullptr;
+  if (r == nullptr) return std::nullopt;
+  return r->screenRect();
 }
 
 }  // namespace engine

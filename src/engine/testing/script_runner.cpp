@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -42,6 +43,11 @@ std::string rest(const ScriptRunner::Args& a, size_t skip) {
 }
 
 }  // namespace
+
+std::string ScriptRunner::rectText(const Rect& r) {
+  const auto px = [](float v) { return std::to_string(std::lround(v)); };
+  return "rect " + px(r.x) + " " + px(r.y) + " " + px(r.width) + " " + px(r.height);
+}
 
 ScriptRunner::ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err)
     : harness_(harness), out_(out), err_(err) {
@@ -230,6 +236,11 @@ void ScriptRunner::addBuiltins() {
     expectArgs(a, 1, "fill NAME");
     const auto v = h.fill(a[0]);
     printOr(out, a[0], v ? std::optional<std::string>(formatFloat(*v)) : std::nullopt);
+  });
+  addCommand("rect", "rect NAME", [&h, printOr](const Args& a, std::ostream& out) {
+    expectArgs(a, 1, "rect NAME");
+    const auto r = h.rect(a[0]);
+    printOr(out, a[0], r ? std::optional<std::string>(rectText(*r)) : std::nullopt);
   });
   addCommand("position", "position NAME", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 1, "position NAME");

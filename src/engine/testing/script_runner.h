@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/rect.h"
+
 namespace engine {
 
 class Harness;
@@ -41,6 +43,8 @@ class ScriptRunner {
   static Args split(const std::string& line);
   // Shortest text that reads back as the same float.
   static std::string formatFloat(float value);
+  // "rect X Y W H", whole pixels: how `rect` and `ad state` print a rectangle.
+  static std::string rectText(const Rect& r);
 
  private:
   struct Command {

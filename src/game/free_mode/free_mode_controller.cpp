@@ -86,6 +86,8 @@ void freeModeController::Start() {
   engine::World& w = world();
   engine::PrefStore& prefs = platform::prefs(*this);
   w.setTimeScale(1);
+  // The pause panel's Restart and Home leave the audio paused; a new drive must be heard.
+  w.setAudioPaused(false);
   instance = handle<freeModeController>();
   if (Ostrel::AdManager* facade = ads()) {
     if (facade->ShowAdsForTimeCheck()) facade->ShowBanner02();

@@ -23,6 +23,7 @@ void HexColorField::Awake() {
 void HexColorField::Start() {
   if (engine::InputField* input = hexInputField.get()) {
     editListener_ = input->onEndEdit.addListener([this](const std::string& text) { UpdateColor(text); });
+    changeListener_ = input->onValueChanged.addListener([this](const std::string&) { markRefused(false); });
     subscribedInput_ = hexInputField;
   }
   if (platform::ColorPicker* picker = ColorPicker.get()) {
@@ -34,7 +35,10 @@ void HexColorField::Start() {
 }
 
 void HexColorField::OnDestroy() {
-  if (engine::InputField* input = subscribedInput_.get()) input->onEndEdit.removeListener(editListener_);
+  if (engine::InputField* input = subscribedInput_.get()) {
+    input->onEndEdit.removeListener(editListener_);
+    input->onValueChanged.removeListener(changeListener_);
+  }
   if (platform::ColorPicker* picker = subscribedPicker_.get()) picker->onValueChanged.removeListener(pickerListener_);
 }
 
@@ -45,6 +49,7 @@ bool HexColorField::HexToColor(std::string_view hex, Color32& color) { return he
 void HexColorField::UpdateHex(engine::Color newColor) {
   const std::string hex = ColorToHex(toColor32(newColor));
   if (engine::InputField* input = hexInputField.get()) input->setTextWithoutNotify(hex);
+  markRefused(false);
   const MainMenuController* menu = MainMenuController::instance.get();
   const int v = menu != nullptr ? menu->count : 0;
   platform::prefs(*this).setString(profile::carColor(v), hex);
@@ -54,9 +59,15 @@ void HexColorField::UpdateColor(const std::string& newHex) {
   Color32 color;
   if (!HexToColor(newHex, color)) {
     engine::log::error(kWrongFormat);
+    markRefused(true);
     return;
   }
+  markRefused(false);
   if (platform::ColorPicker* picker = ColorPicker.get()) picker->setCurrentColor(toColor(color));
+}
+
+void HexColorField::markRefused(bool refused) {
+  if (engine::SceneObject* mark = refusedMark.get()) mark->setActive(refused);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The hex field under a paint picker: shows the picker's colour as hex text and saves it as the
 // browsed car's paint ("CarColor" + MainMenuController::count) on every picker change, and
-// hands a typed hex colour to the picker. A typed text that is not hex colour is logged and
-// changes nothing.
+// hands a typed hex colour to the picker. A typed text that is not hex colour is logged, changes
+// nothing and shows refusedMark until the text changes.
 #include <string>
 #include <string_view>
 
@@ -26,6 +26,7 @@ class HexColorField : public engine::Component {
   engine::Handle<platform::ColorPicker> ColorPicker;  // set by the scene after creation
   bool displayAlpha = false;
   engine::Handle<engine::InputField> hexInputField;  // the input on this object
+  engine::Handle<engine::SceneObject> refusedMark;    // shown while the text is a refused one; optional
   static constexpr std::string_view hexRegex = kHexRegex;
 
   void UpdateHex(engine::Color newColor);
@@ -39,7 +40,10 @@ class HexColorField : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void markRefused(bool refused);
+
   engine::ListenerId editListener_ = 0;
+  engine::ListenerId changeListener_ = 0;
   engine::ListenerId pickerListener_ = 0;
   engine::Handle<engine::InputField> subscribedInput_;
   engine::Handle<platform::ColorPicker> subscribedPicker_;

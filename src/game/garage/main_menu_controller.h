@@ -76,6 +76,7 @@ class MainMenuController : public engine::Component {
   engine::Handle<engine::SceneObject> nextbtn;  // the next/buy button; its picture is swapped
   engine::SpriteRef nextSprite;                 // for an owned car
   engine::SpriteRef buySprite;                  // for a locked car
+  engine::Handle<engine::Text> buyCaption;      // on the buy button: "BUY", or the stars the car needs
   engine::Handle<engine::SceneObject> CarParent;  // the stand the car copy rides on
   engine::Handle<engine::SceneObject> CarPoint;   // where a car copy is created
   float speed = 3;  // glide of the copy onto the stand, units per second
@@ -162,6 +163,10 @@ class MainMenuController : public engine::Component {
   void putOnStand(int v, bool spin);
   void hideCatalogueLabels();
   void showControlsFor(int v);
+  // The buy button's caption; empty hides it (an owned car's button is the drive arrow).
+  void showBuyCaption(const std::string& text);
+  // The stand beside the upgrade card (the car glides there) or back in the middle.
+  void moveStandAside(bool aside);
   bool owned(int v) const;
   void chooseCar(int v);  // stores the choice; the caller leaves the scene
   void buyLocked(int v);  // BuyVehical on a car not owned yet

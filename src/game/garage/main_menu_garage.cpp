@@ -120,6 +120,7 @@ void MainMenuController::enterGarage() {
   show(priceText, false);
   show(priceLabel, false);
   garage::setSprite(nextbtn, nextSprite);
+  showBuyCaption({});
   // 5
   if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) {
     if (ads->ShowAdsForTimeCheck()) ads->HideBanner();
@@ -147,6 +148,19 @@ void MainMenuController::showControlsFor(int n) {
   show(priceText, priced);
   show(priceLabel, priced);
   garage::setSprite(nextbtn, isOwned ? nextSprite : buySprite);
+  // The button says what the car costs: its coins are on the price label above it.
+  if (isOwned) {
+    showBuyCaption({});
+  } else if (starBadge && *star < CarStars.size()) {
+    showBuyCaption(CarStars[*star] + " STARS");
+  } else {
+    showBuyCaption("BUY");
+  }
+}
+
+void MainMenuController::showBuyCaption(const std::string& text) {
+  garage::setText(buyCaption, text);
+  show(buyCaption, !text.empty());
 }
 
 void MainMenuController::right(int Counter) {
@@ -220,6 +234,7 @@ void MainMenuController::buyLocked(int v) {
   show(priceText, false);
   show(priceLabel, false);
   garage::setSprite(nextbtn, nextSprite);
+  showBuyCaption({});
   isbool = false;
 }
 
@@ -230,6 +245,7 @@ void MainMenuController::UnlockYes() {
   garage::setText(totalCoins, std::to_string(platform::prefs(*this).getInt(keys::kEarn)));
   show(UnlockPanel, false);
   garage::setSprite(nextbtn, nextSprite);
+  showBuyCaption({});
   show(upgradeBtn, true);
 }
 

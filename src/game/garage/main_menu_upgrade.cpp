@@ -18,6 +18,9 @@ using garage::show;
 
 namespace {
 constexpr float kUpgradeHintDelay = 0.5f;
+// While the upgrade and paint cards are open the stand moves aside (studio units, across the
+// view) into the room the performance card leaves, so the car being painted stays in sight.
+constexpr float kStandAsideWhileUpgrading = 1.9f;
 constexpr int kUpgradeHint = 2;
 constexpr int kSpeedHint = 4;
 constexpr int kFinishHint = 8;
@@ -44,7 +47,9 @@ void MainMenuController::openUpgrade() {
   UpgradePanel_Text();
   show(upgradeBtn, false);
   show(upgradeHide, false);
-  show(property, true);
+  // The upgrade card lists the same stats; the performance card makes room for the car.
+  show(property, false);
+  moveStandAside(true);
   if (prefs.getInt(keys::kTutStates) == 10) {
     setHint(kUpgradeHint, false);
     prefs.setInt(keys::kTutStates, 11);
@@ -63,6 +68,7 @@ void MainMenuController::closeUpgradeCommon() {
   show(upgradeParent, false);
   show(disableonUpgrade, true);
   iscameraMove = false;
+  moveStandAside(false);
   show(at(colorPickerList, count), false);
   show(upgradeBtn, true);
 }
@@ -70,6 +76,14 @@ void MainMenuController::closeUpgradeCommon() {
 void MainMenuController::closeUpgrade() {
   closeUpgradeCommon();
   show(upgradeHide, true);
+  show(property, true);
+}
+
+void MainMenuController::moveStandAside(bool aside) {
+  engine::SceneObject* stand = CarParent.get();
+  if (stand == nullptr) return;
+  const engine::Vec3 at = stand->transform().localPosition();
+  stand->transform().setLocalPosition({aside ? kStandAsideWhileUpgrading : 0.0f, at.y, at.z});
 }
 
 void MainMenuController::closeUpgradeMain() {

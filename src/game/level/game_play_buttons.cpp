@@ -80,7 +80,7 @@ void GamePlayController::ButtonClick(engine::Button& btn) {
 void GamePlayController::Restart() {
   LoadingScript::Loading_Index = 0;
   world().setTimeScale(1);
-  setShown(upperBar, false);
+  showTotals(false);
   world().reloadActiveScene();
 }
 
@@ -93,7 +93,7 @@ void GamePlayController::Resume() {
   }
   btnClickSound();
   world().setAudioPaused(false);
-  setShown(upperBar, false);
+  showTotals(false);
   world().setTimeScale(1);
   setShown(pausPanel, false);
 }
@@ -111,7 +111,7 @@ void GamePlayController::Home() {
   }
   // The main menu switches the pause off when it starts.
   world().setAudioPaused(true);
-  setShown(upperBar, false);
+  showTotals(false);
   world().setTimeScale(1);
 }
 
@@ -125,7 +125,7 @@ void GamePlayController::Next() {
     facade->HideBanner02();
   }
   if (prefs.getInt(keys::kTutStates) == 9) prefs.setInt(keys::kTutStates, 10);
-  setShown(upperBar, false);
+  showTotals(false);
   advanceSelectedLevel();
   if (const auto destination = nextDestination()) world().loadScene(*destination);
 }

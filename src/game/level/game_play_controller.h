@@ -69,6 +69,8 @@ class GamePlayController : public engine::Component {
   engine::Handle<engine::SceneObject> soundPlay;
   engine::Handle<engine::SceneObject> bg;
   engine::Handle<engine::SceneObject> upperBar;
+  // The driving HUD items the totals bar takes the place of while it shows (level caption, pause).
+  std::vector<engine::Handle<engine::SceneObject>> hudUnderTotals;
   engine::Handle<engine::Text> timetext;
   engine::Handle<engine::Text> totalScorShow;
   engine::Handle<engine::Text> totalCoinsShow;
@@ -112,6 +114,8 @@ class GamePlayController : public engine::Component {
   void showStarSprite_2();
   void showStarSprite_3();
   void upperBarEnabler();
+  // The totals bar on or off, and the HUD items under it the other way.
+  void showTotals(bool shown);
   void FailDelay();
   void PauseDelay();
   void btnClickSound();

@@ -169,9 +169,14 @@ void GamePlayController::showStarSprite_1() { showStar(0); }
 void GamePlayController::showStarSprite_2() { showStar(1); }
 void GamePlayController::showStarSprite_3() { showStar(2); }
 
+void GamePlayController::showTotals(bool shown) {
+  setShown(upperBar, shown);
+  for (const auto& item : hudUnderTotals) setShown(item, !shown);
+}
+
 void GamePlayController::upperBarEnabler() {
   const engine::PrefStore& prefs = platform::prefs(*this);
-  setShown(upperBar, true);
+  showTotals(true);
   setLabel(totalScorShow, std::to_string(prefs.getInt(keys::kScore)));
   setLabel(totalCoinsShow, std::to_string(prefs.getInt(keys::kEarn)));
   setLabel(StarText, std::to_string(prefs.getInt(keys::kTotalStars)));
@@ -212,7 +217,7 @@ void GamePlayController::ReviveReward() {
   setShown(RevivePanel, false);
   setShown(failPanel, false);  // the fail panel's driving buttons come back with it
   setShown(loading, false);
-  setShown(upperBar, false);
+  showTotals(false);
   if (Ostrel::AdManager* facade = ads()) facade->HideAdmobBannerRectangle();
   LoadingScript::Loading_Index = 0;
   playercontroller* handler = playercontroller::instance.get();

@@ -55,11 +55,16 @@ std::string countdownText(const FullScreenAdLook& ad) {
 
 }  // namespace
 
+Rect bannerRect(Vec2 screen, Vec2 sizeDp, BannerAnchor anchor) {
+  const float u = overlayUnit(screen);
+  const Vec2 size{std::min(sizeDp.x * u, screen.x), std::min(sizeDp.y * u, screen.y)};
+  const Vec2 at = bannerOrigin(anchor, screen, size);
+  return {at.x, at.y, size.x, size.y};
+}
+
 Rect paintBanner(std::vector<PaintCommand>& out, Vec2 screen, const BannerLook& banner) {
   const float u = overlayUnit(screen);
-  const Vec2 size{std::min(banner.sizeDp.x * u, screen.x), std::min(banner.sizeDp.y * u, screen.y)};
-  const Vec2 at = bannerOrigin(banner.anchor, screen, size);
-  const Rect r{at.x, at.y, size.x, size.y};
+  const Rect r = bannerRect(screen, banner.sizeDp, banner.anchor);
   paint::rect(out, kSource, r, {0.80f, 0.82f, 0.86f, 1});
   const float line = std::max(1.0f, u * 0.5f);
   paint::rect(out, kSource, {r.x + line, r.y + line, r.width - 2 * line, r.height - 2 * line}, {0.98f, 0.98f, 0.99f, 1});

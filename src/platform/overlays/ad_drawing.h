@@ -31,6 +31,8 @@ struct FullScreenAdLook {
   bool skipButton = false;         // "Skip", lower right
 };
 
+// Where a banner of that size sits on a screen of `screen` pixels (origin bottom-left).
+engine::Rect bannerRect(engine::Vec2 screen, engine::Vec2 sizeDp, BannerAnchor anchor);
 // Both return where they drew; the full-screen ad's hits are "Close" and "Skip" when shown.
 engine::Rect paintBanner(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const BannerLook& banner);
 engine::OverlayHits paintFullScreenAd(std::vector<engine::PaintCommand>& out, engine::Vec2 screen, const FullScreenAdLook& ad);

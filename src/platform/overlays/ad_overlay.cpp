@@ -62,6 +62,16 @@ bool parseBannerId(std::string_view button, std::uint64_t& id) {
 
 }  // namespace
 
+engine::Rect bannerScreenRect(const BannerViewState& banner, engine::Vec2 screen) {
+  const BannerLook look = bannerLook(banner);
+  return bannerRect(screen, look.sizeDp, look.anchor);
+}
+
+engine::Rect bannerScreenRect(ScreenPosition position, BannerSize size, engine::Vec2 screen) {
+  const PixelSize dp = pixelSize(size);
+  return bannerRect(screen, {static_cast<float>(dp.width), static_cast<float>(dp.height)}, anchorOf(position));
+}
+
 OverlayFrame AdOverlay::paint(std::vector<engine::PaintCommand>& out, engine::Vec2 screen) const {
   OverlayFrame frame;
   const SimulatedAdNetwork* network = adNetwork(world_, network_);

@@ -5,10 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/ui/rect.h"
+#include "platform/ads_sdk/screen_position.h"
 #include "platform/overlays/ad_networks.h"
 #include "platform/overlays/service_overlay.h"
 
 namespace platform {
+
+struct BannerViewState;
+
+// Where a banner is drawn on a screen of `screen` pixels (origin bottom-left), shown or not.
+engine::Rect bannerScreenRect(const BannerViewState& banner, engine::Vec2 screen);
+engine::Rect bannerScreenRect(ScreenPosition position, BannerSize size, engine::Vec2 screen);
 
 class AdOverlay final : public ServiceOverlay {
  public:

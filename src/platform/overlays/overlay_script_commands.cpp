@@ -9,10 +9,12 @@
 
 #include "engine/core/world.h"
 #include "engine/testing/script_runner.h"
+#include "engine/ui/ui_system.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "platform/dialog/native_dialog_box.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/overlays/ad_networks.h"
+#include "platform/overlays/ad_overlay.h"
 #include "platform/overlays/ad_viewer_policy.h"
 #include "platform/review/review_service.h"
 
@@ -50,6 +52,8 @@ void expectArgs(const Args& a, std::size_t count, std::string_view usage) {
 
 void printAdState(engine::World& world, std::ostream& out) {
   const AdViewerPolicy* policy = world.system<AdViewerPolicy>();
+  const engine::UiSystem* ui = world.system<engine::UiSystem>();
+  const engine::Vec2 screen = ui != nullptr ? ui->screenSize() : engine::Vec2{1280, 720};
   out << "ad viewer: " << (policy != nullptr && policy->viewer() == AdViewer::Manual ? "manual" : "auto") << "\n";
   for (const AdNetworkKey& n : kAdNetworks) {
     const SimulatedAdNetwork* network = adNetwork(world, n.id);
@@ -65,9 +69,13 @@ void printAdState(engine::World& world, std::ostream& out) {
     } else {
       out << "none\n";
     }
-    for (const BannerViewState& b : state.banners)
-      out << fmt::format("ad {} banner{}: {} {}x{} unit={} {}\n", n.key, b.id, toString(b.position), b.pixels.width,
+    for (const BannerViewState& b : state.banners) {
+      out << fmt::format("ad {} banner{}: {} {}x{} unit={} {}", n.key, b.id, toString(b.position), b.pixels.width,
                          b.pixels.height, b.adUnit, bannerStatus(b));
+      // Where a shown banner covers the screen, in the pixels `rect NAME` prints.
+      if (b.loaded && b.visible) out << " " << engine::ScriptRunner::rectText(bannerScreenRect(b, screen));
+      out << "\n";
+    }
   }
 }
 

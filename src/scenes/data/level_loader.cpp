@@ -1,6 +1,7 @@
 #include "scenes/data/level_loader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -409,6 +410,57 @@ void readPlacements(ObjectReader& root, LevelData& level, const TrackLayout& lay
                      [&](ObjectReader& o, size_t) { level.camera.push_back(readCameraPoint(o, t)); });
 }
 
+// ---- the look ----
+
+// "#rrggbb"; anything else is a problem.
+std::optional<engine::Rgba> colorText(ObjectReader& o, std::string_view key, const std::string& text) {
+  const auto hexDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), hexDigit)) {
+    o.problem(key, fmt::format("'{}' is not a colour written as #rrggbb", text));
+    return std::nullopt;
+  }
+  return engine::Rgba::hex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+}
+
+std::optional<engine::Rgba> optionalColor(ObjectReader& o, std::string_view key) {
+  if (!o.has(key)) return std::nullopt;
+  return colorText(o, key, o.requireString(key).value_or(""));
+}
+
+// "look": {"timeOfDay": "night", "scenery": "nightCity", "palette": {...}, "edgeLights": "#ffd070"}:
+// every field is optional; what the level leaves out comes from its setting.
+void readLook(ObjectReader& root, LevelLook& look) {
+  std::optional<ObjectReader> o = root.object("look");
+  if (!o) return;
+  if (o->has("timeOfDay"))
+    look.timeOfDay = o->requireChoice<TimeOfDay>("timeOfDay", {{"day", TimeOfDay::Day},
+                                                               {"morning", TimeOfDay::Morning},
+                                                               {"sunset", TimeOfDay::Sunset},
+                                                               {"night", TimeOfDay::Night}});
+  if (o->has("scenery"))
+    look.scenery = o->requireChoice<SceneryKind>("scenery", {{"city", SceneryKind::City},
+                                                             {"desert", SceneryKind::Desert},
+                                                             {"coast", SceneryKind::Coast},
+                                                             {"nightCity", SceneryKind::NightCity},
+                                                             {"sky", SceneryKind::Sky}});
+  look.edgeLights = optionalColor(*o, "edgeLights");
+  if (std::optional<ObjectReader> p = o->object("palette")) {
+    look.skyZenith = optionalColor(*p, "sky");
+    look.skyHorizon = optionalColor(*p, "horizon");
+    look.ground = optionalColor(*p, "ground");
+    look.road = optionalColor(*p, "road");
+    look.roadSides = optionalColor(*p, "roadSides");
+    look.barriers = optionalColor(*p, "barriers");
+    look.foliage = optionalColor(*p, "foliage");
+    const std::vector<std::string> buildings = p->getStringArray("buildings");
+    if (buildings.size() > 4) p->problem("buildings", fmt::format("{} colours; at most 4", buildings.size()));
+    for (const std::string& b : buildings)
+      if (std::optional<engine::Rgba> c = colorText(*p, "buildings", b)) look.buildings.push_back(*c);
+    p->rejectUnknownKeys("sky, horizon, ground, road, roadSides, barriers, foliage or buildings");
+  }
+  o->rejectUnknownKeys("timeOfDay, scenery, palette or edgeLights");
+}
+
 // "surfaces": {"grass": {"grip": 0.55, "rollingDrag": 1, "slideFriction": 0}, ...}: each named
 // surface may change any of its numbers; the others keep the defaults of surface_table.h.
 void readSurfaces(ObjectReader& root, SurfaceTable& table) {
@@ -434,6 +486,7 @@ LaidOutLevel readLevel(ObjectReader& root, const std::string& fileName) {
   checkNoOverlap(root, layout);
   readPlacements(root, level, layout);
   readSurfaces(root, level.surfaces);
+  readLook(root, level.look);
   root.rejectUnknownKeys();
   return {std::move(level), std::move(layout)};
 }

@@ -22,6 +22,10 @@
 //     "hurdles": [{"piece": 6, "offset": 10, "kind": "paddle", "edge": "both", "speed": 2}],
 //     "props": [{"kind": "water", "piece": 1, "edge": "left", "length": 80}],
 //     "decor": {"density": 1, "seed": 4},
+//     "look": {"timeOfDay": "sunset", "scenery": "coast", "edgeLights": "#ffb030",
+//              "palette": {"sky": "#33407a", "horizon": "#f29a56", "ground": "#e0c898", "road": "#f0e4dc",
+//                          "roadSides": "#d8c8b8", "barriers": "#ffe0c0", "foliage": "#4a8a3a",
+//                          "buildings": ["#ffffff", "#d03a3a"]}},
 //     "camera": [{"at": 0, "side": -30, "height": 25, "lookAt": 60}],
 //     "surfaces": {"grass": {"grip": 0.55, "rollingDrag": 1}, "barrier": {"slideFriction": 1.5}} }
 // A placement gives either "at" (metres along the track) or "piece" (its start) with an optional
@@ -29,6 +33,11 @@
 // "surfaces" gives what the road ("asphalt", planks "wood"), the ground ("grass", "sand",
 // "concrete", by the setting) and the "barrier" walls do to a car (see surface_table.h); each
 // number left out keeps its default.
+// "look" is optional, and so is each of its fields: what it leaves out comes from the setting.
+// "timeOfDay" (day, morning, sunset, night) picks the skies the level may start under,
+// "scenery" (city, desert, coast, nightCity, sky) what lines the road, the "palette" colours
+// (#rrggbb) tint the sky, ground, road, road sides, barriers, trees and buildings (up to four;
+// islands and rocks too), and "edgeLights" puts lamps of that colour along both road edges.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -25,10 +25,10 @@ using engine::Vec2;
 using ui::Layout;
 using namespace kit;
 
-// The free-drive cards sit in the middle: there is no totals bar above them.
+// The free-drive cards sit in the middle, over the driving banner: there is no totals bar.
 engine::SceneObject& panel(engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title,
                            Color titleColor, engine::Handle<engine::SceneObject>& slot) {
-  engine::SceneObject& card = modal(canvas, name, size, title, drivingPanelLook(titleColor, {0, 0}));
+  engine::SceneObject& card = modal(canvas, name, size, title, drivingPanelLook(titleColor, {AdSlot::Banner02}));
   slot = panelOf(card);
   return card;
 }

@@ -87,9 +87,10 @@ void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& contr
   SceneObject* canvas = controls.canvas.get();
   if (canvas == nullptr) return;
   const HudTexts texts = buildHudPanel(*canvas, map != DrivenMap::FreeDrive);
-  // Under the pause button, small: it is there for when the car is stuck, not to be hit by accident.
+  // Beside the pause button, small: it is there for when the car is stuck, not to be hit by
+  // accident; under it the nitro button comes up when the controls keep clear of a bottom banner.
   engine::Button& recover =
-      kit::roundButton(*canvas, "Recover", {1, 1}, {-30, -136}, 84, kit::kOrange.withAlpha(0.8f), platform::sprites::restart());
+      kit::roundButton(*canvas, "Recover", {1, 1}, {-132, -30}, 84, kit::kOrange.withAlpha(0.8f), platform::sprites::restart());
   if (auto* inputs = canvas->getComponent<platform::DrivingInputs>()) inputs->recover = recover.handle<engine::Button>();
 
   SceneObject& o = world.createObject("CarRecovery");

@@ -130,6 +130,8 @@ void fillController(game::GamePlayController& gpc, LevelPlayContent& content, co
   gpc.soundPlay = soundPlay.handle();
   gpc.bg = bg.handle();
   gpc.upperBar = s.upperBar;
+  gpc.hudUnderTotals = {s.levelCaption, s.driving.pause.get() ? s.driving.pause->gameObject().handle()
+                                                               : engine::Handle<engine::SceneObject>{}};
   gpc.timetext = s.timetext;
   gpc.totalScorShow = s.totalScorShow;
   gpc.totalCoinsShow = s.totalCoinsShow;

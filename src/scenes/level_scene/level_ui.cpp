@@ -26,8 +26,6 @@ using engine::Vec2;
 using ui::Layout;
 using namespace kit;
 
-// Wide phones leave the canvas about 640 units high: the cards fit under the totals bar there.
-constexpr float kUpperBarHeight = 72;
 
 void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs, LevelUi& out) {
   kit::buttons(parent, specs, out.panelButtons);
@@ -42,15 +40,17 @@ void buildDrivingCanvas(engine::World& world, LevelUi& out) {
   engine::Image& caption = ui::makePanel(d, "levelCaption", Layout::at({0.5f, 1}, {360, 74}, {0, -16}),
                                          Color{0, 0, 0, 0.45f}, 37);
   caption.setRaycastTarget(false);
+  out.levelCaption = caption.gameObject().handle();
   out.levelNumber = label(caption.gameObject(), "levelNumber", Layout::fill(), "Level : 1", 42).handle<engine::Text>();
 }
 
 // --- totals bar ---
 
 void buildUpperBar(engine::SceneObject& p, LevelUi& out) {
-  // Across the whole top edge, however wide the screen.
-  const Layout top{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kUpperBarHeight}};
-  engine::Image& bar = ui::makePanel(p, "upperBar", top, Color{0.03f, 0.05f, 0.11f, 0.9f});
+  // Across the whole top edge, however wide the screen, under the banner the complete panel shows.
+  engine::SceneObject& area = kit::safeArea(p, {AdSlot::Banner}, "upperBarArea");
+  const Layout top{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTotalsBarHeight}};
+  engine::Image& bar = ui::makePanel(area, "upperBar", top, Color{0.03f, 0.05f, 0.11f, 0.9f});
   engine::SceneObject& b = bar.gameObject();
   struct Pill {
     const char* name;
@@ -76,7 +76,8 @@ void buildUpperBar(engine::SceneObject& p, LevelUi& out) {
 // --- complete panel ---
 
 void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
-  engine::SceneObject& card = modal(p, "completePanel", {880, 540}, "LEVEL COMPLETE!", drivingPanelLook(kGold));
+  engine::SceneObject& card = modal(p, "completePanel", {880, 540}, "LEVEL COMPLETE!",
+                                    drivingPanelLook(kGold, {AdSlot::Banner}, kTotalsBarHeight));
   out.completePanel = panelOf(card);
 
   // Three star slots, the middle one larger and higher; the earned stars pop in over them.
@@ -114,7 +115,7 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
   const Counter counters[] = {{"coinsText", "COINS", -200, sprites::coin(), kGold, &LevelUi::coinsText},
                               {"scoreText", "SCORE", 200, sprites::trophy(), Color::white(), &LevelUi::scoreText}};
   for (const Counter& c : counters) {
-    engine::Image& box = ui::makePanel(card, std::string(c.name) + "Box", Layout::at({0.5f, 1}, {340, 86}, {c.x, -292}),
+    engine::Image& box = ui::makePanel(card, std::string(c.name) + "Box", Layout::at({0.5f, 1}, {340, 86}, {c.x, -270}),
                                        kInset, 24);
     box.setRaycastTarget(false);
     picture(box.gameObject(), std::string(c.name) + "Icon", Layout::at({0, 0.5f}, {64, 64}, {12, 0}), c.icon);
@@ -147,8 +148,9 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
                              "0", 34, Color{1, 0.95f, 0.7f, 1}, true, engine::TextAlignment::MiddleLeft)
                            .handle<engine::Text>();
   }
-  // The tutorial's pointer at "Claim", one line in the gap between the coins box and the button.
-  engine::Image& hint = ui::makePanel(claimGroup, "TutorialClaimHint", Layout::at({0.5f, 0}, {300, 34}, {-170, 128}),
+  // The tutorial's pointer at "Claim", one line in the gap between the coins box and the button,
+  // with room for its pulse on both sides.
+  engine::Image& hint = ui::makePanel(claimGroup, "TutorialClaimHint", Layout::at({0.5f, 0}, {300, 34}, {-170, 138}),
                                       Color{1, 0.95f, 0.55f, 0.97f}, 17);
   hint.setRaycastTarget(false);
   label(hint.gameObject(), "TutorialClaimHintText", Layout::fill(4), "Tap CLAIM to collect!", 22,
@@ -170,7 +172,7 @@ void buildCompletePanel(engine::SceneObject& p, LevelUi& out) {
 
 void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
   engine::SceneObject& card =
-      modal(p, "failPanel", {kBesideAdWidth, 470}, "LEVEL FAILED", drivingPanelLook(kRed, kBesideAdOffset, kBesideAdAnchor));
+      modal(p, "failPanel", {650, 470}, "LEVEL FAILED", drivingPanelLook(kRed, {AdSlot::Rectangle}, kTotalsBarHeight));
   out.failPanel = panelOf(card);
   label(card, "failReason", Layout::at({0.5f, 1}, {610, 44}, {0, -96}), "Your car left the track!", 30, kSoft, false);
   engine::SceneObject& revive = ui::makeRect(card, "RevivePanel", Layout::at({0.5f, 0.5f}, {610, 164}, {0, 0})).gameObject();
@@ -185,7 +187,7 @@ void buildFailPanel(engine::SceneObject& p, LevelUi& out) {
 }
 
 void buildPausePanel(engine::SceneObject& p, LevelUi& out) {
-  PausePanel pause = kit::buildPausePanel(p);
+  PausePanel pause = kit::buildPausePanel(p, kTotalsBarHeight);
   out.pausPanel = pause.panel;
   out.panelButtons.insert(out.panelButtons.end(), pause.buttons.begin(), pause.buttons.end());
   out.promoButtons = std::move(pause.promotions);
@@ -218,7 +220,7 @@ void buildPrompts(engine::SceneObject& p, LevelUi& out) {
        &LevelUi::CivicUnlockPanel},
   };
   for (const Prompt& pr : prompts) {
-    engine::SceneObject& card = modal(p, pr.name, {720, 400}, pr.title, drivingPanelLook(kGold, {0, -20}));
+    engine::SceneObject& card = modal(p, pr.name, {720, 400}, pr.title, drivingPanelLook(kGold, {AdSlot::Banner}, kTotalsBarHeight));
     out.*pr.slot = panelOf(card);
     picture(card, std::string(pr.name) + "Icon", Layout::at({0.5f, 1}, {170, 84}, {0, -100}), pr.icon);
     label(card, std::string(pr.name) + "Body", Layout::at({0.5f, 1}, {660, 46}, {0, -192}), pr.body, 30, kSoft, false);

@@ -34,6 +34,7 @@ struct LevelUi {
   engine::Handle<engine::SceneObject> completePanel, onClaimActiveButtons, hideClaimButton;
   engine::Handle<engine::SceneObject> failPanel, pausPanel, RevivePanel, rateusPanel, likePanel;
   engine::Handle<engine::Text> coinsText, scoreText, StarText, levelNumber;
+  engine::Handle<engine::SceneObject> levelCaption;  // the pill holding levelNumber
   std::array<engine::Handle<engine::Image>, 3> starsprite;
   std::array<engine::Handle<engine::Text>, 2> cliamText;
   engine::Handle<engine::SceneObject> CivicUnlockPanel, upperBar;

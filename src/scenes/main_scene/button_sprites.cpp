@@ -61,7 +61,8 @@ engine::SpriteRef nextButtonSprite() {
 }
 
 engine::SpriteRef buyButtonSprite() {
-  static const engine::SpriteRef s = pill("buySprite", {0.98f, 0.55f, 0.08f, 1}, platform::sprites::coin(), engine::Color::white());
+  // Plain: the button's caption says what the car costs.
+  static const engine::SpriteRef s = pill("buySprite", {0.98f, 0.55f, 0.08f, 1}, nullptr, engine::Color::white());
   return s;
 }
 

@@ -126,6 +126,9 @@ void purchaseColumn(SceneObject& controls, GarageUi& out) {
   engine::Button& nextbtn = ui::makeButton(column, "nextbtn", Layout::at({0.5f, 1}, {240, 96}, {0, -80}), "", next);
   nextbtn.gameObject().getComponent<engine::Image>()->setPreserveAspect(true);
   out.nextbtn = nextbtn.gameObject().handle();
+  engine::Text& caption = kit::label(nextbtn.gameObject(), "nextbtnText", Layout::fill(16, 12, 16, 4), "", 36);
+  caption.gameObject().setActive(false);
+  out.buyCaption = caption.handle<engine::Text>();
 
   out.upgradeBtn = kit::textButton(column, "Upgrade", Layout::at({0.5f, 1}, {240, 70}, {0, -192}), "UPGRADE", kBlue, 32)
                        .gameObject()
@@ -158,9 +161,10 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
   // A bar across the whole bottom edge behind the strip, whatever the screen's width.
   ui::makePanel(controls, "CarStripBar", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kStripHeight}}, {0.03f, 0.05f, 0.1f, 0.78f})
       .setRaycastTarget(false);
-  // Centred, as wide as the reference screen: all ten cars fit without scrolling there.
-  engine::ScrollRect& strip =
-      ui::makeScrollStrip(controls, "CarStrip", Layout::at({0.5f, 0}, {1280, kStripHeight}, {0, 0}), options);
+  // Across the screen: all ten cars fit without scrolling on the reference screen, and scroll
+  // on narrower ones.
+  engine::ScrollRect& strip = ui::makeScrollStrip(
+      controls, "CarStrip", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kStripHeight}}, options);
   strip.setMovementType(engine::ScrollMovement::Clamped);
   out.strip = strip.handle<engine::ScrollRect>();
   SceneObject& content = strip.content()->gameObject();
@@ -201,7 +205,7 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
 
 void unlockPanels(SceneObject& panels, GarageUi& out) {
   SceneObject& confirm = kit::modal(panels, "UnlockPanel", {640, 340}, "UNLOCK THIS CAR?");
-  out.UnlockPanel = confirm.transform().parent()->handle();
+  out.UnlockPanel = kit::panelOf(confirm);
   kit::label(confirm, "UnlockQuestion", Layout::at({0.5f, 1}, {580, 60}, {0, -100}),
               "Spend your coins on this car?", 30, kSoft, false);
   out.unlockYes = kit::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36)
@@ -209,8 +213,8 @@ void unlockPanels(SceneObject& panels, GarageUi& out) {
   out.unlockNo = kit::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32)
                      .handle<engine::Button>();
 
-  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 340}, "NOT YET!", {kRed});
-  out.lockPanel = refuse.transform().parent()->handle();
+  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 340}, "NOT YET!", kit::menuPanelLook({}, kRed));
+  out.lockPanel = kit::panelOf(refuse);
   ui::makeImage(refuse, "lockPanelIcon", Layout::at({0.5f, 1}, {72, 72}, {0, -96}), sprites::padlock())
       .setPreserveAspect(true);
   kit::label(refuse, "Insufficient", Layout::at({0.5f, 1}, {580, 50}, {0, -178}), "Insufficient Coins", 34, kGold);

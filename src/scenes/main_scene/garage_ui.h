@@ -2,7 +2,7 @@
 // The garage's UI over the showroom: "CarBg" with the back button "GarageBack", the counters,
 // each car's name label ("CarsNames0".., under "upgradeHide") and property panel ("properties0"..,
 // four bars and range texts), the padlock "_lock", the star badge "CarStar" ("CarStarText"), the
-// price label "priceLabel" ("priceText"), the next/buy button "nextbtn", the "Upgrade" button, the
+// price label "priceLabel" ("priceText"), the next/buy button "nextbtn" (caption "nextbtnText"), the "Upgrade" button, the
 // stand offset slider "StandOffset", the "ClassicGarage" button and the thumbnail strip "Car0"..
 // (frames "highlighter0"..); and its panels: the confirmation "UnlockPanel" ("UnlockYes",
 // "UnlockNo"), the refusal "lockPanel" (text "Insufficient", "LockOk") and the loading panel
@@ -32,6 +32,7 @@ struct GarageStatUi {
 
 struct GarageUi {
   engine::Handle<engine::SceneObject> CarBg, _lock, CarStar, priceLabel, nextbtn, upgradeBtn;
+  engine::Handle<engine::Text> buyCaption;  // "nextbtnText" on the buy button
   engine::Handle<engine::SceneObject> property, disableonUpgrade, UnlockPanel, lockPanel, loading;
   engine::Handle<engine::SceneObject> upgradeHide;  // the car names, which the upgrade panel would cut
   engine::Handle<engine::Text> priceText, CarStarText, totalCoins, totalCarSoretext, totalStarText;

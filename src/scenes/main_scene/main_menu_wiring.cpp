@@ -91,6 +91,7 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
   c.lockPanel = g.lockPanel;
   c.priceLabel = g.priceLabel;
   c.nextbtn = g.nextbtn;
+  c.buyCaption = g.buyCaption;
   c.nextSprite = menu::nextButtonSprite();
   c.buySprite = menu::buyButtonSprite();
   c.CarParent = p.showroom.CarParent;

@@ -47,6 +47,7 @@ void buildMainScene(engine::World& world) {
   auto& controller = world.createObject("MainMenuController").addComponent<game::MainMenuController>();
   wireMainMenu(controller, {catalogue, showroom, mainScreen, garage, hints, click});
   if (engine::Button* signIn = mainScreen.signIn.get()) addGPGEnabler(screen, *signIn);
+  if (engine::Button* rateUs = mainScreen.rateUs.get()) addReview(screen, *rateUs);
 }
 
 }  // namespace scenes

@@ -42,6 +42,12 @@ const std::array<Promotion, 4>& promotions() {
   return list;
 }
 
+// The room the main screen is laid out for, canvas units: the logo clears the more-games card.
+constexpr engine::Vec2 kMainDesign{1100, 624};
+
+// The main screen's panels are shown with its banner.
+const kit::ModalLook kWithBanner = kit::menuPanelLook({kit::AdSlot::Banner});
+
 void topBar(SceneObject& bg, MainScreenUi& out) {
   out.coinsText = kit::counterPill(bg, "coinsText", Layout::at({0, 1}, {180, 54}, {46, -24}), sprites::coin())
                       .handle<engine::Text>();
@@ -66,11 +72,11 @@ void topBar(SceneObject& bg, MainScreenUi& out) {
 }
 
 void title(SceneObject& bg) {
-  auto& logo = kit::label(bg, "Logo", Layout::at({0, 1}, {520, 96}, {40, -100}), "SKYRAMP", 88, kGold, true,
+  auto& logo = kit::label(bg, "Logo", Layout::at({0, 1}, {520, 96}, {40, -92}), "SKYRAMP", 88, kGold, true,
                            engine::TextAlignment::MiddleLeft);
   logo.setEffect(engine::TextEffect::Outline);
   logo.setEffectColor({0.35f, 0.12f, 0, 1});
-  kit::label(bg, "Tagline", Layout::at({0, 1}, {520, 40}, {46, -186}), "STUNTS  -  RACES  -  FREE DRIVE", 24,
+  kit::label(bg, "Tagline", Layout::at({0, 1}, {520, 40}, {46, -176}), "STUNTS  -  RACES  -  FREE DRIVE", 24,
               kSoft, true, engine::TextAlignment::MiddleLeft);
 }
 
@@ -125,8 +131,8 @@ engine::Slider& volumeRow(SceneObject& card, const char* name, const char* capti
 }
 
 void settingsPanel(SceneObject& panels, MainScreenUi& out) {
-  SceneObject& card = kit::modal(panels, "_settingPanel", {680, 470}, "SETTINGS");
-  out._settingPanel = card.transform().parent()->handle();
+  SceneObject& card = kit::modal(panels, "_settingPanel", {680, 540}, "SETTINGS", kWithBanner);
+  out._settingPanel = kit::panelOf(card);
   out._musicSlider = volumeRow(card, "_musicSlider", "MUSIC", sprites::music(), -110).handle<engine::Slider>();
   out._SoundSlider = volumeRow(card, "_SoundSlider", "SOUND", sprites::volume(), -190).handle<engine::Slider>();
 
@@ -146,13 +152,15 @@ void settingsPanel(SceneObject& panels, MainScreenUi& out) {
     plate.gameObject().setActive(false);
     out.lowHigh[i] = plate.gameObject().handle();
   }
+  out.rateUs = kit::textButton(card, "RateUs", Layout::at({0.5f, 0}, {300, 72}, {0, 30}), "RATE US", kOrange, 32)
+                   .handle<engine::Button>();
   auto& close = kit::iconButton(card, "SettingExit", Layout::at({1, 1}, {64, 64}, {20, 20}), sprites::close(), kRed);
   out.dispatched.push_back(close.handle<engine::Button>());
 }
 
 void exitPanel(SceneObject& panels, MainScreenUi& out) {
-  SceneObject& card = kit::modal(panels, "_exitPanel", {620, 330}, "QUIT GAME?");
-  out._exitPanel = card.transform().parent()->handle();
+  SceneObject& card = kit::modal(panels, "_exitPanel", {620, 330}, "QUIT GAME?", kWithBanner);
+  out._exitPanel = kit::panelOf(card);
   kit::label(card, "ExitQuestion", Layout::at({0.5f, 1}, {560, 60}, {0, -100}), "Do you really want to leave?", 30,
               kSoft, false);
   auto& yes = kit::textButton(card, "Yes", Layout::at({0.5f, 0}, {220, 88}, {-130, 36}), "YES", kRed, 36);
@@ -173,8 +181,8 @@ constexpr Offer kOffers[] = {{"WatchAdFor2000", "5000", 5},
                              {"WatchAdFor50000", "20000", 20}};
 
 void freeCoinsPanel(SceneObject& panels, MainScreenUi& out) {
-  SceneObject& card = kit::modal(panels, "freeCoinsPanel", {940, 470}, "FREE COINS");
-  out.freeCoinsPanel = card.transform().parent()->handle();
+  SceneObject& card = kit::modal(panels, "freeCoinsPanel", {940, 470}, "FREE COINS", kWithBanner);
+  out.freeCoinsPanel = kit::panelOf(card);
   kit::label(card, "FreeCoinsHint", Layout::at({0.5f, 1}, {860, 36}, {0, -86}),
               "Watch short videos - every few views pay a pile of coins!", 24, kSoft, false);
   out.TotalCoinsText =
@@ -198,8 +206,8 @@ void freeCoinsPanel(SceneObject& panels, MainScreenUi& out) {
   auto& back = kit::iconButton(card, "Back", Layout::at({1, 1}, {64, 64}, {20, 20}), sprites::close(), kRed);
   out.dispatched.push_back(back.handle<engine::Button>());
 
-  SceneObject& popup = kit::modal(panels, "FreeCashPopup", {520, 320}, "YOU GOT");
-  out.FreeCashPopup = popup.transform().parent()->handle();
+  SceneObject& popup = kit::modal(panels, "FreeCashPopup", {520, 320}, "YOU GOT", kWithBanner);
+  out.FreeCashPopup = kit::panelOf(popup);
   ui::makeImage(popup, "FreeCashPopupCoin", Layout::at({0.5f, 1}, {64, 64}, {-110, -104}), sprites::coin());
   out.FreeCashText = kit::label(popup, "FreeCashText", Layout::at({0.5f, 1}, {260, 64}, {40, -104}), "0", 52, kGold)
                          .handle<engine::Text>();
@@ -213,7 +221,9 @@ void freeCoinsPanel(SceneObject& panels, MainScreenUi& out) {
 MainScreenUi buildMainScreenUi(SceneObject& screen, SceneObject& panels) {
   const engine::World::BuildScope scope(screen.world());
   MainScreenUi out;
-  SceneObject& bg = ui::makeRect(screen, "MainBg", Layout::fill()).gameObject();
+  // The main screen and its panels show the top banner (ShowBanner); on wide phones what it
+  // leaves is lower than the screen's design, which is then drawn smaller.
+  SceneObject& bg = kit::safeArea(screen, {kit::AdSlot::Banner}, "MainBg", kMainDesign);
   out.MainBg = bg.handle();
   topBar(bg, out);
   title(bg);

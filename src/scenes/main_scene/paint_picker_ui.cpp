@@ -69,10 +69,14 @@ PaintPickerUi buildPaintPicker(SceneObject& parent, int vehicle) {
     y -= 36;
   }
 
+  // A red frame around the field (drawn under it) marks a typed text that was refused.
+  engine::Image& refused = kit::plate(c, "hexRefused" + n, Layout::at({1, 1}, {158, 48}, {-12, -6}), kRed, 10);
+  refused.gameObject().setActive(false);
   engine::InputField& field = ui::makeInputField(c, "hexInputField", Layout::at({1, 1}, {150, 40}, {-16, -10}), "#RRGGBB");
   field.setCharacterLimit(9);
   auto& hex = field.gameObject().addComponent<game::HexColorField>();
   hex.ColorPicker = pickerH;
+  hex.refusedMark = refused.gameObject().handle();
 
   // The sliders and the swatch follow the picker, whoever changed it.
   picker.onValueChanged.addListener([pickerH, swatchH, sliders](Color color) {

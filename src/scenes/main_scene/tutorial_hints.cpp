@@ -16,6 +16,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
+namespace sprites = platform::sprites;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
@@ -43,7 +44,8 @@ const Hint kHints[] = {
      "Welcome to Skyramp!\nWin races, pull off stunts, collect stars and buy faster cars."},
     {Kind::Pointer, Place::MainScreen, Layout::at({0.5f, 0}, {520, 72}, {0, 168}), "Tap PLAY to open your garage"},
     {Kind::Pointer, Place::Overlay, Layout::at({0.5f, 0}, {640, 72}, {0, 168}), "Upgrade time! Open the garage and tap UPGRADE"},
-    {Kind::Pointer, Place::Garage, Layout::at({1, 0.5f}, {250, 84}, {-296, 12}), "Tap here to\ndrive this car"},
+    // Level with the drive button ("nextbtn"), just left of it, its arrow pointing at it.
+    {Kind::Pointer, Place::Garage, Layout::at({1, 0.5f}, {270, 84}, {-292, 82}), "Tap to drive\nthis car"},
     // Beside the SPEED row of the upgrade panel (on the right), clear of the car's name and the
     // performance panel.
     {Kind::Pointer, Place::Overlay, Layout::at({1, 1}, {270, 84}, {-555, -180}), "Tap SPEED for\na faster car"},
@@ -81,8 +83,13 @@ engine::Image& buildHint(SceneObject& canvas, int index, const Hint& hint, Tutor
   }
   engine::Image& bubble = ui::makePanel(canvas, name, hint.layout, {1.0f, 0.86f, 0.25f, 0.96f}, hint.layout.size.y * 0.5f);
   bubble.setRaycastTarget(false);
-  kit::label(bubble.gameObject(), name + "Text", Layout::fill(20, 0, 20, 0), hint.text, 24, {0.12f, 0.08f, 0.02f, 1})
+  const bool pointsRight = hint.place == Place::Garage;
+  kit::label(bubble.gameObject(), name + "Text", Layout::fill(20, 0, pointsRight ? 60 : 20, 0), hint.text, 24,
+             {0.12f, 0.08f, 0.02f, 1})
       .setEffect(engine::TextEffect::None);
+  if (pointsRight)
+    kit::picture(bubble.gameObject(), name + "Arrow", Layout::at({1, 0.5f}, {40, 40}, {-14, 0}), sprites::arrowRight(),
+                 {0.12f, 0.08f, 0.02f, 1});
   bubble.gameObject().addComponent<engine::CanvasGroup>().setBlocksRaycasts(false);
   auto& pulse = bubble.gameObject().addComponent<engine::Animator>();
   pulse.setPulse(true);

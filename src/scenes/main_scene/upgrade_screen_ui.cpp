@@ -103,10 +103,10 @@ UpgradePanelUi carPanel(SceneObject& parent, int v) {
 // A small message panel with one OK button.
 engine::Button& notice(SceneObject& canvas, const char* name, const char* title, const char* message, const char* ok,
                        Color color, engine::Handle<SceneObject>& shown) {
-  SceneObject& card = kit::modal(canvas, name, {580, 300}, title, {color});
+  SceneObject& card = kit::modal(canvas, name, {580, 300}, title, kit::menuPanelLook({}, color));
   // Below the middle: the tutorial's cards for the upgrade lesson sit at the top meanwhile.
   if (auto* rect = card.getComponent<engine::RectTransform>()) ui::applyLayout(*rect, Layout::centered({580, 300}, {0, -150}));
-  shown = card.transform().parent()->handle();
+  shown = kit::panelOf(card);
   kit::label(card, std::string(name) + "Message", Layout::at({0.5f, 1}, {520, 60}, {0, -100}), message, 26, kSoft, false);
   return kit::textButton(card, ok, Layout::at({0.5f, 0}, {200, 70}, {0, 28}), "OK", color, 30);
 }
@@ -125,7 +125,8 @@ UpgradeScreenUi buildUpgradeScreenUi(SceneObject& panels, int cars) {
   for (int v = 0; v < cars; ++v) out.panels.push_back(carPanel(parent, v));
 
   out.exitUpgradePanel =
-      kit::iconButton(parent, "ExitUpgradePanel", Layout::at({1, 0.5f}, {60, 60}, {-4, 236}), sprites::close(), kRed)
+      // Inside the card's top-right corner: on wide phones the card reaches up to the totals.
+      kit::iconButton(parent, "ExitUpgradePanel", Layout::at({1, 0.5f}, {60, 60}, {-40, 198}), sprites::close(), kRed)
           .handle<engine::Button>();
   out.upgradeExit = kit::textButton(parent, "UpgradeExit", Layout::at({1, 0.5f}, {220, 56}, {-178, -238}), "DONE", kBlue, 30)
                         .handle<engine::Button>();

@@ -42,9 +42,10 @@ VehicalSelectionUi buildVehicalSelectionUi(engine::World& world, const std::vect
   out.totalCoins =
       kit::counterPill(canvas, "totalCoins", Layout::at({1, 1}, {210, 54}, {-24, -24}), sprites::coin()).handle<engine::Text>();
 
-  out.leftArrow = kit::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-330, 40}), sprites::arrowLeft(), kBlue)
+  // The arrows flank the choose button closely, clear of "Next" on 4:3 screens.
+  out.leftArrow = kit::iconButton(canvas, "leftArrow", Layout::at({0.5f, 0}, {88, 88}, {-204, 40}), sprites::arrowLeft(), kBlue)
                       .handle<engine::Button>();
-  out.rightArow = kit::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {330, 40}), sprites::arrowRight(), kBlue)
+  out.rightArow = kit::iconButton(canvas, "rightArow", Layout::at({0.5f, 0}, {88, 88}, {204, 40}), sprites::arrowRight(), kBlue)
                       .handle<engine::Button>();
 
   ui::ButtonStyle pick;
@@ -67,13 +68,13 @@ VehicalSelectionUi buildVehicalSelectionUi(engine::World& world, const std::vect
   out._lock = lock.gameObject().handle();
 
   SceneObject& confirm = kit::modal(panels, "UnlockPanel", {640, 320}, "UNLOCK THIS CAR?");
-  out.UnlockPanel = confirm.transform().parent()->handle();
+  out.UnlockPanel = kit::panelOf(confirm);
   out.unlockYes = kit::textButton(confirm, "UnlockYes", Layout::at({0.5f, 0}, {230, 88}, {-130, 36}), "BUY", kGreen, 36)
                       .handle<engine::Button>();
   out.unlockNo = kit::textButton(confirm, "UnlockNo", Layout::at({0.5f, 0}, {230, 88}, {130, 36}), "CANCEL", kRed, 32)
                      .handle<engine::Button>();
-  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", {kRed});
-  out.lockPanel = refuse.transform().parent()->handle();
+  SceneObject& refuse = kit::modal(panels, "lockPanel", {640, 320}, "NOT ENOUGH COINS", kit::menuPanelLook({}, kRed));
+  out.lockPanel = kit::panelOf(refuse);
   kit::label(refuse, "lockPanelText", Layout::at({0.5f, 1}, {580, 60}, {0, -104}), "Win more races to buy this car.",
               30, kSoft, false);
   out.lockOk = kit::textButton(refuse, "LockOk", Layout::at({0.5f, 0}, {220, 80}, {0, 30}), "OK", kBlue, 36).handle<engine::Button>();

@@ -14,6 +14,7 @@
 #include "platform/sprites/sprite_library.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
+#include "scenes/ui_kit/safe_area.h"
 #include "scenes/ui_kit/screen_parts.h"
 #include "scenes/ui_kit/widgets.h"
 #include "scenes/navigation/screen_buttons.h"
@@ -83,8 +84,11 @@ engine::Button& unlockAllButton(engine::SceneObject& c) {
 
 void buildLevelSelection(engine::World& w, const FamilyLook& look) {
   const engine::World::BuildScope scope(w);
-  engine::SceneObject& c = kit::screenCanvas(w, "LevelSelectionCanvas").gameObject();
-  kit::background(c, art::menuBackground());
+  engine::SceneObject& canvas = kit::screenCanvas(w, "LevelSelectionCanvas").gameObject();
+  kit::background(canvas, art::menuBackground());
+  // The selection screens show the top banner (ShowBanner); narrower screens than their design
+  // draw it smaller.
+  engine::SceneObject& c = kit::safeArea(canvas, {kit::AdSlot::Banner}, "SafeArea", kit::kSelectionDesign);
   kit::title(c, look.title);
   std::vector<engine::Button*> buttons{&kit::backButton(c)};
 

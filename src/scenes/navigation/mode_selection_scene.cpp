@@ -13,6 +13,7 @@
 #include "game/navigation/scene_names.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
+#include "scenes/ui_kit/safe_area.h"
 #include "scenes/ui_kit/screen_parts.h"
 #include "scenes/ui_kit/widgets.h"
 #include "scenes/navigation/promotion_icons.h"
@@ -67,8 +68,11 @@ engine::Button& modeCard(engine::SceneObject& parent, const ModeCard& card) {
 
 void buildModeSelectionScene(engine::World& w) {
   const engine::World::BuildScope scope(w);
-  engine::SceneObject& c = kit::screenCanvas(w, "ModeSelectionCanvas").gameObject();
-  kit::background(c, art::menuBackground());
+  engine::SceneObject& canvas = kit::screenCanvas(w, "ModeSelectionCanvas").gameObject();
+  kit::background(canvas, art::menuBackground());
+  // The selection screens show the top banner (ShowBanner); narrower screens than their design
+  // draw it smaller.
+  engine::SceneObject& c = kit::safeArea(canvas, {kit::AdSlot::Banner}, "SafeArea", kit::kSelectionDesign);
   kit::title(c, "SELECT MODE");
 
   std::vector<engine::Button*> buttons{&kit::backButton(c)};

@@ -21,11 +21,12 @@ void DecorCollector::add(float distance, DecorLayer layer, const MeshData& m, co
 }
 
 void addPiece(DecorCollector& into, float distance, const DecorPiece& piece, const Mat4& at) {
-  for (const MeshData* part : {&piece.solid, &piece.glow, &piece.cloud})
+  for (const MeshData* part : {&piece.solid, &piece.glow, &piece.cloud, &piece.lamp})
     if (!part->empty()) into.addPlaced({part->bounds(), at});
   into.add(distance, DecorLayer::Solid, piece.solid, at);
   into.add(distance, DecorLayer::Glow, piece.glow, at);
   into.add(distance, DecorLayer::Cloud, piece.cloud, at);
+  into.add(distance, DecorLayer::Lamp, piece.lamp, at);
 }
 
 namespace {
@@ -141,6 +142,14 @@ DecorPiece cloud(float size, engine::Random& random) {
     put(p.cloud, mesh::sphere(size * random.range(0.6f, 1.0f), 8, 5, Rgba::white()), at, {1.4f, 0.5f, 1});
   }
   p.radius = size * 2;
+  return p;
+}
+
+DecorPiece edgeLight(Rgba color) {
+  DecorPiece p;
+  put(p.solid, mesh::box({0.3f, 0.5f, 0.3f}, Rgba::hex(0x44474c)), {0, 0.25f, 0});
+  put(p.lamp, mesh::box({0.42f, 0.3f, 0.9f}, color), {0, 0.6f, 0});
+  p.radius = 0.5f;
   return p;
 }
 

@@ -13,8 +13,9 @@
 
 namespace scenes {
 
-// Scenery that glows (lit windows, lamps) or floats in the sky draws with its own material.
-enum class DecorLayer { Solid, Glow, Cloud };
+// Scenery that glows (lit windows, lamps) or floats in the sky draws with its own material;
+// edge lights shine in their own colour, unlit.
+enum class DecorLayer { Solid, Glow, Cloud, Lamp };
 
 class DecorCollector {
  public:
@@ -42,6 +43,7 @@ struct DecorPiece {
   engine::MeshData solid;
   engine::MeshData glow;
   engine::MeshData cloud;
+  engine::MeshData lamp;
   float radius = 1;  // footprint, for keeping it off the road
 };
 
@@ -58,6 +60,7 @@ DecorPiece hut(engine::Rgba color);
 DecorPiece pillar(float radius, float height, engine::Rgba color);
 DecorPiece island(float radius, engine::Rgba rock, engine::Rgba grass);
 DecorPiece cloud(float size, engine::Random& random);
+DecorPiece edgeLight(engine::Rgba color);
 
 }  // namespace decor
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/rgba.h"
 #include "scenes/track/surface_table.h"
 
 namespace scenes {
@@ -81,6 +82,21 @@ struct DecorSpec {
   std::uint32_t seed = 1;
 };
 
+// Which scenery lines the road (setting_style.h gives each setting its own by default).
+enum class SceneryKind { City, Desert, Coast, NightCity, Sky };
+
+enum class TimeOfDay { Day, Morning, Sunset, Night };
+
+// How one level looks, beyond its setting: every field is optional and falls back to the
+// setting's look, so a level file without a "look" keeps its setting's colours.
+struct LevelLook {
+  std::optional<TimeOfDay> timeOfDay;  // absent: the setting's
+  std::optional<SceneryKind> scenery;
+  std::optional<engine::Rgba> skyZenith, skyHorizon, ground, road, roadSides, barriers, foliage;
+  std::vector<engine::Rgba> buildings;     // up to four; also islands and rocks
+  std::optional<engine::Rgba> edgeLights;  // lamps along both road edges
+};
+
 struct LevelData {
   std::string file;  // where it came from, for messages
   std::string name;
@@ -100,6 +116,7 @@ struct LevelData {
   std::vector<HurdlePlacement> hurdles;
   std::vector<PropSpec> props;
   DecorSpec decor;
+  LevelLook look;
   std::vector<CameraPoint> camera;
   SurfaceTable surfaces;
 };

@@ -72,8 +72,10 @@ void buildBarrierWall(const BuildContext& ctx, const RoadPart& part, size_t inde
   collider.surface = surfaceMaterial(ctx.level.surfaces.barrier);
 }
 
-Rgba surfaceTint(RoadKind k) {
-  return k == RoadKind::Platform ? Rgba::hex(0xc8c8c8) : Rgba::white();
+Rgba surfaceTint(RoadKind k, Rgba road) {
+  if (k == RoadKind::Plank) return Rgba::white();  // wood keeps its own colour
+  const float f = k == RoadKind::Platform ? 0.78f : 1.0f;
+  return {road.r * f, road.g * f, road.b * f, 1};
 }
 
 // Racing roads end in a tyre wall, so a car that rolls on past the finish stops at the end of
@@ -127,7 +129,7 @@ void buildRoads(const BuildContext& ctx) {
     collider.surface = surfaceMaterial(surfaceSpec(ctx.level.surfaces, part.kind));
     if (part.barriers) buildBarrierWall(ctx, part, i, style.thickness);
     if (t == nullptr) continue;
-    addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(*t, part.kind), surfaceTint(part.kind)));
+    addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(*t, part.kind), surfaceTint(part.kind, ctx.style.roadTint)));
     addMeshObject(ctx, o, name + "Slab", meshes.body,
                   texturedMaterial(t->concrete, ctx.style.bodyTint, {0.25f, 1}), false);
     addMeshObject(ctx, o, name + "Barriers", meshes.barriers, texturedMaterial(t->barrier, ctx.style.barrierTint),

@@ -207,17 +207,42 @@ void skyDecor(const BuildContext& ctx, const RoadClearance& c, DecorCollector& o
       ctx, c, out, r, 120, 40, 140,
       [&](engine::Random& rr) { return decor::island(rr.range(10.0f, 26.0f), pickColor(st, rr), st.foliage); }, 1,
       [&](float d, engine::Random& rr) { return ctx.path.at(d).position.y - rr.range(8.0f, 40.0f); });
-  const float cloudHeight = std::max(10.0f, b.minY - 35);
+  // Two cloud layers well below the road, so the track reads as high above the weather.
   const float density = ctx.level.decor.density;
   const int clouds = static_cast<int>(std::lround(ctx.path.length() / 60 * density));
-  for (int i = 0; i < clouds; ++i) {
-    const float d = r.range(0.0f, ctx.path.length());
-    const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 200.0f));
-    addPiece(out, d, decor::cloud(r.range(8.0f, 18.0f), r),
-             standing({spot.position.x, cloudHeight + r.range(-15.0f, 10.0f), spot.position.z}, r.range(0.0f, 360.0f)));
+  for (const float below : {35.0f, 90.0f}) {
+    const float cloudHeight = std::max(10.0f, b.minY - below);
+    for (int i = 0; i < clouds; ++i) {
+      const float d = r.range(0.0f, ctx.path.length());
+      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 260.0f));
+      addPiece(out, d, decor::cloud(r.range(8.0f, 22.0f), r),
+               standing({spot.position.x, cloudHeight + r.range(-15.0f, 10.0f), spot.position.z}, r.range(0.0f, 360.0f)));
+    }
   }
   // The far-below ground gets trees in clumps, so it reads as land and not a flat colour.
   line(ctx, c, out, r, 30, 20, 300, [&](engine::Random& rr) { return decor::tree(rr.range(8.0f, 14.0f), st.foliage); }, 0.8f);
+}
+
+// ---- lights along both road edges ----
+
+constexpr float kEdgeLightSpacing = 8;
+
+void edgeLights(const BuildContext& ctx, DecorCollector& out) {
+  if (!ctx.style.edgeLights) return;
+  const DecorPiece light = decor::edgeLight(*ctx.style.edgeLights);
+  for (const RoadPart& part : ctx.layout.roads) {
+    if (part.kind == RoadKind::Plank || part.kind == RoadKind::Kicker) continue;
+    const float start = part.path.front().distance, end = part.path.back().distance;
+    // Just beyond an open edge, or on top of the barrier, on the road's own tilt.
+    const float out_ = part.width * 0.5f + (part.barriers ? 0.22f : 0.35f);
+    const float lift = part.barriers ? 0.45f : -0.1f;
+    for (float d = start + 2; d < end - 1; d += kEdgeLightSpacing) {
+      const TrackSample s = ctx.path.at(d);
+      const float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
+      for (const float sign : {-1.0f, 1.0f})
+        addPiece(out, d, light, standing(s.position + s.right * (sign * out_) + s.up * lift, yaw));
+    }
+  }
 }
 
 // ---- hand-placed props ----
@@ -231,11 +256,11 @@ void handPlaced(const BuildContext& ctx, DecorCollector& out, engine::Random& r)
       switch (p.kind) {
         case PropKind::Building:
           piece = decor::building({p.width > 0 ? p.width : 16, p.height > 0 ? p.height : 30, p.length > 0 ? p.length : 16},
-                                  pickColor(ctx.style, r), ctx.level.setting == LevelSetting::Night);
+                                  pickColor(ctx.style, r), ctx.style.timeOfDay == TimeOfDay::Night);
           break;
         case PropKind::Tree: piece = decor::tree(p.height > 0 ? p.height : 7, ctx.style.foliage); break;
         case PropKind::Rock: piece = decor::rock(p.width > 0 ? p.width * 0.5f : 3, pickColor(ctx.style, r), r); break;
-        case PropKind::Light: piece = decor::streetLight(ctx.style.sky == engine::SkyStyle::Night); break;
+        case PropKind::Light: piece = decor::streetLight(ctx.style.timeOfDay == TimeOfDay::Night); break;
         case PropKind::Water:
         case PropKind::Pit: break;
       }
@@ -251,6 +276,11 @@ engine::Material layerMaterial(DecorLayer layer) {
     case DecorLayer::Glow: return glowingMaterial(Rgba::white(), Rgba::hex(0xc0a060));
     case DecorLayer::Cloud: {
       engine::Material m = glowingMaterial(Rgba::white(), Rgba::hex(0x707478));
+      return m;
+    }
+    case DecorLayer::Lamp: {
+      engine::Material m = plainMaterial(Rgba::white());
+      m.unlit = true;
       return m;
     }
     case DecorLayer::Solid: break;
@@ -277,12 +307,13 @@ SceneryPlan planScenery(const BuildContext& ctx) {
   const RoadClearance clearance(ctx.path.samples);
   addPillars(ctx, out);
   switch (ctx.style.decor) {
-    case DecorTheme::City: cityDecor(ctx, clearance, out, random, false); break;
+    case DecorTheme::City: cityDecor(ctx, clearance, out, random, ctx.style.timeOfDay == TimeOfDay::Night); break;
     case DecorTheme::NightCity: cityDecor(ctx, clearance, out, random, true); break;
     case DecorTheme::Desert: desertDecor(ctx, clearance, out, random); break;
     case DecorTheme::Coast: coastDecor(ctx, clearance, out, random); break;
     case DecorTheme::Sky: skyDecor(ctx, clearance, out, random, bounds); break;
   }
+  edgeLights(ctx, out);
   handPlaced(ctx, out, random);
   return plan;
 }

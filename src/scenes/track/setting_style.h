@@ -1,6 +1,8 @@
 #pragma once
 // What each level setting looks like: its sky, its ground, the colours of its road and barriers
 // and which kind of scenery lines the road. One table, so a new setting is one new row.
+#include <optional>
+
 #include "engine/render/environment_presets.h"
 #include "engine/render/rgba.h"
 #include "scenes/track/level_data.h"
@@ -8,7 +10,7 @@
 namespace scenes {
 
 enum class GroundKind { Grass, Sand, Concrete };
-enum class DecorTheme { City, Desert, Coast, NightCity, Sky };
+using DecorTheme = SceneryKind;
 
 struct SettingStyle {
   LevelSetting setting;
@@ -21,9 +23,14 @@ struct SettingStyle {
   engine::Rgba barrierTint;     // multiplies the barrier stripes
   engine::Rgba buildingColors[4];
   engine::Rgba foliage;
+  engine::Rgba roadTint;  // multiplies the asphalt picture
+  std::optional<engine::Rgba> edgeLights;
+  TimeOfDay timeOfDay;
 };
 
 const SettingStyle& settingStyle(LevelSetting setting);
+// The setting's look with the level's own "look" laid over it.
+SettingStyle levelStyle(const LevelData& level);
 
 // The entry of the level's surfaces that its ground wears.
 const SurfaceSpec& groundSurface(const SurfaceTable& surfaces, GroundKind ground);

@@ -51,7 +51,8 @@ TrackPath& buildTrack(engine::World& world, engine::SceneObject& levelRoot, cons
   const TrackLayout& layout = laidOut.layout;
   TrackPath& path = levelRoot.addComponent<TrackPath>();
   fillPath(path, layout, level);
-  const BuildContext ctx{world, levelRoot, level, layout, path, settingStyle(level.setting), TrackTextures::of(world)};
+  const SettingStyle style = levelStyle(level);
+  const BuildContext ctx{world, levelRoot, level, layout, path, style, TrackTextures::of(world)};
   buildRoads(ctx);
   buildSpawnPoint(ctx);
   buildCheckpoints(ctx);

@@ -13,6 +13,7 @@
 #include "game/social/open_link.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
+#include "scenes/ui_kit/safe_area.h"
 #include "scenes/ui_kit/widgets.h"
 
 namespace scenes::kit {
@@ -49,12 +50,11 @@ engine::Button& nitroButton(engine::SceneObject& canvas, DrivingKit& out) {
 DrivingKit buildDrivingKit(engine::World& world) {
   DrivingKit out;
   engine::Canvas& drive = ui::makeCanvas(world, "DrivekitCanvas", 10);
-  engine::SceneObject& d = drive.gameObject();
-  d.setTag("DrivekitCanvas");
-  out.canvas = d.handle();
+  drive.gameObject().setTag("DrivekitCanvas");
+  out.canvas = drive.gameObject().handle();
+  // The controls keep clear of the bottom banner (ShowBanner02) on every screen size.
+  engine::SceneObject& d = safeArea(drive.gameObject(), {AdSlot::Banner02}, "DriveArea");
 
-  // The pedals and arrows keep clear of a bottom banner (320x50 of 360 units, centred: canvas
-  // x 320..960 at the 1280x720 reference).
   const Color glass{1, 1, 1, 0.22f};
   engine::Button& left = roundButton(d, "Left", {0, 0}, {24, 30}, 140, glass, sprites::arrowLeft());
   engine::Button& right = roundButton(d, "Right", {0, 0}, {174, 30}, 140, glass, sprites::arrowRight());
@@ -68,7 +68,7 @@ DrivingKit buildDrivingKit(engine::World& world) {
   out.pause = roundButton(d, "Paus", {1, 1}, {-24, -24}, 96, kBlue.withAlpha(0.85f), sprites::pause())
                   .handle<engine::Button>();
 
-  auto& inputs = d.addComponent<platform::DrivingInputs>();
+  auto& inputs = drive.gameObject().addComponent<platform::DrivingInputs>();
   inputs.left = left.handle<engine::Button>();
   inputs.right = right.handle<engine::Button>();
   inputs.brake = brake.handle<engine::Button>();
@@ -84,10 +84,10 @@ DrivingKit buildDrivingKit(engine::World& world) {
   return out;
 }
 
-PausePanel buildPausePanel(engine::SceneObject& canvas) {
+PausePanel buildPausePanel(engine::SceneObject& canvas, float reserveTop) {
   PausePanel out;
-  engine::SceneObject& card = modal(canvas, "pausPanel", {kBesideAdWidth, 500}, "PAUSED",
-                                    drivingPanelLook(Color::white(), kBesideAdOffset, kBesideAdAnchor));
+  engine::SceneObject& card =
+      modal(canvas, "pausPanel", {650, 500}, "PAUSED", drivingPanelLook(Color::white(), {AdSlot::Rectangle}, reserveTop));
   out.panel = panelOf(card);
   buttons(card, {{"Resume", "RESUME", {0.5f, 1}, {380, 100}, {0, -104}, kGreen, sprites::play()},
                  {"Restart", "RETRY", {0.5f, 1}, {270, 92}, {-150, -222}, kBlue, sprites::restart()},

@@ -16,16 +16,12 @@ class World;
 
 namespace scenes::kit {
 
-// The panels shown together with the rectangle ad (pause, fail) keep clear of it: the ad takes
-// 300x250 of the short side's 360 units in the top-left corner, which is 600x500 canvas units,
-// so their cards are at most this wide and pinned to the right edge.
-inline constexpr float kBesideAdWidth = 650;
-inline constexpr engine::Vec2 kBesideAdAnchor{1, 0.5f};
-inline constexpr engine::Vec2 kBesideAdOffset{-20, -30};
+// The totals bar the level panels show across the top, in canvas units.
+inline constexpr float kTotalsBarHeight = 72;
 
 // The driving canvas "DrivekitCanvas" (tag "DrivekitCanvas") with its DrivingInputs: "Left",
 // "Right", "Brake", "Gas", "AirBrake", the nitro button "NOS" with its gauge "fillBg" / "fillNos",
-// and the pause button "Paus".
+// and the pause button "Paus", laid out in "DriveArea" clear of the banner shown while driving.
 struct DrivingKit {
   engine::Handle<engine::SceneObject> canvas;
   engine::Handle<engine::SceneObject> gas, brake, left, right, nos, airBrake;
@@ -34,12 +30,13 @@ struct DrivingKit {
 };
 DrivingKit buildDrivingKit(engine::World& world);
 
-// The pause panel "pausPanel": "Resume", "Restart", "Home" and the four promotion buttons.
+// The pause panel "pausPanel": "Resume", "Restart", "Home" and the four promotion buttons;
+// shown with the rectangle ad and, if the screen has one, its totals bar (reserveTop).
 struct PausePanel {
   engine::Handle<engine::SceneObject> panel;
   std::vector<engine::Handle<engine::Button>> buttons;  // resume, restart, home
   std::vector<engine::Handle<engine::Button>> promotions;
 };
-PausePanel buildPausePanel(engine::SceneObject& canvas);
+PausePanel buildPausePanel(engine::SceneObject& canvas, float reserveTop = 0);
 
 }  // namespace scenes::kit

@@ -23,6 +23,9 @@ class World;
 
 namespace scenes::kit {
 
+// The room the selection screens are laid out for, canvas units.
+inline constexpr engine::Vec2 kSelectionDesign{1240, 720};
+
 // A root canvas on 1280x720 that matches the screen's height.
 engine::Canvas& screenCanvas(engine::World& world, std::string name, int sortOrder = 0);
 

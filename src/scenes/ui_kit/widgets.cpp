@@ -1,5 +1,6 @@
 #include "scenes/ui_kit/widgets.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/scene_object.h"
@@ -52,7 +53,12 @@ engine::Image& card(engine::SceneObject& parent, std::string name, const Layout&
 engine::SceneObject& modal(engine::SceneObject& canvas, const std::string& name, engine::Vec2 size, std::string title,
                            const ModalLook& look) {
   engine::Image& dim = ui::makePanel(canvas, name, Layout::fill(), kDim);
-  engine::Image& body = card(dim.gameObject(), name + "Card", Layout::at(look.anchor, size, look.offset), kCard,
+  const engine::Vec2 fit{size.x + 2 * (look.margin + std::abs(look.offset.x)),
+                         size.y + 2 * (look.margin + std::abs(look.offset.y))};
+  engine::SceneObject& holder = look.avoid.empty() && look.reserveTop == 0
+                                    ? dim.gameObject()
+                                    : safeArea(dim.gameObject(), look.avoid, name + "Safe", fit, look.reserveTop);
+  engine::Image& body = card(holder, name + "Card", Layout::at(look.anchor, size, look.offset), kCard,
                              look.band ? 30.0f : 24.0f);
   if (look.band) {
     plate(body.gameObject(), name + "Band", Layout::at({0.5f, 1}, {size.x, 96}), Color{1, 1, 1, 0.06f}, 30);
@@ -67,7 +73,11 @@ engine::SceneObject& modal(engine::SceneObject& canvas, const std::string& name,
   return body.gameObject();
 }
 
-engine::Handle<engine::SceneObject> panelOf(engine::SceneObject& card) { return card.transform().parent()->handle(); }
+engine::Handle<engine::SceneObject> panelOf(engine::SceneObject& card) {
+  engine::SceneObject* parent = card.transform().parent();
+  if (parent->getComponent<game::AdSafeArea>() != nullptr) parent = parent->transform().parent();
+  return parent->handle();
+}
 
 ui::ButtonStyle buttonStyle(Color color, float radius, float labelSize) {
   ui::ButtonStyle style;

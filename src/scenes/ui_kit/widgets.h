@@ -12,6 +12,7 @@
 #include "engine/ui/text_alignment.h"
 #include "engine/ui/ui_builder.h"
 #include "scenes/ui_kit/palette.h"
+#include "scenes/ui_kit/safe_area.h"
 
 namespace engine {
 class Button;
@@ -43,15 +44,30 @@ struct ModalLook {
   bool band = false;  // a lighter band behind a larger title, as over the driving screens
   engine::Vec2 anchor{0.5f, 0.5f};
   engine::Vec2 offset{0, 0};
+  AdSlots avoid;         // the ads shown with the panel: the card is placed in what they leave free
+  float reserveTop = 0;  // canvas units kept free at the top too (a bar shown with the panel)
+  float margin = 24;     // kept free around the card when it has to shrink to fit beside the ads
 };
-// The look of the panels over a driven car: a banded title, the card a little below the centre.
-inline ModalLook drivingPanelLook(Color titleColor, engine::Vec2 offset = {0, -30}, engine::Vec2 anchor = {0.5f, 0.5f}) {
-  return {titleColor, true, anchor, offset};
+// The look of the panels over a driven car: a banded title; they are shown with the totals bar.
+inline ModalLook drivingPanelLook(Color titleColor, AdSlots avoid, float reserveTop = 0) {
+  ModalLook look;
+  look.titleColor = titleColor;
+  look.band = true;
+  look.avoid = std::move(avoid);
+  look.reserveTop = reserveTop;
+  return look;
+}
+// The menus' panels shown with their ads.
+inline ModalLook menuPanelLook(AdSlots avoid, Color titleColor = kGold) {
+  ModalLook look;
+  look.titleColor = titleColor;
+  look.avoid = std::move(avoid);
+  return look;
 }
 
 // A modal panel: a full-screen dimmer (named `name`, hidden: the object the game shows and hides)
-// holding a card ("<name>Card") with a title ("<name>Title") that pops in. Returns the card;
-// panelOf(card) is the dimmer.
+// holding a card ("<name>Card") with a title ("<name>Title") that pops in, inside "<name>Safe"
+// when the look avoids ads. Returns the card; panelOf(card) is the dimmer.
 engine::SceneObject& modal(engine::SceneObject& canvas, const std::string& name, engine::Vec2 size, std::string title,
                            const ModalLook& look = {});
 engine::Handle<engine::SceneObject> panelOf(engine::SceneObject& card);

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ engine::SceneList scenes() {
     w.createObject("controller").addComponent<Pauser>();
     auto& hidden = w.createObject("failPanel");
     hidden.setActive(false);
+  });
+  list.add("Menu", [](World& w) {
+    engine::Canvas& canvas = engine::ui::makeCanvas(w, "Canvas");
+    canvas.setMatchWidthOrHeight(1);
+    engine::ui::makePanel(canvas.gameObject(), "Pill", engine::ui::Layout::at({1, 1}, {200, 60}, {-20, -30}),
+                          engine::Color::white());
   });
   return list;
 }
@@ -125,6 +133,26 @@ TEST(ScriptRunnerTest, WaitAdvancesRealTimeWhileGameTimeFollowsTheScale) {
   EXPECT_NEAR(h.world().time().unscaledTime, 2.0 + 1.0 / 60, 1e-6);
   EXPECT_DOUBLE_EQ(h.world().time().time, pausedAt);
   EXPECT_FALSE(h.waitGame(1, 1));  // the scale holds game time still
+}
+
+// Rectangles are window pixels from the bottom-left, headless too, and follow `size`.
+TEST(ScriptRunnerTest, RectPrintsAnObjectsRectangleInWindowPixels) {
+  Harness h(scenes());
+  h.load("Menu");
+  h.frames(1);
+  std::ostringstream out, err;
+  ScriptRunner runner(h, out, err);
+  runner.addCommand("size", "size W H", [&h](const ScriptRunner::Args& a, std::ostream&) {
+    h.runtime().resize(std::stoi(a[0]), std::stoi(a[1]));
+  });
+  std::istringstream in("rect Pill\nrect Canvas\nsize 2560 1440\nrect Pill\nrect nowhere\nrect\n");
+  EXPECT_EQ(runner.run(in, "test.txt"), 2);
+  EXPECT_EQ(out.str(),
+            "Pill: rect 1060 630 200 60\n"
+            "Canvas: rect 0 0 1280 720\n"
+            "Pill: rect 2120 1260 400 120\n"
+            "nowhere: missing\n");
+  EXPECT_NE(err.str().find("test.txt:6: expected: rect NAME"), std::string::npos) << err.str();
 }
 
 TEST(ScriptRunnerTest, FloatsPrintInShortestRoundTripForm) {

@@ -234,15 +234,16 @@ TEST(FreeModeController, RestartReloadsFreeDriveAndHomeGoesToTheMainMenu) {
   struct Case {
     const char* button;
     const char* scene;
+    bool audioPaused;  // the pause panel's pause, until the next scene's start switches it off
   };
-  for (const Case c : {Case{"Restart", "FreeMode"}, Case{"Home", "Main"}}) {
+  for (const Case c : {Case{"Restart", "FreeMode", false}, Case{"Home", "Main", true}}) {
     FreeGame g;
     g.open();
     ASSERT_TRUE(g.h.press("Paus"));
     ASSERT_TRUE(g.h.press(c.button));
     g.h.frames(2);
     EXPECT_EQ(g.h.scene(), c.scene);
-    EXPECT_EQ(g.h.world().audioPaused(), true) << "left as it was: the next scene resets it";
+    EXPECT_EQ(g.h.world().audioPaused(), c.audioPaused) << c.button;
   }
 }
 

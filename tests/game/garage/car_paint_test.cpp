@@ -71,7 +71,11 @@ struct PaintScene {
       menu.colorPickerList.push_back(picker.handle<platform::ColorPicker>());
       engine::SceneObject& field = w.createObject("hexInputField");
       field.addComponent<engine::InputField>();
-      field.addComponent<game::HexColorField>().ColorPicker = picker.handle<platform::ColorPicker>();
+      auto& hex = field.addComponent<game::HexColorField>();
+      hex.ColorPicker = picker.handle<platform::ColorPicker>();
+      engine::SceneObject& refused = w.createObject("hexRefused");
+      refused.setActive(false);
+      hex.refusedMark = refused.handle();
     });
     return list;
   }
@@ -88,6 +92,25 @@ TEST(HexColorField, APickerChangeShowsAndSavesTheHexOfTheBrowsedCar) {
   EXPECT_EQ(s.input().text(), "#FF0035");
   EXPECT_EQ(s.h.prefs().getString(keys::carColor(3)), "#FF0035");
   EXPECT_FALSE(s.h.prefs().hasKey(keys::carColor(0)));
+}
+
+// A refused text is marked until the text changes: typed again, or replaced by the picker.
+TEST(HexColorField, ARefusedTextIsMarkedUntilTheTextChanges) {
+  PaintScene s;
+  const auto refused = [&s] { return s.h.active("hexRefused").value_or(true); };
+  EXPECT_FALSE(refused());
+  s.input().setText("#12");
+  s.input().endEdit();
+  EXPECT_TRUE(refused()) << "a refused text";
+  s.input().setText("#123");
+  EXPECT_FALSE(refused()) << "the text changed";
+  s.input().endEdit();
+  EXPECT_FALSE(refused()) << "an accepted text";
+  s.input().setText("nothing");
+  s.input().endEdit();
+  ASSERT_TRUE(refused());
+  s.picker().setCurrentColor({0, 0, 1, 1});
+  EXPECT_FALSE(refused()) << "the picker wrote its colour";
 }
 
 TEST(HexColorField, TypedHexMovesThePickerWhichSavesTheWrittenForm) {

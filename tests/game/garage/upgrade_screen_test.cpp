@@ -31,7 +31,7 @@ TEST(UpgradeScreen, OpensOnTheBrowsedCarAndBothCloseButtonsPutTheGarageBack) {
     EXPECT_TRUE(shown("colorPicker0", g));
     EXPECT_TRUE(shown("ExitUpgradePanel", g));
     EXPECT_TRUE(shown("UpgradeExit", g));
-    EXPECT_TRUE(shown("property", g));
+    EXPECT_FALSE(shown("property", g)) << "the car takes the performance card's place";
     EXPECT_FALSE(shown("disableonUpgrade", g));
     EXPECT_FALSE(shown("GarageBack", g));
     EXPECT_FALSE(shown("Upgrade", g));

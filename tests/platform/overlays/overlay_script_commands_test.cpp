@@ -11,6 +11,7 @@
 
 #include "engine/testing/script_runner.h"
 #include "overlay_fixture.h"
+#include "platform/overlays/ad_overlay.h"
 #include "platform/dialog/native_dialog_box.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/review/review_manager.h"
@@ -50,7 +51,7 @@ TEST_F(OverlayScriptTest, AdStatePrintsEverySlotAndCloseWaitsForTheButton) {
             "ad skip: not shown\n"
             "ad viewer: manual\n"
             "ad admob fullscreen: interstitial unit=interstitial-unit countdown=0.0 close=yes skip=no reward=no\n"
-            "ad admob banner1: bottom 320x50 unit=banner-unit shown\n"
+            "ad admob banner1: bottom 320x50 unit=banner-unit shown rect 320 0 640 100\n"
             "ad tamsel fullscreen: none\n"
             "ad skip: not shown\n");
   EXPECT_TRUE(admob().fullScreenShowing()) << "the manual viewer closes nothing";
@@ -64,6 +65,24 @@ TEST_F(OverlayScriptTest, AdStatePrintsEverySlotAndCloseWaitsForTheButton) {
   run("wait 4\n");
   EXPECT_FALSE(admob().fullScreenShowing());
   EXPECT_EQ(adsClosed.load(), 2);
+}
+
+// The rectangle is where the overlay draws the banner, in the window's pixels at its present size.
+TEST_F(OverlayScriptTest, AdStateGivesAShownBannersRectangleAtTheWindowsSize) {
+  showBanner();
+  const auto bannerLine = [this] {
+    const std::string out = run("ad state\n").out;
+    const size_t at = out.find("ad admob banner1:");
+    return out.substr(at, out.find('\n', at) - at);
+  };
+  EXPECT_EQ(bannerLine(), "ad admob banner1: bottom 320x50 unit=banner-unit shown rect 320 0 640 100");
+  h.runtime().resize(800, 600);
+  EXPECT_EQ(bannerLine(), "ad admob banner1: bottom 320x50 unit=banner-unit shown rect 133 0 533 83");
+  std::vector<engine::PaintCommand> paint;
+  const platform::AdOverlay overlay(h.world(), platform::AdNetworkId::AdMob);
+  const platform::OverlayFrame frame = overlay.paint(paint, {800, 600});
+  ASSERT_EQ(frame.hits.buttons.size(), 1u);
+  EXPECT_EQ(frame.hits.buttons[0].rect, platform::bannerScreenRect(admob().screen().banners.at(0), {800, 600}));
 }
 
 TEST_F(OverlayScriptTest, ManualHoldsForSdksInstalledLater) {

@@ -25,6 +25,7 @@ struct Kit {
   engine::Button* brake = nullptr;
   engine::Button* nitro = nullptr;
   engine::Button* airBrake = nullptr;
+  engine::Button* recover = nullptr;
 
   Kit() {
     engine::World& w = h.world();
@@ -37,11 +38,13 @@ struct Kit {
     brake = button("Brake", 100);
     nitro = button("NOS", 200);
     airBrake = button("AirBrake", 300);
+    recover = button("Recover", 400);
     auto& inputs = canvas.gameObject().addComponent<platform::DrivingInputs>();
     inputs.gas = gas->handle<engine::Button>();
     inputs.brake = brake->handle<engine::Button>();
     inputs.nitro = nitro->handle<engine::Button>();
     inputs.airBrake = airBrake->handle<engine::Button>();
+    inputs.recover = recover->handle<engine::Button>();
     h.frames(1);
   }
   void key(Key k, bool down) {
@@ -75,6 +78,20 @@ TEST(DrivingKeys, EachKeyHoldsItsButtonUntilReleased) {
     EXPECT_EQ(downs, 1) << c.button;
     EXPECT_EQ(ups, 1) << c.button;
   }
+}
+
+// The recover key asks once per press, however long it is held: the button is clicked, not held.
+TEST(DrivingKeys, RecoverKeyClicksItsButtonOncePerPress) {
+  Kit kit;
+  int clicks = 0;
+  kit.recover->onClick.addListener([&clicks](engine::Button&) { ++clicks; });
+  kit.key(Key::R, true);
+  kit.h.frames(30);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(kit.recover->isPressed());
+  kit.key(Key::R, false);
+  kit.key(Key::R, true);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/data/level_loader.h"
+#include "scenes/track/setting_style.h"
 #include "scenes/track/track_layout.h"
 
 namespace {
@@ -76,6 +77,35 @@ TEST(LevelLoaderTest, SurfacesChangeOnlyTheNumbersTheyGive) {
   ASSERT_TRUE(map) << map.error();
   EXPECT_FLOAT_EQ(map->sand.grip, 0.3f);
   EXPECT_FALSE(scenes::data::parseMapSurfaces(R"({"bounds": 3})", "free_drive.json"));
+}
+
+// The look lays the level's own colours over its setting's; a level without one keeps the setting's.
+TEST(LevelLoaderTest, LookOverridesOnlyWhatItGives) {
+  json j = json::parse(kValid);
+  const Loaded plain = parse(j);
+  ASSERT_TRUE(plain) << plain.error();
+  const scenes::SettingStyle setting = scenes::settingStyle(plain->data.setting);
+  const scenes::SettingStyle same = scenes::levelStyle(plain->data);
+  EXPECT_EQ(same.timeOfDay, setting.timeOfDay);
+  EXPECT_EQ(same.decor, setting.decor);
+  EXPECT_FALSE(same.edgeLights);
+
+  j["look"] = json::parse(R"({"timeOfDay": "night", "scenery": "desert", "edgeLights": "#FF8000",
+      "palette": {"road": "#102030", "buildings": ["#ff0000", "#00ff00"]}})");
+  const Loaded r = parse(j);
+  ASSERT_TRUE(r) << r.error();
+  const scenes::SettingStyle style = scenes::levelStyle(r->data);
+  EXPECT_EQ(style.timeOfDay, scenes::TimeOfDay::Night);
+  EXPECT_EQ(style.decor, scenes::SceneryKind::Desert);
+  ASSERT_TRUE(style.edgeLights);
+  EXPECT_EQ(*style.edgeLights, engine::Rgba::hex(0xff8000));
+  EXPECT_EQ(style.roadTint, engine::Rgba::hex(0x102030));
+  EXPECT_EQ(style.groundTint, setting.groundTint);
+  // Two colours for four slots: both are used, in turn.
+  EXPECT_EQ(style.buildingColors[0], engine::Rgba::hex(0xff0000));
+  EXPECT_EQ(style.buildingColors[1], engine::Rgba::hex(0x00ff00));
+  EXPECT_EQ(style.buildingColors[2], engine::Rgba::hex(0xff0000));
+  EXPECT_EQ(style.buildingColors[3], engine::Rgba::hex(0x00ff00));
 }
 
 TEST(LevelLoaderTest, StuntDefaultsFillTheGapAndItsTakeOffSpeedLandsOnTheDeck) {
@@ -160,6 +190,17 @@ const BadLevel kBadLevels[] = {
      "surfaces.grass.grip: must be more than 0, not -1"},
     {"misspelt surface field", kValid, [](json& j) { j["surfaces"] = {{"sand", {{"drag", 1}}}}; },
      "surfaces.sand.drag: is not a known field"},
+    {"unknown time of day", kValid, [](json& j) { j["look"] = {{"timeOfDay", "noon"}}; },
+     R"(look.timeOfDay: the text "noon" is not one of "day", "morning")"},
+    {"colour not #rrggbb", kValid, [](json& j) { j["look"] = {{"palette", {{"road", "grey"}}}}; },
+     "look.palette.road: 'grey' is not a colour written as #rrggbb"},
+    {"bad building colour", kValid, [](json& j) { j["look"] = {{"palette", {{"buildings", {"#ffffff", "#12345"}}}}}; },
+     "look.palette.buildings: '#12345' is not a colour"},
+    {"too many building colours", kValid,
+     [](json& j) { j["look"] = {{"palette", {{"buildings", {"#000000", "#000000", "#000000", "#000000", "#000000"}}}}}; },
+     "look.palette.buildings: 5 colours; at most 4"},
+    {"misspelt look field", kValid, [](json& j) { j["look"] = {{"edgeLight", "#ffffff"}}; },
+     "look.edgeLight: is not a known field"},
     {"newline in a field name", kValid, [](json& j) { j["check\npoints"] = json::array(); },
      "check\\npoints: is not a known field"},
 };

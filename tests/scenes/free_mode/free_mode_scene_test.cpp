@@ -11,6 +11,7 @@
 #include "game/free_mode/free_mode_controller.h"
 #include "scenes/free_mode/free_mode_map.h"
 #include "scenes/free_mode/free_mode_scene.h"
+#include "scenes/game_scenes.h"
 #include "scenes/track/track_layout.h"
 #include "scenes/track/track_path.h"
 
@@ -39,6 +40,31 @@ TEST(FreeModeScene, GivesTheControllerEverythingItNeeds) {
   EXPECT_GE(c->skyboxes.size(), 2u);
   EXPECT_TRUE(c->giftBox);
   EXPECT_TRUE(c->girlPanel && c->rewardPanel && c->pausPanel && c->TimerText && c->rewardText);
+}
+
+// The pause panel pauses the audio; a drive restarted or entered again from it plays sound.
+TEST(FreeModeScene, ADriveRestartedOrEnteredAgainFromThePausePanelIsHeard) {
+  engine::Harness h(scenes::gameScenes());
+  ASSERT_TRUE(h.load("FreeMode"));
+  h.frames(2);
+  EXPECT_FALSE(h.world().audioPaused());
+  struct Way {
+    const char* button;
+    const char* scene;
+  };
+  for (const Way way : {Way{"Restart", "FreeMode"}, Way{"Home", "Main"}}) {
+    ASSERT_TRUE(h.press("Paus"));
+    h.frames(1);
+    EXPECT_TRUE(h.world().audioPaused());
+    ASSERT_TRUE(h.press(way.button)) << way.button;
+    h.frames(2);
+    ASSERT_EQ(h.scene(), way.scene);
+    if (h.scene() != "FreeMode") {
+      ASSERT_TRUE(h.load("FreeMode"));
+    }
+    h.frames(2);
+    EXPECT_FALSE(h.world().audioPaused()) << "after " << way.button;
+  }
 }
 
 TEST(FreeModeScene, QaNamesAndPropsArePresent) {

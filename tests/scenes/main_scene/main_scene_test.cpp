@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/level/game_play_controller.h"
 #include "game/profile/profile_keys.h"
 #include "platform/device/device_services.h"
+#include "platform/review/review_service.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/game_scenes.h"
 
@@ -39,7 +41,7 @@ TEST_F(MainSceneTest, EveryNamedControlExists) {
   std::vector<std::string> buttons{"Play", "Setting", "SettingExit", "FreeCoins", "Back", "Exit", "Yes", "No",
                                    "MoreGames", "Achievement", "LeaderBoard", "signin_btn", "QualityUp",
                                    "QualityDown", "nextbtn", "UnlockYes", "UnlockNo", "LockOk", "GarageBack",
-                                   "StateOK", "Upgrade", "ClassicGarage", "OpenMonsterTruck", "OpenBikeRacing",
+                                   "StateOK", "Upgrade", "ClassicGarage", "RateUs", "OpenMonsterTruck", "OpenBikeRacing",
                                    "OpenCarParking", "OpenOffroadHill"};
   for (size_t v = 0; v < scenes::carCatalogue().vehicles.size(); ++v) buttons.push_back("Car" + std::to_string(v));
   for (const std::string& b : buttons) EXPECT_TRUE(hasButton(b)) << b;
@@ -53,6 +55,45 @@ TEST_F(MainSceneTest, EveryNamedControlExists) {
     EXPECT_NE(h.world().findIncludingInactive(o), nullptr) << o;
   EXPECT_EQ(game::MainMenuController::instance->vehicalList.size(), 10u);
   EXPECT_EQ(game::MainMenuController::instance->TutStates.size(), 9u);
+}
+
+// The settings panel's "Rate us" starts the store's review flow; the sheet takes the rating.
+TEST_F(MainSceneTest, RateUsInTheSettingsOpensTheReviewSheet) {
+  auto review = std::make_shared<platform::ReviewService>(platform::ReviewSettings{}, nullptr);
+  h.world().setService(review);
+  ASSERT_TRUE(h.load("Main"));
+  h.frames(1);
+  EXPECT_FALSE(h.press("RateUs")) << "hidden with its panel";
+  ASSERT_TRUE(h.press("Setting"));
+  h.frames(1);
+  ASSERT_TRUE(h.press("RateUs"));
+  h.frames(3);
+  ASSERT_TRUE(review->sheetOpen());
+  review->rate(4);
+  h.frames(2);
+  EXPECT_FALSE(review->sheetOpen());
+  EXPECT_EQ(review->lastRating(), 4);
+  EXPECT_EQ(review->sheetsShown(), 1);
+}
+
+// The buy button says what a locked car costs: stars for the star cars, BUY for the coin cars
+// (their price is on the label above it); an owned car's button is the plain drive arrow.
+TEST_F(MainSceneTest, TheBuyButtonSaysWhatTheCarCosts) {
+  ASSERT_TRUE(h.load("Main"));
+  h.frames(1);
+  ASSERT_TRUE(h.press("Play"));
+  struct Case {
+    const char* car;
+    std::optional<std::string> caption;  // nullopt: hidden
+  };
+  for (const Case& c : {Case{"Car2", "20 STARS"}, Case{"Car1", "BUY"}, Case{"Car0", std::nullopt}}) {
+    ASSERT_TRUE(h.press(c.car)) << c.car;
+    h.frames(1);
+    EXPECT_EQ(h.active("nextbtnText"), c.caption.has_value()) << c.car;
+    if (c.caption) {
+      EXPECT_EQ(h.text("nextbtnText"), *c.caption) << c.car;
+    }
+  }
 }
 
 TEST_F(MainSceneTest, TheClassicGarageButtonOpensTheSimpleSelectionScreen) {

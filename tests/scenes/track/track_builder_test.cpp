@@ -186,7 +186,7 @@ TEST_P(BuiltLevelTest, SpawnAndFinishCameraFaceTheRightWay) {
 // space a car drives through, and the ground stays under the surface, banked edges included.
 TEST_P(BuiltLevelTest, NoSceneryOrGroundRisesThroughTheRoad) {
   const scenes::BuildContext ctx{world(), *root, level, laidOut.layout, *track,
-                                 scenes::settingStyle(level.setting), nullptr};
+                                 scenes::levelStyle(level), nullptr};
   const scenes::SceneryPlan plan = scenes::planScenery(ctx);
   ASSERT_FALSE(plan.decor.placed().empty());
   std::vector<engine::Mat4> toLocal;
