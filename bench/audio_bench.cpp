@@ -10,6 +10,7 @@
 
 namespace {
 
+// Every clip side by side; the music loop is still being made on its own thread when it returns.
 void BM_SynthesizeSoundBank(benchmark::State& state) {
   const engine::log::CaptureSink quiet;
   for (auto _ : state) benchmark::DoNotOptimize(scenes::SoundBank::synthesize());
@@ -19,7 +20,8 @@ BENCHMARK(BM_SynthesizeSoundBank)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SynthesizeRecipe(benchmark::State& state) {
   const scenes::SoundRecipe& recipe = scenes::soundRecipes()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(recipe.name));
-  for (auto _ : state) benchmark::DoNotOptimize(recipe.make());
+  // samples() waits for a clip made on its own thread: this is the whole synthesis.
+  for (auto _ : state) benchmark::DoNotOptimize(recipe.make()->samples().data());
 }
 BENCHMARK(BM_SynthesizeRecipe)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 

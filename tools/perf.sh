@@ -27,7 +27,7 @@ note() { echo "perf: $*" >&2; }
 
 note "building (RelWithDebInfo, $build)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${PERF_JOBS:-$(nproc)}" --target skyramp "${benches[@]}" >/dev/null
+cmake --build "$build" -j "${PERF_JOBS:-$(nproc)}" --target skyramp gl_floor "${benches[@]}" >/dev/null
 rm -rf "$out"
 mkdir -p "$out"
 scratch="$(mktemp -d)"
@@ -82,6 +82,16 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 rows=()
 row() { rows+=("| $1 | $2 | $3 |"); }
+# The game beside the least this machine can do for the same thing, from the same run.
+pairs=()
+pair() { pairs+=("| $1 | $2 | $3 | $(awk -v a="$4" -v b="$5" 'BEGIN { if (a == "" || b == "" || b == 0) print "n/a"; else printf "%.2fx", a / b }') |"); }
+# value CSV NAME_REGEX: a time in microseconds, for ratios.
+us_of() {
+  local v unit
+  v="$(field "$1" "$2" "${3:-real_time}")"
+  unit="$(field "$1" "$2" time_unit)"
+  [ -n "$v" ] && awk -v v="$v" -v u="$unit" 'BEGIN { s["ns"] = 0.001; s["us"] = 1; s["ms"] = 1000; s["s"] = 1e6; print v * s[u] }'
+}
 
 # --- start-up: five runs each, the median; the first window run also names the GL driver ----
 
@@ -95,13 +105,20 @@ for _ in 1 2 3 4 5; do
   start="$(now_ms)"
   "$game" --help >/dev/null
   echo $(($(now_ms) - start)) >>"$out/startup-help.txt"
+  "$build/bench/gl_floor" >/dev/null 2>>"$out/startup-floor.log" || true
 done
 first_ms() { grep -o "$1 [0-9]* ms" "$2" | grep -o '[0-9][0-9]*' | median | sed 's/^[0-9]*$/& ms/'; }
 window_ms="$(first_ms 'first frame drawn' "$out/startup-window.log")"
 headless_ms="$(first_ms 'first headless frame done' "$out/startup-headless.log")"
 demo_ms="$(first_ms 'first headless frame done' "$out/startup-demo.log")"
 help_ms="$(median <"$out/startup-help.txt") ms"
+floor_ms="$(first_ms 'first frame drawn' "$out/startup-floor.log")"
 gl="$(grep -m1 -o 'OpenGL .*' "$out/startup-window.log" || true)"
+num() { echo "${1%% *}"; }
+pair "window start-up to the first drawn frame (Splash)" "$window_ms" \
+  "$floor_ms: \`bench/gl_floor\` (SDL2 + GLEW + GL 3.3 window, one clear and swap)" "$(num "$window_ms")" "$(num "$floor_ms")"
+pair "headless start-up to the first frame (Splash)" "$headless_ms" "$help_ms: \`skyramp --help\`" \
+  "$(num "$headless_ms")" "$(num "$help_ms")"
 row "start-up to the first drawn frame, window (Splash)" "$window_ms" "\`tools/perf.sh\` (game log)"
 row "start-up to the first frame, headless: Splash / the autoplay demo's level" "$headless_ms / $demo_ms" \
   "\`tools/perf.sh\` (game log)"
@@ -124,6 +141,23 @@ csv="$out/level_frame_bench.csv"
 row "headless level frame (physics, all components, car driving, no drawing): racing 15 / stunt 15" \
   "$(time_of "$csv" '^BM_RacingLevelFrame.*_median$') / $(time_of "$csv" '^BM_StuntLevelFrame.*_median$')" \
   "\`level_frame_bench\`"
+for family in Racing Stunt; do
+  pair "headless level frame, ${family,,} 15" "$(time_of "$csv" "^BM_${family}LevelFrame.*_median\$")" \
+    "$(time_of "$csv" "^BM_${family}LevelTwoPhysicsSteps.*_median\$"): its two physics steps alone" \
+    "$(us_of "$csv" "^BM_${family}LevelFrame.*_median\$")" "$(us_of "$csv" "^BM_${family}LevelTwoPhysicsSteps.*_median\$")"
+done
+
+run_bench menu_frame_bench
+csv="$out/menu_frame_bench.csv"
+row "headless menu frame: level selection / main screen / garage" \
+  "$(time_of "$csv" '^BM_MenuFrame_LevelSelction.*_median$') / $(time_of "$csv" '^BM_MenuFrame_Main.*_median$') / $(time_of "$csv" '^BM_MenuFrame_Garage.*_median$')" \
+  "\`menu_frame_bench\`"
+for screen in Main Garage; do
+  pair "headless frame of the $([ $screen = Main ] && echo "main screen" || echo garage)" \
+    "$(time_of "$csv" "^BM_MenuFrame_$screen.*_median\$")" \
+    "$(time_of "$csv" '^BM_MenuFrame_LevelSelction.*_median$'): the level selection's" \
+    "$(us_of "$csv" "^BM_MenuFrame_$screen.*_median\$")" "$(us_of "$csv" '^BM_MenuFrame_LevelSelction.*_median$')"
+done
 
 run_bench render_bench
 csv="$out/render_bench.csv"
@@ -134,6 +168,10 @@ frame() { time_of "$csv" "^drawnFrame/preset:$1/"; }
 items="$(field "$csv" '^drawnFrame/preset:1/' items)"
 row "drawn game frame of racing level 1 at 1280x720 (autopilot, HUD, ${items:-?} draw items): preset 1 / 3 / 5" \
   "$(fps 1) / $(fps 3) / $(fps 5) fps ($(frame 1) / $(frame 3) / $(frame 5))" "\`render_bench\`"
+quad_ms="$("$build/bench/gl_floor" --quad-frames 300 2>/dev/null | grep -o '[0-9.]* ms' | cut -d' ' -f1 || true)"
+pair "drawn frame a new player gets (saved \"Quality\" 1: preset 3), racing level 1, 1280x720" \
+  "$(frame 3) ($(fps 3) fps)" "${quad_ms:-n/a} ms: \`bench/gl_floor --quad-frames\` (one full-screen textured quad)" \
+  "$(us_of "$csv" '^drawnFrame/preset:3/')" "$(awk -v m="$quad_ms" 'BEGIN { if (m != "") print m * 1000 }')"
 
 run_bench frame_bench
 row "frame of the loop, 1000 objects updating + 200 pending deferred calls" \
@@ -174,16 +212,22 @@ done < <([ -f "$csv" ] && awk -F, '/^name,/ { s = 1; next } s { n = $1; gsub(/"/
   grep -v -E '^BM_SqliteFrame(Batched/sets:[016]|Unbatched/sets:6)$')
 
 run_bench audio_bench
-row "synthesising the game's ten sound clips at start-up" \
+row "synthesising every sound clip but the music loop, side by side (the splash waits for none: each is made when a scene first asks, the music on a thread of its own)" \
   "$(time_of "$out/audio_bench.csv" '^BM_SynthesizeSoundBank')" "\`audio_bench\`"
 
 # --- peak memory: the headless autoplay demo to the finish; the window driving a level -------
 
 note "measuring peak memory"
-/usr/bin/time -f %M -o "$out/rss-headless.txt" "$game" --headless --profile :memory: >/dev/null 2>"$out/rss-headless.log"
+/usr/bin/time -f "%e %U %S %M" -o "$out/time-headless.txt" "$game" --headless --profile :memory: >/dev/null 2>"$out/rss-headless.log"
+awk '{ print $4 }' "$out/time-headless.txt" >"$out/rss-headless.txt"
+read -r wall user sys _ <"$out/time-headless.txt"
+pair "wall time of the headless autoplay demo (a whole level)" "$wall s" "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') s: its CPU time" \
+  "$wall" "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
 /usr/bin/time -f %M -o "$out/rss-window.txt" "$game" --autoplay --profile :memory: --duration 20 \
   >/dev/null 2>"$out/rss-window.log"
 mib() { awk -v k="$(tail -1 "$1")" 'BEGIN { printf "%.0f MiB", k / 1024 }'; }
+pair "peak memory of the headless autoplay demo" "$(mib "$out/rss-headless.txt")" "32 MiB: the budget" \
+  "$(tail -1 "$out/rss-headless.txt")" 32768
 row "peak memory (max RSS): headless autoplay demo to the finish / window, 20 s of a level under autopilot" \
   "$(mib "$out/rss-headless.txt") / $(mib "$out/rss-window.txt")" "\`tools/perf.sh\`"
 
@@ -200,6 +244,10 @@ echo
 echo "| figure | value | benchmark |"
 echo "| --- | --- | --- |"
 printf '%s\n' "${rows[@]}"
+echo
+echo "| figure | game | floor in the same run | ratio |"
+echo "| --- | --- | --- | --- |"
+printf '%s\n' "${pairs[@]}"
 echo
 if [ -n "$sqlite_set" ] && [ -n "$file_set" ] && [ -n "$file_sync" ]; then
   echo "A committed PrefStore set is about $(ratio "$file_set" "$sqlite_set")x cheaper than rewriting the whole" \

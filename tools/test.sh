@@ -54,7 +54,7 @@ tsan_stage() {
   cmake --build "$dir" -j "$jobs" --target skyramp $targets
   export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tools/tsan.supp"
   printf '%s\n' $targets | xargs -P "$jobs" -I{} sh -c \
-    '"$1/tests/$2" --gtest_brief=1 >"$1/tests/$2.log" 2>&1 || { cat "$1/tests/$2.log"; echo "tsan: $2 failed"; exit 255; }' \
+    '"$1/tests/$2" --gtest_brief=1 >"$1/tests/$2.log" 2>&1 || { tail -60 "$1/tests/$2.log"; echo "tsan: $2 failed"; exit 255; }' \
     _ "$dir" {}
   "$dir/src/skyramp" --headless --profile :memory: 2>&1 | grep "autoplay demo:"
   unset TSAN_OPTIONS
@@ -73,4 +73,5 @@ fuzz_stage() {
 release_stage
 run_command_stage
 sanitizer_stage
+tsan_stage
 fuzz_stage

@@ -1,19 +1,62 @@
 #include "engine/audio/audio_clip.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace engine {
 
+namespace {
+
+void checkChannels(const std::string& name, int channels) {
+  if (channels != 1 && channels != 2)
+    throw std::invalid_argument("audio clip '" + name + "': channels must be 1 or 2, got " + std::to_string(channels));
+}
+
+}  // namespace
+
 AudioClip::AudioClip(std::string name, int channels, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {
-  if (channels_ != 1 && channels_ != 2)
-    throw std::invalid_argument("audio clip '" + name_ + "': channels must be 1 or 2, got " +
-                                std::to_string(channels_));
+    : name_(std::move(name)), channels_(channels), frames_(0), samples_(std::move(samples)) {
+  checkChannels(name_, channels_);
   if (samples_.size() % static_cast<std::size_t>(channels_) != 0)
     throw std::invalid_argument("audio clip '" + name_ + "': " + std::to_string(samples_.size()) +
                                 " samples do not fill whole stereo frames");
+  frames_ = samples_.size() / static_cast<std::size_t>(channels_);
 }
+
+AudioClip::AudioClip(std::string name, int channels, std::size_t frames,
+                     std::shared_future<std::vector<std::int16_t>> samples)
+    : name_(std::move(name)), channels_(channels), frames_(frames), pending_(std::move(samples)) {
+  checkChannels(name_, channels_);
+  if (!pending_.valid()) throw std::invalid_argument("audio clip '" + name_ + "': no samples to wait for");
+}
+
+std::shared_ptr<const AudioClip> AudioClip::deferred(std::string name, int channels, std::size_t frames,
+                                                     std::function<std::vector<std::int16_t>()> make) {
+  checkChannels(name, channels);
+  const std::size_t count = frames * static_cast<std::size_t>(channels);
+  auto fitted = [make = std::move(make), count] {
+    std::vector<std::int16_t> samples = make ? make() : std::vector<std::int16_t>{};
+    samples.resize(count, 0);
+    return samples;
+  };
+  std::shared_future<std::vector<std::int16_t>> samples;
+  try {
+    samples = std::async(std::launch::async, fitted).share();
+  } catch (const std::system_error&) {  // no thread to be had
+    std::promise<std::vector<std::int16_t>> now;
+    now.set_value(fitted());
+    samples = now.get_future().share();
+  }
+  return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), channels, frames, std::move(samples)));
+}
+
+bool AudioClip::ready() const {
+  return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const { return pending_.valid() ? pending_.get() : samples_; }
 
 std::shared_ptr<const AudioClip> AudioClip::make(std::string name, int channels,
                                                  std::vector<std::int16_t> samples) {

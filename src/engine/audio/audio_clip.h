@@ -2,8 +2,14 @@
 // A named, immutable block of PCM: int16 samples at 44100 Hz, mono or stereo (interleaved).
 // Clips are shared by shared_ptr between the sound bank and every voice playing them, so a clip
 // stays alive while anything still plays it.
+//
+// A deferred clip knows its length at once and gets its samples from another thread (a long
+// synthesis need not hold up start-up): voices count time on it as on any clip, and the mixer
+// holds one still, silent, until the samples are there.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,23 +26,34 @@ class AudioClip {
 
   static std::shared_ptr<const AudioClip> make(std::string name, int channels,
                                                std::vector<std::int16_t> samples);
+  // make runs on a thread of its own (here, if none can be had); what it returns is cut or padded
+  // with silence to frames * channels samples.
+  static std::shared_ptr<const AudioClip> deferred(std::string name, int channels, std::size_t frames,
+                                                   std::function<std::vector<std::int16_t>()> make);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
-  std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  std::size_t frames() const { return frames_; }
   float durationSeconds() const { return static_cast<float>(frames()) / kAudioSampleRate; }
-  // Interleaved samples, frames() * channels() of them.
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  // False while a deferred clip's samples are still being made; never waits.
+  bool ready() const;
+  // Interleaved samples, frames() * channels() of them; waits for a deferred clip's.
+  const std::vector<std::int16_t>& samples() const;
   // Sample of one channel; a mono clip answers the same for both channels.
   std::int16_t sample(std::size_t frame, int channel) const {
-    return samples_[frame * static_cast<std::size_t>(channels_) +
-                    static_cast<std::size_t>(channel < channels_ ? channel : 0)];
+    return samples()[frame * static_cast<std::size_t>(channels_) +
+                     static_cast<std::size_t>(channel < channels_ ? channel : 0)];
   }
 
  private:
+  AudioClip(std::string name, int channels, std::size_t frames,
+            std::shared_future<std::vector<std::int16_t>> samples);
+
   std::string name_;
   int channels_;
+  std::size_t frames_;
   std::vector<std::int16_t> samples_;
+  std::shared_future<std::vector<std::int16_t>> pending_;  // valid for a deferred clip
 };
 
 }  // namespace engine

@@ -236,13 +236,17 @@ void fadeOut(Buffer& buffer, float seconds) {
       buffer.at(frames - 1 - i, c) *= static_cast<float>(i) / static_cast<float>(n);
 }
 
-std::shared_ptr<const AudioClip> toClip(std::string name, const Buffer& buffer) {
+std::vector<std::int16_t> toPcm(const Buffer& buffer) {
   std::vector<std::int16_t> pcm(buffer.samples.size());
   for (std::size_t i = 0; i < pcm.size(); ++i) {
     const float s = std::clamp(buffer.samples[i], -1.0f, 1.0f);
     pcm[i] = static_cast<std::int16_t>(std::lrint(s * 32767.0f));
   }
-  return AudioClip::make(std::move(name), buffer.channels, std::move(pcm));
+  return pcm;
+}
+
+std::shared_ptr<const AudioClip> toClip(std::string name, const Buffer& buffer) {
+  return AudioClip::make(std::move(name), buffer.channels, toPcm(buffer));
 }
 
 }  // namespace engine::synth

@@ -119,6 +119,7 @@ void fadeIn(Buffer& buffer, float seconds);
 void fadeOut(Buffer& buffer, float seconds);
 
 // Converts to int16 (clamped to full scale) and names the result.
+std::vector<std::int16_t> toPcm(const Buffer& buffer);  // clamped to -1..1, then 16-bit
 std::shared_ptr<const AudioClip> toClip(std::string name, const Buffer& buffer);
 
 }  // namespace engine::synth

@@ -183,6 +183,10 @@ void VoiceMixer::renderBlock(Voice& voice, float* accumulator, std::size_t frame
   }
 
   const AudioClip& clip = *voice.clip;
+  if (!clip.ready()) {  // its samples are still being made: it starts where it is once they are
+    if (voice.state == State::Stopping) voice.state = State::Ended;
+    return;
+  }
   const std::size_t clipFrames = clip.frames();
   const int channels = clip.channels();
   const std::int16_t* data = clip.samples().data();

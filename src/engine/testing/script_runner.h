@@ -43,7 +43,7 @@ class ScriptRunner {
   static Args split(const std::string& line);
   // Shortest text that reads back as the same float.
   static std::string formatFloat(float value);
-  // "rect X Y W H", whole pixels: how `rect` and `ad state` print a rectangle.
+  // "rect X Y W H", whole pixels: how `rect` and the commands built on it print a rectangle.
   static std::string rectText(const Rect& r);
 
  private:

@@ -15,6 +15,21 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255
 // Sprites are made at scene build time; a few megapixels is far beyond any UI picture.
 constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 
+std::vector<std::uint8_t> paint(int width, int height, const std::function<Color(int x, int y)>& pixel) {
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Color c = pixel(x, y);
+      rgba.insert(rgba.end(), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
+    }
+  return rgba;
+}
+
+bool drawable(int width, int height, bool hasPainter) {
+  return width > 0 && height > 0 && static_cast<long long>(width) * height <= kMaxPixels && hasPainter;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint8_t> rgba, SpriteBorder border)
@@ -38,18 +53,28 @@ SpriteRef Sprite::create(std::string name, int width, int height, std::vector<st
   return SpriteRef(new Sprite(std::move(name), width, height, std::move(rgba), border));
 }
 
+
 SpriteRef Sprite::draw(std::string name, int width, int height, const std::function<Color(int x, int y)>& pixel,
                        SpriteBorder border) {
-  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels || !pixel)
-    return create(std::move(name), width, height, {}, border);
-  std::vector<std::uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const Color c = pixel(x, y);
-      rgba.insert(rgba.end(), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
-    }
-  return create(std::move(name), width, height, std::move(rgba), border);
+  if (!drawable(width, height, static_cast<bool>(pixel))) return create(std::move(name), width, height, {}, border);
+  return create(std::move(name), width, height, paint(width, height, pixel), border);
+}
+
+SpriteRef Sprite::drawWhenUsed(std::string name, int width, int height, std::function<Color(int x, int y)> pixel,
+                               SpriteBorder border) {
+  if (!drawable(width, height, static_cast<bool>(pixel))) return create(std::move(name), width, height, {}, border);
+  auto sprite = SpriteRef(new Sprite(std::move(name), width, height, {}, border));
+  sprite->painter_ = std::move(pixel);
+  return sprite;
+}
+
+const std::vector<std::uint8_t>& Sprite::pixels() const {
+  std::call_once(painted_, [this] {
+    if (!painter_) return;
+    pixels_ = paint(width_, height_, painter_);
+    painter_ = nullptr;  // what it held goes with it
+  });
+  return pixels_;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,16 @@ class Sprite {
   // Drawn in code: pixel(x, y) gives each pixel's colour, x rightwards, y downwards from the top row.
   static SpriteRef draw(std::string name, int width, int height, const std::function<Color(int x, int y)>& pixel,
                         SpriteBorder border = {});
+  // The same, drawn when its pixels are first asked for (a drawing backend asks, a headless run
+  // never does): a large picture costs nothing until it is shown. pixel is kept until then, so
+  // it must own what it uses.
+  static SpriteRef drawWhenUsed(std::string name, int width, int height, std::function<Color(int x, int y)> pixel,
+                                SpriteBorder border = {});
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const;
   const SpriteBorder& border() const { return border_; }
   float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
 
@@ -44,7 +50,10 @@ class Sprite {
   std::string name_;
   int width_;
   int height_;
-  std::vector<std::uint8_t> pixels_;
+  // Painted at most once, on first use, when the sprite was made with a painter to run later.
+  mutable std::once_flag painted_;
+  mutable std::function<Color(int x, int y)> painter_;
+  mutable std::vector<std::uint8_t> pixels_;
   SpriteBorder border_;
 };
 

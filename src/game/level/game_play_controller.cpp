@@ -13,6 +13,7 @@
 #include "game/navigation/scene_names.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
+#include "game/profile/saturating_add.h"
 #include "platform/services/services.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -141,7 +142,8 @@ void GamePlayController::Update() {
       playOnce(scoreCountSound);
       setLabel(coinsText, std::to_string(coinsCounter));
       // The total rolls up from what the player had before this payout.
-      setLabel(totalCoinsShow, std::to_string(coinsRollBase_.value_or(earn) + coinsCounter));
+      setLabel(totalCoinsShow,
+               std::to_string(profile::saturatingAdd(coinsRollBase_.value_or(earn), coinsCounter)));
     }
   }
   if (!playercars) {

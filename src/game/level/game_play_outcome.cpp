@@ -17,6 +17,7 @@
 #include "game/level/playercontroller.h"
 #include "game/level/star_rating.h"
 #include "game/navigation/loading_script.h"
+#include "game/profile/best_results.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
 #include "game/social/gpg_manager.h"
@@ -108,6 +109,8 @@ void GamePlayController::CompletePanelDelay() {
   // 1. the next level of the played family opens
   const int unlocked = prefs.getInt(familyKeys.unlock);
   if (level == unlocked && unlocked <= 13) prefs.setInt(familyKeys.unlock, unlocked + 1);
+  // the level's best result, saved with the payout
+  profile::recordFinish(prefs, family, level, timer, rating);
   // 2, 3, 4
   setShown(car, false);
   isScoreRound = true;

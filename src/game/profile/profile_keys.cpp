@@ -27,6 +27,8 @@ constexpr std::array<LevelFamilyKeys, 2> kFamilyKeys{{
     {kSelectedLevel1, kUnlock1, kContainerPos1},
 }};
 
+constexpr std::array<std::string_view, 2> kFamilyWords{"Racing", "Stunt"};
+
 const StatWords& words(Stat stat) { return kStatWords[static_cast<std::size_t>(stat)]; }
 
 std::string withIndex(std::string_view word, int index) { return std::string(word) + std::to_string(index); }
@@ -41,6 +43,13 @@ std::string statCount(Stat stat, int v) { return withIndex(words(stat).count, v)
 std::string statText(Stat stat, int v) { return withIndex(words(stat).text, v); }
 std::string statFillBar(Stat stat, int v) { return withIndex(words(stat).fillBar, v); }
 std::string statLevel(Stat stat, int v) { return withIndex(words(stat).level, v); }
+
+std::string bestTime(LevelFamily family, int level) {
+  return withIndex("BestTime" + std::string(kFamilyWords[static_cast<std::size_t>(family)]), level);
+}
+std::string bestStars(LevelFamily family, int level) {
+  return withIndex("BestStars" + std::string(kFamilyWords[static_cast<std::size_t>(family)]), level);
+}
 
 std::string carColor(int v) { return withIndex("CarColor", v); }
 std::string unlockVehical(int n) { return withIndex("UnlockVehical", n); }

@@ -70,6 +70,12 @@ struct LevelFamilyKeys {
 };
 const LevelFamilyKeys& levelFamilyKeys(LevelFamily family);
 
+// A finished level's best result, by family and level index i (0..14): "BestTime" + family word +
+// i, a float of seconds (the fastest finish), and "BestStars" + family word + i, an int 1..3 (the
+// most stars). The family words are "Racing" and "Stunt".
+std::string bestTime(LevelFamily family, int level);
+std::string bestStars(LevelFamily family, int level);
+
 // The four upgradable stats and the six keys each one has per vehicle.
 enum class Stat { Speed, Nitro, Accel, Steering };
 inline constexpr std::array<Stat, 4> kStats{Stat::Speed, Stat::Nitro, Stat::Accel, Stat::Steering};

@@ -191,7 +191,8 @@ SpriteRef landscape(const Landscape& l) {
   const Vec2 back{-std::cos(a) * 82, -std::sin(a) * 82};
   const Placed flame{platform::sprites::nitroFlame(), car.centre + back + Vec2{0, 12}, 60, l.carDegrees - 90};
   const Placed gift{platform::sprites::gift(), {kGridWidth * 0.78f, horizonY + 52}, 64};
-  return engine::Sprite::draw(l.name, kSceneWidth, kSceneHeight, [&](int x, int y) {
+  // Painted when first shown: the lambda owns copies of everything it reads.
+  return engine::Sprite::drawWhenUsed(l.name, kSceneWidth, kSceneHeight, [l, horizonY, car, shadow, flame, gift](int x, int y) {
     const Vec2 p{(static_cast<float>(x) + 0.5f) / kScale, (static_cast<float>(y) + 0.5f) / kScale};
     Color c = p.y < horizonY ? skyAt(l, p, horizonY) : groundAt(l, p, horizonY);
     if (p.y < horizonY + 1) c = landmarkAt(l, p, horizonY, c);

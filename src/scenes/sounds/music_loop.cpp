@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/synth.h"
 #include "scenes/sounds/instruments.h"
 #include "scenes/sounds/sound_recipes.h"
@@ -67,9 +68,7 @@ Buffer arpNote(int midi) {
                             5000.0f);
 }
 
-}  // namespace
-
-ClipPtr makeMusicLoop() {
+Buffer mixMusicLoop() {
   // Every part is mixed with wrap, so tails at the end (pad release, echoes) sound at the start and
   // the loop has no seam.
   constexpr bool kWrap = true;
@@ -116,7 +115,16 @@ ClipPtr makeMusicLoop() {
   synth::echo(arp, 0.75f * kBeat, 0.3f, 0.4f, kWrap);
   synth::mixInto(out, arp, 0, 1.0f, 0.3f, kWrap);
   synth::normalize(out, 0.7f);
-  return synth::toClip("music", out);
+  return out;
+}
+
+}  // namespace
+
+// The longest synthesis of all (its float buffers are most of the start-up's memory too): it is
+// made on its own thread while the game starts, its length known at once.
+ClipPtr makeMusicLoop() {
+  return engine::AudioClip::deferred("music", 2, synth::framesFor(kBars * kBar),
+                                     [] { return synth::toPcm(mixMusicLoop()); });
 }
 
 }  // namespace scenes

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
+#include <mutex>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -25,6 +27,33 @@ constexpr SoundRecipe kRecipes[] = {
 
 std::span<const SoundRecipe> soundRecipes() { return kRecipes; }
 
+namespace {
+
+// The shared bank's clips, one slot per recipe, each made on first ask.
+class LazyClips {
+ public:
+  ClipPtr get(std::string_view name) {
+    const std::span<const SoundRecipe> recipes = soundRecipes();
+    const auto found = std::find_if(recipes.begin(), recipes.end(), [name](const SoundRecipe& r) { return r.name == name; });
+    if (found == recipes.end()) return nullptr;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ClipPtr& slot = clips_[static_cast<std::size_t>(found - recipes.begin())];
+    if (!slot) slot = found->make();
+    return slot;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::array<ClipPtr, std::size(kRecipes)> clips_;
+};
+
+LazyClips& lazyClips() {
+  static LazyClips clips;
+  return clips;
+}
+
+}  // namespace
+
 SoundBank SoundBank::synthesize() {
   const auto start = std::chrono::steady_clock::now();
   // Recipes share nothing, so each gets its own thread (or runs here if none can be had); the longest
@@ -44,6 +73,11 @@ SoundBank SoundBank::synthesize() {
 }
 
 ClipPtr SoundBank::clip(std::string_view name) const {
+  if (lazy_) {
+    if (ClipPtr made = lazyClips().get(name)) return made;
+    engine::log::error(fmt::format("sounds: no clip named '{}'", name));
+    return nullptr;
+  }
   const auto found =
       std::find_if(clips_.begin(), clips_.end(), [name](const ClipPtr& c) { return c->name() == name; });
   if (found != clips_.end()) return *found;
@@ -52,11 +86,18 @@ ClipPtr SoundBank::clip(std::string_view name) const {
 }
 
 bool SoundBank::contains(std::string_view name) const {
+  if (lazy_)
+    return std::any_of(kRecipes, std::end(kRecipes), [name](const SoundRecipe& r) { return r.name == name; });
   return std::any_of(clips_.begin(), clips_.end(), [name](const ClipPtr& c) { return c->name() == name; });
 }
 
+
 const SoundBank& SoundBank::shared() {
-  static const SoundBank bank = synthesize();
+  static const SoundBank bank = [] {
+    SoundBank lazy;
+    lazy.lazy_ = true;
+    return lazy;
+  }();
   return bank;
 }
 

@@ -24,20 +24,22 @@ class SoundBank {
  public:
   // Runs every recipe (side by side on worker threads) and logs how long it took.
   static SoundBank synthesize();
-  // The process's one bank, synthesised on first use; clips are immutable and shared by every
-  // scene (and every test world), so this is paid once.
+  // The process's one bank; clips are immutable and shared by every scene (and every test
+  // world), so each is paid once. Each clip is synthesised when first asked for: the splash,
+  // which only plays the music, waits for none of the others.
   static const SoundBank& shared();
 
   // Null, with an error line, for a name the bank does not hold.
   ClipPtr clip(std::string_view name) const;
   bool contains(std::string_view name) const;
-  // In recipe order.
+  // In recipe order; empty for the shared bank, which holds none until asked.
   const std::vector<ClipPtr>& clips() const { return clips_; }
   double synthesisMilliseconds() const { return milliseconds_; }
 
  private:
   std::vector<ClipPtr> clips_;
   double milliseconds_ = 0.0;
+  bool lazy_ = false;  // the shared bank: clips made on first ask
 };
 
 }  // namespace scenes

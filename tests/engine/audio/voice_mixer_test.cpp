@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/test_clips.h"
 #include "engine/core/log.h"
 
@@ -79,6 +81,39 @@ TEST(VoiceMixer, OneShotEndsAtTheClipEndAndLoopWraps) {
   const auto ended = mixer.reap();
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].id, once);
+}
+
+// A clip whose samples are still being made has its length at once, so time counted on it
+// (headless runs) is the same as on any clip; the mixer holds such a voice still and silent,
+// and plays it from where it was once the samples are there.
+TEST(VoiceMixer, ADeferredClipCountsTimeAtOnceAndSoundsOnceItsSamplesAreThere) {
+  std::promise<void> go;
+  std::shared_future<void> released = go.get_future().share();
+  const auto clip = engine::AudioClip::deferred("later", 1, 300, [released] {
+    released.wait();
+    std::vector<std::int16_t> ramp(300);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i);
+    return ramp;
+  });
+  EXPECT_EQ(clip->frames(), 300u);
+  EXPECT_FALSE(clip->ready());
+
+  VoiceMixer counting;  // as the headless device does: time alone
+  const auto counted = counting.play(clip, VoiceParams{});
+  counting.advance(200.0 / engine::kAudioSampleRate);
+  EXPECT_TRUE(counting.isPlaying(counted));
+  counting.advance(200.0 / engine::kAudioSampleRate);
+  EXPECT_FALSE(counting.isPlaying(counted));
+
+  VoiceMixer mixer;
+  const auto voice = mixer.play(clip, VoiceParams{});
+  EXPECT_EQ(maxAbs(mixFrames(mixer, 100)), 0);
+  go.set_value();
+  clip->samples();  // waits for them
+  EXPECT_TRUE(clip->ready());
+  const auto out = mixFrames(mixer, 100);
+  EXPECT_EQ(out[2 * 10], 10);  // from the start: nothing was skipped while it waited
+  EXPECT_TRUE(mixer.isPlaying(voice));
 }
 
 TEST(VoiceMixer, PauseFadesOutHoldsThePositionAndResumes) {

@@ -48,5 +48,26 @@ TEST(Sprite, DrawnInCodeAndRefusedWhenThePixelsDoNotFit) {
   EXPECT_TRUE(sink.contains("sprite 'short'"));
 }
 
+// A sprite painted when used knows its size at once, paints once on the first ask, and gives
+// the same pixels an eager one does.
+TEST(Sprite, DrawnWhenUsedPaintsOnceOnTheFirstAskAlike) {
+  int calls = 0;
+  const auto pixel = [](int x, int y) { return Color{x == 0 ? 1.0f : 0.0f, 0, 0, y == 0 ? 1.0f : 0.5f}; };
+  const SpriteRef lazy = Sprite::drawWhenUsed("dot", 2, 2, [&calls, pixel](int x, int y) {
+    ++calls;
+    return pixel(x, y);
+  });
+  ASSERT_NE(lazy, nullptr);
+  EXPECT_EQ(lazy->width(), 2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(lazy->pixels(), Sprite::draw("dot", 2, 2, pixel)->pixels());
+  lazy->pixels();
+  EXPECT_EQ(calls, 4);
+
+  engine::log::CaptureSink sink;
+  EXPECT_EQ(Sprite::drawWhenUsed("empty", 0, 4, pixel), nullptr);
+  EXPECT_EQ(sink.errorCount(), 1);
+}
+
 }  // namespace
 }  // namespace ui_test

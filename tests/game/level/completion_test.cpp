@@ -223,3 +223,33 @@ TEST(Completion, TotalsAtTheLimitSaturate) {
 }
 
 }  // namespace
+
+// Each finish keeps the level's best result: the fastest time and the most stars, whichever run
+// brought them, under the family's own keys; a shortcut under ten seconds is no result.
+TEST(Completion, TheBestTimeAndTheMostStarsAreKeptPerLevel) {
+  struct Case {
+    const char* scene;
+    keys::LevelFamily family;
+    float first, second;
+    float bestSeconds;
+    int bestStars;
+  };
+  const auto racing = keys::LevelFamily::Racing;
+  const auto stunt = keys::LevelFamily::Stunt;
+  for (const Case c : {Case{"LevelsScene", racing, 70, 30, 30, 3}, Case{"LevelsScene", racing, 30, 70, 30, 3},
+                       Case{"ImpossibleStunts", stunt, 95, 60, 60, 2}, Case{"ImpossibleStunts", stunt, 60, 8, 60, 2}}) {
+    LevelGame g;
+    for (const float seconds : {c.first, c.second}) {
+      g.open(c.scene, 3);
+      g.finishAndOpenClaim(seconds);
+      g.claimAndComplete();
+    }
+    const engine::PrefStore& prefs = g.h.prefs();
+    const std::string when = std::to_string(c.first) + " then " + std::to_string(c.second);
+    EXPECT_FLOAT_EQ(prefs.getFloat(keys::bestTime(c.family, 3)), c.bestSeconds) << when;
+    EXPECT_EQ(prefs.getInt(keys::bestStars(c.family, 3)), c.bestStars) << when;
+    const auto other = c.family == racing ? stunt : racing;
+    EXPECT_FALSE(prefs.hasKey(keys::bestTime(other, 3))) << when;
+    EXPECT_FALSE(prefs.hasKey(keys::bestStars(c.family, 2))) << when;
+  }
+}

@@ -25,7 +25,7 @@ TEST(LevelSkiesTest, EveryCandidateFitsItsLevel) {
       EXPECT_EQ(skies.back()->name, "Studio") << file << ": the controller never picks the last";
       for (size_t k = 0; k + 1 < skies.size(); ++k) {
         const engine::Environment& env = skies[k]->environment;
-        EXPECT_EQ(luminance(env.sky.zenith) < 0.12f, night) << file << ": " << skies[k]->name;
+        EXPECT_EQ(luminance(env.sky.horizon) < 0.25f, night) << file << ": " << skies[k]->name;
         EXPECT_EQ(env.sun.intensity < 0.8f, night) << file << ": " << skies[k]->name;
         EXPECT_GE(env.fog.start, 120.0f) << file;
         EXPECT_GE(env.fog.end, 800.0f) << file;
