@@ -3,7 +3,8 @@
 # pick (Debug, Release, RelWithDebInfo, MinSizeRel and none), each in build/matrix/COMPILER-TYPE,
 # and prints one line per combination. Not part of tools/test.sh: ten full builds take a while.
 #   bash tools/build_matrix.sh [gcc|clang ...]      MATRIX_TYPES="Release MinSizeRel" limits the types
-# MATRIX_JOBS sets the parallel jobs (default: all cores).
+# MATRIX_JOBS sets the parallel jobs (default: all cores). A build that passes is deleted (the ten
+# take some 15 GB; ccache keeps a rerun quick) unless MATRIX_KEEP=1.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 compilers=("$@")
@@ -26,6 +27,7 @@ for compiler in "${compilers[@]}"; do
          -DCMAKE_CXX_COMPILER="${cxx[$compiler]}" -DSKYRAMP_WERROR=ON "${launcher[@]}" >"$log" 2>&1 &&
        cmake --build "$dir" -j "${MATRIX_JOBS:-$(nproc)}" -- -k 0 >>"$log" 2>&1; then
       echo "matrix: $compiler $type: ok"
+      [ "${MATRIX_KEEP:-0}" = 1 ] || rm -rf "$dir"
     else
       echo "matrix: $compiler $type: FAILED (see $log)"
       grep -E "(error|warning):" "$log" | sort | uniq -c | head -n 40

@@ -61,7 +61,7 @@ struct Outcome {
 
 class Session {
  public:
-  Session(Map map, int index) : map_(map), harness_(scenes::gameScenes()) {
+  Session(Map map, int index) : harness_(scenes::gameScenes()) {
     namespace keys = game::profile;
     // The main screen writes the first-run stats the level reads.
     EXPECT_TRUE(harness_.load("Main"));
@@ -155,7 +155,6 @@ class Session {
   }
 
   static constexpr int kFinger = 4100;
-  Map map_;
   engine::Harness harness_;
   Hands held_;
 };
