@@ -13,7 +13,9 @@
 #include "engine/ui/text.h"
 #include "game/navigation/fill_bar.h"
 #include "game/navigation/navigation_ads.h"
+#include "game/level/finish_time_text.h"
 #include "game/navigation/scene_names.h"
+#include "game/profile/best_results.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -75,8 +77,8 @@ void levelselection::Start() {
   if (engine::SceneObject* l = loading.get(); l != nullptr && pictures > 0)
     if (auto* image = l->getComponent<engine::Image>()) image->setSprite(loadingSprite[static_cast<size_t>(k)]);
   // 8: the family
-  const keys::LevelFamilyKeys& family =
-      keys::levelFamilyKeys(stuntFamily() ? keys::LevelFamily::Stunt : keys::LevelFamily::Racing);
+  const keys::LevelFamily played = stuntFamily() ? keys::LevelFamily::Stunt : keys::LevelFamily::Racing;
+  const keys::LevelFamilyKeys& family = keys::levelFamilyKeys(played);
   prefs.setInt(family.selectedLevel, selectedLevel);
   if (engine::RectTransform* strip = container.get()) strip->setAnchoredPosition({prefs.getFloat(family.containerPos), 0});
   constexpr size_t kButtons = keys::kLevelCount;
@@ -84,6 +86,7 @@ void levelselection::Start() {
     engine::log::error("levelselection: " + std::to_string(levels.size()) + " level buttons and " +
                        std::to_string(locked.size()) + " lock overlays, needs 15 of each");
   showLocks(prefs.getInt(family.unlock));
+  showBestResults(played);
   // 9
   invoke("Tutstats", kTutorialDelay, [this] { Tutstats(); });
 }
@@ -96,6 +99,20 @@ void levelselection::showLocks(int unlocked) {
     if (engine::SceneObject* lock = entry(locked, i)) lock->setActive(!open);
     if (engine::SceneObject* level = entry(levels, i))
       if (auto* button = level->getComponent<engine::Button>()) button->setInteractable(open);
+  }
+}
+
+void levelselection::showBestResults(keys::LevelFamily family) {
+  const engine::PrefStore& prefs = platform::prefs(*this);
+  for (int i = 0; i < static_cast<int>(cardResults.size()); ++i) {
+    const CardResult& card = cardResults[static_cast<size_t>(i)];
+    const auto best = keys::bestResult(prefs, family, i);
+    nav::setShown(card.panel, best.has_value());
+    if (!best) continue;
+    nav::setText(card.time, finishTimeText(best->seconds));
+    for (int s = 0; s < static_cast<int>(card.stars.size()); ++s)
+      if (engine::Image* star = card.stars[static_cast<size_t>(s)].get())
+        star->setSprite(s < best->stars ? earnedStar : missingStar);
   }
 }
 

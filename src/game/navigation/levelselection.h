@@ -6,6 +6,9 @@
 // the level scene 3 seconds of game time later; the unlock-all button opens every level of both
 // families for good. Shows the saved totals and moves the tutorial from step 5 to 6.
 //
+// A finished level's card shows its best result (best_results.h): its stars and its best time
+// in the complete panel's format; an unfinished level's card shows neither.
+//
 // selectedLevel is how a level scene's "Next" hands its advance over: every start of a level
 // selection copies it into the family's selected-level key, whichever family wrote it.
 #include <array>
@@ -15,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/sprite.h"
+#include "game/profile/profile_keys.h"
 
 namespace engine {
 class Button;
@@ -40,6 +44,16 @@ class levelselection : public engine::Component {
   engine::Handle<engine::Image> Tutstates;                      // the tutorial hint of this screen
   engine::Handle<engine::Button> UnloackLevelButton;            // unlock all
 
+  // The best result on each card, by level index: a text for the time and three star pictures
+  // (earned ones shown in full, the rest as empty slots). Missing entries are skipped.
+  struct CardResult {
+    engine::Handle<engine::SceneObject> panel;  // shown for a finished level only
+    engine::Handle<engine::Text> time;
+    std::array<engine::Handle<engine::Image>, 3> stars;
+  };
+  std::vector<CardResult> cardResults;
+  engine::SpriteRef earnedStar, missingStar;
+
   // A level button, with its level index.
   void levelClick(int number);
   void UnlockLevels();
@@ -58,6 +72,7 @@ class levelselection : public engine::Component {
   bool stuntFamily() const;
   // Levels 0..unlocked open, the rest locked: always the 15 entries, whatever the lists hold.
   void showLocks(int unlocked);
+  void showBestResults(profile::LevelFamily family);
 };
 
 }  // namespace game

@@ -12,6 +12,9 @@
 #include "game/navigation/levelselection.h"
 #include "game/profile/profile_keys.h"
 #include "platform/sprites/sprite_library.h"
+#include "scenes/data/assets_folder.h"
+#include "scenes/data/level_library.h"
+#include "scenes/data/level_loader.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
 #include "scenes/ui_kit/safe_area.h"
@@ -30,9 +33,18 @@ struct FamilyLook {
   const char* title;
   Color rim;
   size_t picture;  // of art::loadingPictures()
+  LevelFamily family;
 };
-const FamilyLook kRacing{"RACING LEVELS", kit::kBlue, 0};
-const FamilyLook kStunt{"STUNT LEVELS", kit::kOrange, 1};
+const FamilyLook kRacing{"RACING LEVELS", kit::kBlue, 0, LevelFamily::Racing};
+const FamilyLook kStunt{"STUNT LEVELS", kit::kOrange, 1, LevelFamily::Stunt};
+
+// The level's own name, as the start-up check read it; empty when the run has no such check.
+std::string levelName(const engine::World& w, LevelFamily family, int i) {
+  const data::LevelLibrary* library = w.service<data::LevelLibrary>();
+  if (library == nullptr) return {};
+  const auto level = library->find(data::assetsFolder() / "levels" / data::levelFileName(family, i));
+  return level ? level->data.name : std::string();
+}
 
 // The strip: three cards in view. Its scroll positions are saved by the level scenes (about
 // 404 units a level, the last three sharing the end position -4871.283), so the pitch and the
@@ -43,8 +55,30 @@ constexpr float kPitch = 404;
 constexpr float kLead = 30;
 constexpr float kContentLength = 4871.283f + kViewport.x;
 
-engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook& look,
-                          std::vector<engine::Handle<engine::SceneObject>>& locks) {
+// A finished level's stars and best time, right of the level number; levelselection shows it
+// for a finished level and fills it in.
+game::levelselection::CardResult bestResultPanel(engine::SceneObject& card, const std::string& n) {
+  game::levelselection::CardResult result;
+  engine::SceneObject& panel =
+      ui::makeRect(card, "levels" + n + "Result", Layout::at({1, 1}, {180, 148}, {-12, -204})).gameObject();
+  engine::SceneObject& stars = ui::makeRect(panel, "levels" + n + "Stars", Layout::at({0.5f, 1}, {180, 48})).gameObject();
+  for (size_t s = 0; s < result.stars.size(); ++s) {
+    const float x = (static_cast<float>(s) - 1) * 58;
+    result.stars[s] = kit::picture(stars, "levels" + n + "Star" + std::to_string(s), Layout::centered({48, 48}, {x, 0}),
+                                   platform::sprites::starEmpty())
+                          .handle<engine::Image>();
+  }
+  kit::label(panel, "levels" + n + "BestCaption", Layout::at({0.5f, 1}, {180, 26}, {0, -56}), "BEST TIME", 20,
+             kit::kSoft);
+  result.time = kit::label(panel, "levels" + n + "Best", Layout::at({0.5f, 1}, {180, 48}, {0, -84}), "", 36, kit::kGold)
+                    .handle<engine::Text>();
+  result.panel = panel.handle();
+  panel.setActive(false);
+  return result;
+}
+
+engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook& look, const std::string& name,
+                          game::levelselection& selection) {
   const std::string n = std::to_string(i);
   ui::ButtonStyle style;
   style.color = look.rim;
@@ -60,15 +94,17 @@ engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook&
   engine::SceneObject& in = inner.gameObject();
   kit::picture(in, "levelPicture" + n, Layout::at({0.5f, 1}, {336, 150}, {0, -6}),
                  art::loadingPictures()[look.picture], Color::white(), false);
-  kit::label(in, "levelCaption" + n, Layout::at({0.5f, 1}, {300, 40}, {0, -164}), "LEVEL", 30, kit::kSoft);
-  kit::label(in, "levels" + n + "Number", Layout::at({0.5f, 0}, {300, 140}, {0, 14}), std::to_string(i + 1), 116,
+  kit::label(in, "levels" + n + "Name", Layout::at({0.5f, 1}, {330, 40}, {0, -160}), name, 28, Color::white());
+  kit::label(in, "levelCaption" + n, Layout::at({0, 1}, {150, 30}, {14, -206}), "LEVEL", 24, kit::kSoft);
+  kit::label(in, "levels" + n + "Number", Layout::at({0, 1}, {150, 104}, {14, -238}), std::to_string(i + 1), 84,
                Color::white());
+  selection.cardResults.push_back(bestResultPanel(in, n));
 
   engine::Image& lock = kit::plate(o, "locked" + n, Layout::fill(6), Color{0.01f, 0.02f, 0.06f, 0.86f}, 25);
   kit::picture(lock.gameObject(), "lockedIcon" + n, Layout::centered({130, 130}, {0, 30}), platform::sprites::padlock());
   kit::label(lock.gameObject(), "lockedCaption" + n, Layout::at({0.5f, 0}, {300, 40}, {0, 56}), "LOCKED", 30,
                kit::kSoft);
-  locks.push_back(lock.gameObject().handle());
+  selection.locked.push_back(lock.gameObject().handle());
   return b;
 }
 
@@ -102,7 +138,7 @@ void buildLevelSelection(engine::World& w, const FamilyLook& look) {
   auto& screenObject = w.createObject("levelselection");
   auto& selection = screenObject.addComponent<game::levelselection>();
   for (int i = 0; i < game::profile::kLevelCount; ++i) {
-    engine::Button& card = levelCard(content.gameObject(), i, look, selection.locked);
+    engine::Button& card = levelCard(content.gameObject(), i, look, levelName(w, look.family, i), selection);
     selection.levels.push_back(card.gameObject().handle());
     buttons.push_back(&card);
   }
@@ -121,6 +157,8 @@ void buildLevelSelection(engine::World& w, const FamilyLook& look) {
   selection.container = content.handle<engine::RectTransform>();
   selection.Tutstates = hint.handle<engine::Image>();
   selection.UnloackLevelButton = unlockAll.handle<engine::Button>();
+  selection.earnedStar = platform::sprites::star();
+  selection.missingStar = platform::sprites::starEmpty();
 
   using Selection = game::levelselection;
   std::vector<ButtonAction<Selection>> actions{{"Back", [](Selection& s) { s.backBtn(); }},

@@ -15,10 +15,13 @@
 #include "engine/testing/harness.h"
 #include "game/free_mode/free_mode_controller.h"
 #include "game/level/game_play_controller.h"
+#include "game/profile/best_results.h"
 #include "game/profile/profile_keys.h"
 #include "layout_check.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "platform/overlays/ad_networks.h"
+#include "scenes/data/assets_check.h"
+#include "scenes/data/assets_folder.h"
 #include "scenes/game_scenes.h"
 #include "support/menu_player.h"
 
@@ -34,7 +37,9 @@ constexpr Size kSizes[] = {{800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}, 
 
 class Audit {
  public:
-  explicit Audit(Size size) : size_(size), h_(scenes::gameScenes(), options(size)), player_(h_) {}
+  explicit Audit(Size size) : size_(size), h_(scenes::gameScenes(), options(size)), player_(h_) {
+    h_.world().setService(checkedLevels());  // the level cards show the levels' names
+  }
 
   engine::Harness& h() { return h_; }
   menu_player::Player& player() { return player_; }
@@ -72,6 +77,10 @@ class Audit {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  static std::shared_ptr<scenes::data::LevelLibrary> checkedLevels() {
+    static const auto levels = scenes::data::checkAssets(scenes::data::assetsFolder()).levels;
+    return levels;
+  }
   static engine::RuntimeOptions options(Size size) {
     engine::RuntimeOptions o = engine::Harness::headlessInMemory();
     o.width = size.width;
@@ -92,6 +101,11 @@ void experiencedPlayer(engine::PrefStore& p) {
   p.setInt(keys::kTotalStars, 30);
   p.setInt(keys::kUnlock, 14);
   p.setInt(keys::kUnlock1, 14);
+  // Finished levels show their best results on their cards, the longest time among them.
+  for (const keys::LevelFamily family : {keys::LevelFamily::Racing, keys::LevelFamily::Stunt}) {
+    keys::recordFinish(p, family, 0, 5999, 1);
+    keys::recordFinish(p, family, 1, 42, 3);
+  }
 }
 
 // Every ad request fills, so each screen shows all the ads it asks for.
