@@ -16,15 +16,16 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-// The card's picture frame: 336x150 pixels, a sky band over the ground the track is drawn on.
+// The card's picture frame (336x150 units on the card): a sky band over the ground the track
+// is drawn on.
 constexpr float kWidth = 224;
-constexpr int kPixelsPer100 = 150;
+constexpr int kPixelsPer100 = 110;  // drawn a little under the card's size: cheaper, still sharp
 constexpr float kSkyBottom = 26;
 constexpr Vec2 kMapMin{14, 34};
 constexpr Vec2 kMapMax{kWidth - 14, 92};
 constexpr float kRoadRadius = 2.4f;
 constexpr float kRimWidth = 1.4f;
-constexpr size_t kMaxPointsPerRun = 48;  // enough for the shape; keeps drawing cheap
+constexpr size_t kMaxPointsPerRun = 24;  // enough for the shape; each point costs every pixel
 constexpr float kAsphalt = 0.34f;        // the asphalt picture's grey, which the road tint multiplies
 
 Color color(engine::Rgba c, float alpha = 1) { return {c.r, c.g, c.b, alpha}; }

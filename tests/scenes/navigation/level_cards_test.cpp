@@ -1,6 +1,5 @@
 // The level cards of both selections: each card names its level and shows a picture of it, and
-// a finished level's card
-// shows its best stars and time from the family's own saved results.
+// a finished level's card shows its best stars and time from the family's own saved results.
 #include <gtest/gtest.h>
 
 #include <memory>
