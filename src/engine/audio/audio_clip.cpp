@@ -25,38 +25,42 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<std::int16_t> s
   frames_ = samples_.size() / static_cast<std::size_t>(channels_);
 }
 
-AudioClip::AudioClip(std::string name, int channels, std::size_t frames,
-                     std::shared_future<std::vector<std::int16_t>> samples)
-    : name_(std::move(name)), channels_(channels), frames_(frames), pending_(std::move(samples)) {
+AudioClip::AudioClip(std::string name, int channels, std::size_t frames, Maker make)
+    : name_(std::move(name)), channels_(channels), frames_(frames), make_(std::move(make)) {
   checkChannels(name_, channels_);
-  if (!pending_.valid()) throw std::invalid_argument("audio clip '" + name_ + "': no samples to wait for");
+  if (!make_) throw std::invalid_argument("audio clip '" + name_ + "': no samples to wait for");
 }
 
 std::shared_ptr<const AudioClip> AudioClip::deferred(std::string name, int channels, std::size_t frames,
                                                      std::function<std::vector<std::int16_t>()> make) {
   checkChannels(name, channels);
   const std::size_t count = frames * static_cast<std::size_t>(channels);
-  auto fitted = [make = std::move(make), count] {
+  Maker fitted = [make = std::move(make), count] {
     std::vector<std::int16_t> samples = make ? make() : std::vector<std::int16_t>{};
     samples.resize(count, 0);
     return samples;
   };
-  std::shared_future<std::vector<std::int16_t>> samples;
-  try {
-    samples = std::async(std::launch::async, fitted).share();
-  } catch (const std::system_error&) {  // no thread to be had
-    std::promise<std::vector<std::int16_t>> now;
-    now.set_value(fitted());
-    samples = now.get_future().share();
-  }
-  return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), channels, frames, std::move(samples)));
+  return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), channels, frames, std::move(fitted)));
+}
+
+const std::shared_future<std::vector<std::int16_t>>& AudioClip::pending() const {
+  std::call_once(started_, [this] {
+    try {
+      pending_ = std::async(std::launch::async, make_).share();
+    } catch (const std::system_error&) {  // no thread to be had
+      std::promise<std::vector<std::int16_t>> now;
+      now.set_value(make_());
+      pending_ = now.get_future().share();
+    }
+  });
+  return pending_;
 }
 
 bool AudioClip::ready() const {
-  return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return !make_ || pending().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-const std::vector<std::int16_t>& AudioClip::samples() const { return pending_.valid() ? pending_.get() : samples_; }
+const std::vector<std::int16_t>& AudioClip::samples() const { return make_ ? pending().get() : samples_; }
 
 std::shared_ptr<const AudioClip> AudioClip::make(std::string name, int channels,
                                                  std::vector<std::int16_t> samples) {

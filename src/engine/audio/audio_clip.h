@@ -5,12 +5,14 @@
 //
 // A deferred clip knows its length at once and gets its samples from another thread (a long
 // synthesis need not hold up start-up): voices count time on it as on any clip, and the mixer
-// holds one still, silent, until the samples are there.
+// holds one still, silent, until the samples are there. The samples are only made once something
+// asks for them (the mixer of a real sound device), so a run without one never pays for them.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +28,8 @@ class AudioClip {
 
   static std::shared_ptr<const AudioClip> make(std::string name, int channels,
                                                std::vector<std::int16_t> samples);
-  // make runs on a thread of its own (here, if none can be had); what it returns is cut or padded
-  // with silence to frames * channels samples.
+  // make runs on a thread of its own (here, if none can be had) from the first ready() or samples();
+  // what it returns is cut or padded with silence to frames * channels samples.
   static std::shared_ptr<const AudioClip> deferred(std::string name, int channels, std::size_t frames,
                                                    std::function<std::vector<std::int16_t>()> make);
 
@@ -35,7 +37,7 @@ class AudioClip {
   int channels() const { return channels_; }
   std::size_t frames() const { return frames_; }
   float durationSeconds() const { return static_cast<float>(frames()) / kAudioSampleRate; }
-  // False while a deferred clip's samples are still being made; never waits.
+  // False while a deferred clip's samples are still being made (and starts making them); never waits.
   bool ready() const;
   // Interleaved samples, frames() * channels() of them; waits for a deferred clip's.
   const std::vector<std::int16_t>& samples() const;
@@ -46,14 +48,18 @@ class AudioClip {
   }
 
  private:
-  AudioClip(std::string name, int channels, std::size_t frames,
-            std::shared_future<std::vector<std::int16_t>> samples);
+  using Maker = std::function<std::vector<std::int16_t>()>;
+  AudioClip(std::string name, int channels, std::size_t frames, Maker make);
+  // Starts a deferred clip's maker once; the future it leaves is what ready() and samples() read.
+  const std::shared_future<std::vector<std::int16_t>>& pending() const;
 
   std::string name_;
   int channels_;
   std::size_t frames_;
   std::vector<std::int16_t> samples_;
-  std::shared_future<std::vector<std::int16_t>> pending_;  // valid for a deferred clip
+  Maker make_;  // set for a deferred clip
+  mutable std::once_flag started_;
+  mutable std::shared_future<std::vector<std::int16_t>> pending_;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/level_library.h"
 #include "scenes/data/level_loader.h"
+#include "scenes/navigation/level_card_pictures.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
 #include "scenes/ui_kit/safe_area.h"
@@ -38,12 +40,11 @@ struct FamilyLook {
 const FamilyLook kRacing{"RACING LEVELS", kit::kBlue, 0, LevelFamily::Racing};
 const FamilyLook kStunt{"STUNT LEVELS", kit::kOrange, 1, LevelFamily::Stunt};
 
-// The level's own name, as the start-up check read it; empty when the run has no such check.
-std::string levelName(const engine::World& w, LevelFamily family, int i) {
+// The level as the start-up check read it; nothing when the run has no such check.
+std::shared_ptr<const LaidOutLevel> checkedLevel(const engine::World& w, LevelFamily family, int i) {
   const data::LevelLibrary* library = w.service<data::LevelLibrary>();
-  if (library == nullptr) return {};
-  const auto level = library->find(data::assetsFolder() / "levels" / data::levelFileName(family, i));
-  return level ? level->data.name : std::string();
+  if (library == nullptr) return nullptr;
+  return library->find(data::assetsFolder() / "levels" / data::levelFileName(family, i));
 }
 
 // The strip: three cards in view. Its scroll positions are saved by the level scenes (about
@@ -77,7 +78,7 @@ game::levelselection::CardResult bestResultPanel(engine::SceneObject& card, cons
   return result;
 }
 
-engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook& look, const std::string& name,
+engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook& look, const LaidOutLevel* level,
                           game::levelselection& selection) {
   const std::string n = std::to_string(i);
   ui::ButtonStyle style;
@@ -92,9 +93,11 @@ engine::Button& levelCard(engine::SceneObject& content, int i, const FamilyLook&
   engine::SceneObject& o = b.gameObject();
   engine::Image& inner = kit::plate(o, "levelCard" + n, Layout::fill(6), kit::kCard, 25);
   engine::SceneObject& in = inner.gameObject();
-  kit::picture(in, "levelPicture" + n, Layout::at({0.5f, 1}, {336, 150}, {0, -6}),
-                 art::loadingPictures()[look.picture], Color::white(), false);
-  kit::label(in, "levels" + n + "Name", Layout::at({0.5f, 1}, {330, 40}, {0, -160}), name, 28, Color::white());
+  // The level's own picture; the family's picture for a level the run did not check.
+  const engine::SpriteRef picture = level ? art::levelCardPicture(*level) : art::loadingPictures()[look.picture];
+  kit::picture(in, "levelPicture" + n, Layout::at({0.5f, 1}, {336, 150}, {0, -6}), picture, Color::white(), false);
+  kit::label(in, "levels" + n + "Name", Layout::at({0.5f, 1}, {330, 40}, {0, -160}), level ? level->data.name : "",
+             28, Color::white());
   kit::label(in, "levelCaption" + n, Layout::at({0, 1}, {150, 30}, {14, -206}), "LEVEL", 24, kit::kSoft);
   kit::label(in, "levels" + n + "Number", Layout::at({0, 1}, {150, 104}, {14, -238}), std::to_string(i + 1), 84,
                Color::white());
@@ -138,7 +141,7 @@ void buildLevelSelection(engine::World& w, const FamilyLook& look) {
   auto& screenObject = w.createObject("levelselection");
   auto& selection = screenObject.addComponent<game::levelselection>();
   for (int i = 0; i < game::profile::kLevelCount; ++i) {
-    engine::Button& card = levelCard(content.gameObject(), i, look, levelName(w, look.family, i), selection);
+    engine::Button& card = levelCard(content.gameObject(), i, look, checkedLevel(w, look.family, i).get(), selection);
     selection.levels.push_back(card.gameObject().handle());
     buttons.push_back(&card);
   }

@@ -1,4 +1,5 @@
 #include "scenes/track/hazard_objects.h"
+#include "scenes/track/scenery_objects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ const HazardLook& lookOf(PropKind k) { return k == PropKind::Pit ? kLooks[1] : k
 // The centreline between two distances, laid flat on the ground.
 Path groundPath(const TrackPath& path, float from, float to) {
   Path out;
+  const float ground = groundHeight(path);
   const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / 4.0f)));
   for (int i = 0; i <= steps; ++i) {
     const float d = engine::lerpf(from, to, static_cast<float>(i) / static_cast<float>(steps));
@@ -41,7 +43,7 @@ Path groundPath(const TrackPath& path, float from, float to) {
     PathFrame f;
     f.forward = engine::normalize(Vec3{s.forward.x, 0, s.forward.z});
     f.right = engine::cross(Vec3::up(), f.forward);
-    f.position = {s.position.x, kGroundLift, s.position.z};
+    f.position = {s.position.x, ground + kGroundLift, s.position.z};
     f.distance = d;
     out.push_back(f);
   }
@@ -74,12 +76,14 @@ void buildOne(const BuildContext& ctx, const PropSpec& prop, float sign) {
   }
   const int pieces = std::max(1, static_cast<int>(std::ceil(length / kVolumeLength)));
   const float step = length / static_cast<float>(pieces);
+  const float groundY = groundHeight(ctx.path);
   for (int i = 0; i < pieces; ++i) {
     const float mid = from + step * (static_cast<float>(i) + 0.5f);
     const TrackSample s = ctx.path.at(mid);
     const Vec3 flat = engine::normalize(Vec3{s.forward.x, 0, s.forward.z});
     const Vec3 right = engine::cross(Vec3::up(), flat);
-    const Vec3 centre = Vec3{s.position.x, 1.0f, s.position.z} + right * (sign * (inner + outer) * 0.5f);
+    const Vec3 centre = Vec3{s.position.x, groundY + 1.0f, s.position.z} +
+                         right * (sign * (inner + outer) * 0.5f);
     addVolume(ctx, look.name, "gameover", centre, Quat::lookRotation(flat), {width, kVolumeHeight, step + 1.0f});
   }
 }

@@ -114,6 +114,7 @@ void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
 
 void addPillars(const BuildContext& ctx, DecorCollector& out) {
   const float thickness = roadThickness(ctx.level);
+  const float ground = groundHeight(ctx.path);
   for (const RoadPart& part : ctx.layout.roads) {
     const float radius = part.kind == RoadKind::Plank ? 0.5f : std::min(1.4f, part.width * 0.1f);
     const float start = part.path.front().distance, end = part.path.back().distance;
@@ -121,9 +122,9 @@ void addPillars(const BuildContext& ctx, DecorCollector& out) {
       const TrackSample s = ctx.path.at(d);
       const float depth = part.kind == RoadKind::Kicker ? thickness + ctx.level.pieces[static_cast<size_t>(part.piece)].rise
                                                         : thickness;
-      const float height = s.position.y - depth;
+      const float height = s.position.y - depth - ground;
       if (height < kPillarMinHeight) continue;
-      addPiece(out, d, decor::pillar(radius, height, ctx.style.bodyTint), standing({s.position.x, 0, s.position.z}));
+      addPiece(out, d, decor::pillar(radius, height, ctx.style.bodyTint), standing({s.position.x, ground, s.position.z}));
     }
   }
 }
@@ -136,12 +137,12 @@ struct Spot {
   float yaw;  // facing the road
 };
 
-// A spot `offset` metres beyond the road edge on one side, facing the road.
-Spot roadside(const TrackPath& path, float distance, float sign, float offset) {
+// A spot on the ground `offset` metres beyond the road edge on one side, facing the road.
+Spot roadside(const TrackPath& path, float distance, float sign, float offset, float ground) {
   const TrackSample s = path.at(distance);
   const Vec3 flat = engine::normalize(Vec3{s.forward.x, 0, s.forward.z});
   const Vec3 right = engine::cross(Vec3::up(), flat);
-  const Vec3 p = Vec3{s.position.x, 0, s.position.z} + right * (sign * (s.halfWidth + offset));
+  const Vec3 p = Vec3{s.position.x, ground, s.position.z} + right * (sign * (s.halfWidth + offset));
   const float yaw = std::atan2(-sign * right.x, -sign * right.z) * engine::kRadToDeg;
   return {distance, p, yaw};
 }
@@ -157,11 +158,12 @@ void line(const BuildContext& ctx, const RoadClearance& clear, DecorCollector& o
   const float density = ctx.level.decor.density;
   if (density <= 0) return;
   const float step = spacing / density;
+  const float ground = groundHeight(ctx.path);
   for (float d = random.range(0.0f, step); d < ctx.path.length(); d += step) {
     for (const float sign : {-1.0f, 1.0f}) {
       if (random.value() > chance) continue;
       const DecorPiece piece = make(random);
-      const Spot spot = roadside(ctx.path, d, sign, random.range(nearOffset, farOffset) + piece.radius);
+      const Spot spot = roadside(ctx.path, d, sign, random.range(nearOffset, farOffset) + piece.radius, ground);
       if (!clear.clear(spot.position, piece.radius)) continue;
       const float up = lift ? lift(d, random) : 0.0f;
       addPiece(out, d, piece, standing(spot.position + Vec3{0, up, 0}, spot.yaw));
@@ -214,7 +216,7 @@ void skyDecor(const BuildContext& ctx, const RoadClearance& c, DecorCollector& o
     const float cloudHeight = std::max(10.0f, b.minY - below);
     for (int i = 0; i < clouds; ++i) {
       const float d = r.range(0.0f, ctx.path.length());
-      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 260.0f));
+      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 260.0f), 0);
       addPiece(out, d, decor::cloud(r.range(8.0f, 22.0f), r),
                standing({spot.position.x, cloudHeight + r.range(-15.0f, 10.0f), spot.position.z}, r.range(0.0f, 360.0f)));
     }
@@ -248,6 +250,7 @@ void edgeLights(const BuildContext& ctx, DecorCollector& out) {
 // ---- hand-placed props ----
 
 void handPlaced(const BuildContext& ctx, DecorCollector& out, engine::Random& r) {
+  const float ground = groundHeight(ctx.path);
   for (const PropSpec& p : ctx.level.props) {
     if (p.kind == PropKind::Water || p.kind == PropKind::Pit) continue;
     for (const float sign : {-1.0f, 1.0f}) {
@@ -264,8 +267,8 @@ void handPlaced(const BuildContext& ctx, DecorCollector& out, engine::Random& r)
         case PropKind::Water:
         case PropKind::Pit: break;
       }
-      const Spot spot = roadside(ctx.path, p.where.distance, sign, (p.away > 0 ? p.away : 6) + piece.radius);
-      const float lift = ctx.stunt() ? ctx.path.at(p.where.distance).position.y : 0;
+      const Spot spot = roadside(ctx.path, p.where.distance, sign, (p.away > 0 ? p.away : 6) + piece.radius, ground);
+      const float lift = ctx.stunt() ? ctx.path.at(p.where.distance).position.y - ground : 0;
       addPiece(out, p.where.distance, piece, standing(spot.position + Vec3{0, lift, 0}, spot.yaw));
     }
   }
@@ -291,7 +294,7 @@ engine::Material layerMaterial(DecorLayer layer) {
 }  // namespace
 
 float groundHeight(const TrackPath& path) {
-  float lowest = 0;
+  float lowest = std::numeric_limits<float>::max();
   for (const TrackSample& s : path.samples) {
     if (!s.road) continue;
     for (const float side : {-1.0f, 1.0f}) lowest = std::min(lowest, (s.position + s.right * (side * s.halfWidth)).y);

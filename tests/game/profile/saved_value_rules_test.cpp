@@ -32,7 +32,9 @@ TEST(SavedValueRules, ABadValueBecomesItsFirstRunValueOrIsRemoved) {
     SCOPED_TRACE(c.key);
     const std::optional<PrefValue> got = rules.firstRunValue(c.key);
     ASSERT_EQ(got.has_value(), c.firstRun.has_value());
-    if (got) EXPECT_TRUE(engine::samePrefValue(*got, *c.firstRun));
+    if (got) {
+      EXPECT_TRUE(engine::samePrefValue(*got, *c.firstRun));
+    }
   }
 }
 

@@ -1,5 +1,5 @@
-// The level cards of both selections: each card names its level, and a finished level's card
-// shows its best stars and time from the family's own saved results.
+// The level cards of both selections: each card names its level and shows a picture of it, and
+// a finished level's card shows its best stars and time from the family's own saved results.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +26,7 @@ struct Selection {
   const char* firstName;  // of level index 0
 };
 
-engine::SpriteRef starOf(engine::Harness& h, const std::string& name) {
+engine::SpriteRef spriteOf(engine::Harness& h, const std::string& name) {
   const engine::SceneObject* o = h.world().findIncludingInactive(name);
   const auto* image = o ? o->getComponent<engine::Image>() : nullptr;
   return image ? image->sprite() : nullptr;
@@ -54,11 +54,19 @@ TEST(LevelCards, ShowTheLevelsNameAndAFinishedLevelsBestStarsAndTime) {
     EXPECT_EQ(h.text("levels0Name"), s.firstName);
     EXPECT_EQ(h.text("levels2Best"), "2 : 06");
     EXPECT_EQ(h.active("levels2Result"), true);
-    EXPECT_EQ(starOf(h, "levels2Star0"), platform::sprites::star());
-    EXPECT_EQ(starOf(h, "levels2Star1"), platform::sprites::star());
-    EXPECT_EQ(starOf(h, "levels2Star2"), platform::sprites::starEmpty());
+    EXPECT_EQ(spriteOf(h, "levels2Star0"), platform::sprites::star());
+    EXPECT_EQ(spriteOf(h, "levels2Star1"), platform::sprites::star());
+    EXPECT_EQ(spriteOf(h, "levels2Star2"), platform::sprites::starEmpty());
     for (const char* unfinished : {"levels0Result", "levels4Result"})
       EXPECT_EQ(h.active(unfinished), false) << unfinished << ": unfinished here, or finished in the other family";
+
+    // Each level has a picture of its own, drawn once: the next visit shows the same one.
+    const engine::SpriteRef first = spriteOf(h, "levelPicture0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, spriteOf(h, "levelPicture1"));
+    ASSERT_TRUE(h.load(s.scene));
+    h.frames(1);
+    EXPECT_EQ(spriteOf(h, "levelPicture0"), first);
   }
 }
 
