@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -163,6 +165,25 @@ VectorPicture& VectorPicture::rimmed(const Shape& shape, Color rim, float rimWid
 SpriteRef VectorPicture::make(std::string name, SpriteBorder border) const {
   return Sprite::draw(std::move(name), width_, height_, [this](int x, int y) {
     const Color c = premultiplied_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    if (c.a <= 0) return Color::clear();
+    return Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+  }, border);
+}
+
+SpriteRef VectorPicture::makeWhenUsed(std::string name, float designWidth, int pixelsPer100,
+                                      std::function<void(VectorPicture&)> paint, SpriteBorder border) {
+  const int width = static_cast<int>(std::lround(designWidth * static_cast<float>(pixelsPer100) / 100.0f));
+  // The sprite asks pixel by pixel: the picture is laid out at the first and read for the rest.
+  auto laidOut = std::make_shared<std::optional<VectorPicture>>();
+  return Sprite::drawWhenUsed(std::move(name), width, pixelsPer100,
+                              [laidOut, designWidth, pixelsPer100, paint = std::move(paint)](int x, int y) {
+    if (!*laidOut) {
+      laidOut->emplace(designWidth, pixelsPer100);
+      if (paint) paint(**laidOut);
+    }
+    const VectorPicture& picture = **laidOut;
+    const Color c = picture.premultiplied_[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width_) +
+                                           static_cast<std::size_t>(x)];
     if (c.a <= 0) return Color::clear();
     return Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
   }, border);

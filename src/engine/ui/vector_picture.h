@@ -66,6 +66,11 @@ class VectorPicture {
                         float yBottom);
 
   SpriteRef make(std::string name, SpriteBorder border = {}) const;
+  // A sprite whose picture is laid out by paint only when its pixels are first asked for (a
+  // drawing backend asks, a headless run never does). paint is kept until then, so it must own
+  // what it uses.
+  static SpriteRef makeWhenUsed(std::string name, float designWidth, int pixelsPer100,
+                                std::function<void(VectorPicture&)> paint, SpriteBorder border = {});
 
  private:
   int width_;

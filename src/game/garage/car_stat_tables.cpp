@@ -8,7 +8,7 @@ namespace game::garage {
 namespace {
 
 CarStatTables& installed() {
-  static CarStatTables tables{};
+  static CarStatTables tables;
   return tables;
 }
 std::atomic<bool> isInstalled{false};

@@ -87,23 +87,26 @@ engine::SpriteRef draw(const LaidOutLevel& level) {
   const SettingStyle style = levelStyle(level.data);
   const engine::SkyDesc& sky = engine::environment(style.sky).sky;
   const LevelLook& look = level.data.look;
-  engine::VectorPicture picture(kWidth, kPixelsPer100);
-  picture.fill(box({kWidth / 2, 50}, {kWidth / 2, 50}), color(look.skyZenith.value_or(sky.zenith)),
-               color(look.skyHorizon.value_or(sky.horizon)), 0, kSkyBottom);
+  const Color zenith = color(look.skyZenith.value_or(sky.zenith));
+  const Color horizon = color(look.skyHorizon.value_or(sky.horizon));
   const engine::Rgba ground = look.ground.value_or(style.groundTint);
-  picture.fill(box({kWidth / 2, 50 + kSkyBottom / 2}, {kWidth / 2, 50 - kSkyBottom / 2}), scaled(ground, 0.9f),
-               scaled(ground, 0.6f), kSkyBottom, 100);
-
   std::vector<std::vector<Vec2>> runs = roadRuns(level.layout);
-  if (runs.empty()) return picture.make(level.data.file);
-  fitToFrame(runs);
+  if (!runs.empty()) fitToFrame(runs);
   const Color rim = style.edgeLights ? color(*style.edgeLights) : color(style.bodyTint);
   const Color road = scaled(look.road.value_or(style.roadTint), kAsphalt);
-  for (const auto& run : runs) picture.fill(polyline(run, kRoadRadius + kRimWidth), rim);
-  for (const auto& run : runs) picture.fill(polyline(run, kRoadRadius), road);
-  picture.fill(circle(runs.front().front(), kRoadRadius * 1.3f), Color{0.2f, 0.85f, 0.35f, 1});
-  picture.fill(circle(runs.back().back(), kRoadRadius * 1.3f), Color{1, 1, 1, 1});
-  return picture.make(level.data.file);
+  // Laid out when first shown: a headless run, or a screen that is never drawn, pays nothing.
+  return engine::VectorPicture::makeWhenUsed(
+      level.data.file, kWidth, kPixelsPer100,
+      [zenith, horizon, ground, runs = std::move(runs), rim, road](engine::VectorPicture& picture) {
+        picture.fill(box({kWidth / 2, 50}, {kWidth / 2, 50}), zenith, horizon, 0, kSkyBottom);
+        picture.fill(box({kWidth / 2, 50 + kSkyBottom / 2}, {kWidth / 2, 50 - kSkyBottom / 2}),
+                     scaled(ground, 0.9f), scaled(ground, 0.6f), kSkyBottom, 100);
+        if (runs.empty()) return;
+        for (const auto& run : runs) picture.fill(polyline(run, kRoadRadius + kRimWidth), rim);
+        for (const auto& run : runs) picture.fill(polyline(run, kRoadRadius), road);
+        picture.fill(circle(runs.front().front(), kRoadRadius * 1.3f), Color{0.2f, 0.85f, 0.35f, 1});
+        picture.fill(circle(runs.back().back(), kRoadRadius * 1.3f), Color{1, 1, 1, 1});
+      });
 }
 
 }  // namespace
