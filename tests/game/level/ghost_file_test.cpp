@@ -47,7 +47,9 @@ TEST(GhostFile, ARunSavedAndLoadedReplaysTheSamePoses) {
     GhostStore store(inFolder ? folder.path : std::filesystem::path{});
     const GhostRun run = runOf(42.5f);
     ASSERT_TRUE(store.offer(Family::Stunt, 4, kHash, run));
-    if (inFolder) EXPECT_TRUE(std::filesystem::exists(folder.path / "ghost_stunt_05.bin"));
+    if (inFolder) {
+      EXPECT_TRUE(std::filesystem::exists(folder.path / "ghost_stunt_05.bin"));
+    }
     GhostStore reopened(folder.path);
     const auto loaded = (inFolder ? reopened : store).load(Family::Stunt, 4, kHash);
     ASSERT_TRUE(loaded) << inFolder;
