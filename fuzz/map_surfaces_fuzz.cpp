@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const scenes::SurfaceName& entry : scenes::kSurfaceNames) {
-    const scenes::SurfaceSpec& s = r.value().*entry.spec;
+    const scenes::SurfaceTraits& s = r.value().*entry.traits;
     fuzz::check(s.grip > 0 && s.rollingDrag >= 0 && s.slideFriction >= 0, "a surface with unusable numbers",
                 std::string(entry.name));
   }

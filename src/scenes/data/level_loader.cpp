@@ -469,10 +469,10 @@ void readSurfaces(ObjectReader& root, SurfaceTable& table) {
   for (const SurfaceName& entry : kSurfaceNames) {
     std::optional<ObjectReader> one = surfaces->object(entry.name);
     if (!one) continue;
-    SurfaceSpec& spec = table.*entry.spec;
-    spec.grip = number(*one, "grip", kSurfaceGrip, spec.grip);
-    spec.rollingDrag = number(*one, "rollingDrag", kSurfaceDrag, spec.rollingDrag);
-    spec.slideFriction = number(*one, "slideFriction", kSurfaceFriction, spec.slideFriction);
+    SurfaceTraits& traits = table.*entry.traits;
+    traits.grip = number(*one, "grip", kSurfaceGrip, traits.grip);
+    traits.rollingDrag = number(*one, "rollingDrag", kSurfaceDrag, traits.rollingDrag);
+    traits.slideFriction = number(*one, "slideFriction", kSurfaceFriction, traits.slideFriction);
     one->rejectUnknownKeys();
   }
   surfaces->rejectUnknownKeys("asphalt, wood, concrete, grass, sand or barrier");

@@ -37,7 +37,7 @@ engine::TextureHandle surfaceTexture(const TrackTextures& t, RoadKind k) {
   return t.road;
 }
 
-const SurfaceSpec& surfaceSpec(const SurfaceTable& t, RoadKind k) {
+const SurfaceTraits& surfaceTraits(const SurfaceTable& t, RoadKind k) {
   switch (k) {
     case RoadKind::Plank: return t.wood;
     case RoadKind::Platform:
@@ -97,8 +97,8 @@ void buildRoadEnd(const BuildContext& ctx) {
 
 }  // namespace
 
-engine::SurfaceMaterial surfaceMaterial(const SurfaceSpec& spec) {
-  return {spec.grip, spec.rollingDrag, spec.slideFriction};
+engine::SurfaceMaterial surfaceMaterial(const SurfaceTraits& traits) {
+  return {traits.grip, traits.rollingDrag, traits.slideFriction};
 }
 
 float roadThickness(const LevelData& level) { return level.family == LevelFamily::Stunt ? 1.2f : 0.6f; }
@@ -126,7 +126,7 @@ void buildRoads(const BuildContext& ctx) {
     engine::SceneObject& o = ctx.world.createObject(name, &ctx.root);
     auto& collider = o.addComponent<engine::MeshCollider>();
     collider.mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(solid));
-    collider.surface = surfaceMaterial(surfaceSpec(ctx.level.surfaces, part.kind));
+    collider.surface = surfaceMaterial(surfaceTraits(ctx.level.surfaces, part.kind));
     if (part.barriers) buildBarrierWall(ctx, part, i, style.thickness);
     if (t == nullptr) continue;
     addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(*t, part.kind), surfaceTint(part.kind, ctx.style.roadTint)));

@@ -16,7 +16,7 @@ void buildRoads(const BuildContext& ctx);
 inline constexpr float kBarrierWallHeight = 10.0f;
 inline constexpr float kBarrierWallThickness = 2.0f;
 
-engine::SurfaceMaterial surfaceMaterial(const SurfaceSpec& spec);
+engine::SurfaceMaterial surfaceMaterial(const SurfaceTraits& traits);
 
 // Slab thickness below the driving surface, by family.
 float roadThickness(const LevelData& level);

@@ -57,7 +57,7 @@ SettingStyle levelStyle(const LevelData& level) {
   return s;
 }
 
-const SurfaceSpec& groundSurface(const SurfaceTable& surfaces, GroundKind ground) {
+const SurfaceTraits& groundSurface(const SurfaceTable& surfaces, GroundKind ground) {
   switch (ground) {
     case GroundKind::Sand: return surfaces.sand;
     case GroundKind::Concrete: return surfaces.concrete;

@@ -33,6 +33,6 @@ const SettingStyle& settingStyle(LevelSetting setting);
 SettingStyle levelStyle(const LevelData& level);
 
 // The entry of the level's surfaces that its ground wears.
-const SurfaceSpec& groundSurface(const SurfaceTable& surfaces, GroundKind ground);
+const SurfaceTraits& groundSurface(const SurfaceTable& surfaces, GroundKind ground);
 
 }  // namespace scenes

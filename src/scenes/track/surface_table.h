@@ -9,24 +9,24 @@
 
 namespace scenes {
 
-struct SurfaceSpec {
+struct SurfaceTraits {
   float grip = 1;         // times the tyres' own grip
   float rollingDrag = 0;  // share of the speed lost per second rolling on it
   float slideFriction = 0;  // speed lost along it per unit of speed it takes from a car hitting it
 };
 
 struct SurfaceTable {
-  SurfaceSpec asphalt{1.0f, 0.0f, 0.0f};   // roads, kickers, landings, platforms
-  SurfaceSpec wood{0.9f, 0.02f, 0.0f};     // planks
-  SurfaceSpec concrete{0.8f, 0.6f, 0.0f};  // paved ground
-  SurfaceSpec grass{0.55f, 1.0f, 0.0f};
-  SurfaceSpec sand{0.5f, 1.2f, 0.0f};
-  SurfaceSpec barrier{1.0f, 0.0f, 1.5f};
+  SurfaceTraits asphalt{1.0f, 0.0f, 0.0f};   // roads, kickers, landings, platforms
+  SurfaceTraits wood{0.9f, 0.02f, 0.0f};     // planks
+  SurfaceTraits concrete{0.8f, 0.6f, 0.0f};  // paved ground
+  SurfaceTraits grass{0.55f, 1.0f, 0.0f};
+  SurfaceTraits sand{0.5f, 1.2f, 0.0f};
+  SurfaceTraits barrier{1.0f, 0.0f, 1.5f};
 };
 
 struct SurfaceName {
   std::string_view name;
-  SurfaceSpec SurfaceTable::*spec;
+  SurfaceTraits SurfaceTable::*traits;
 };
 
 // The names level files use, one row per surface.
