@@ -15,7 +15,8 @@ VoiceId AudioDevice::playOnce(const std::shared_ptr<const AudioClip>& clip, floa
 
 std::unique_ptr<AudioDevice> createAudioDevice(bool headless) {
   if (!headless) {
-    if (auto device = MixerAudioDevice::open()) return device;
+    // The card opens while the first frame is made; sounds played meanwhile wait for it.
+    if (auto device = MixerAudioDevice::openInBackground()) return device;
     log::info("audio: playing silently on the null device");
   }
   return std::make_unique<NullAudioDevice>();

@@ -57,8 +57,9 @@ class AudioDevice {
   virtual std::string_view backendName() const = 0;
 };
 
-// Headless runs get the null device. Otherwise the SDL_mixer device, or, when no sound device can be
-// opened (as on build machines), the null device after one error line. Never returns null.
+// Headless runs get the null device. Otherwise the SDL_mixer device, opened in the background, or,
+// when SDL's audio does not start (as on build machines), the null device after one error line.
+// Never returns null.
 std::unique_ptr<AudioDevice> createAudioDevice(bool headless);
 
 }  // namespace engine

@@ -21,38 +21,74 @@ constexpr int kBufferFrames = 1024;
 // SDL_mixer is one global device per process.
 std::atomic<bool> deviceOpen{false};
 
-}  // namespace
-
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+// SDL's subsystem counts are not thread-safe: its audio starts and stops on the game's thread.
+bool startAudio() {
   if (deviceOpen.exchange(true)) {
     log::error("audio: no sound: a sound device is open already");
-    return nullptr;
+    return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::error(fmt::format("audio: no sound: SDL audio did not start ({})", SDL_GetError()));
     deviceOpen = false;
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+void stopAudio() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceOpen = false;
+}
+
+}  // namespace
+
+bool MixerAudioDevice::openCard() {
   // No allowed changes: SDL converts to whatever the card wants, so we always mix 44100 Hz stereo s16.
   if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
     log::error(fmt::format("audio: no sound: the sound device did not open ({})", Mix_GetError()));
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    deviceOpen = false;
-    return nullptr;
+    return false;
   }
   Mix_AllocateChannels(0);  // every voice is ours; SDL_mixer's own channels stay unused
-  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-  Mix_HookMusic(&MixerAudioDevice::fill, device.get());
+  Mix_HookMusic(&MixerAudioDevice::fill, this);
   log::info(fmt::format("audio: sound device open ({}, {} Hz stereo)", SDL_GetCurrentAudioDriver(),
                         kAudioSampleRate));
+  return true;
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+  if (!startAudio()) return nullptr;
+  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+  device->opened_ = device->openCard() ? Card::Open : Card::Missing;
+  if (device->opened_ == Card::Missing) return nullptr;  // its destructor lets go of SDL's audio
+  device->card_ = Card::Open;
   return device;
 }
 
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::openInBackground() {
+  if (!startAudio()) return nullptr;
+  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+  MixerAudioDevice* self = device.get();  // the device waits for the worker before it goes
+  device->opener_ = std::thread([self] {
+    self->opened_ = self->openCard() ? Card::Open : Card::Missing;
+    SDL_TLSCleanup();  // SDL keeps its error text per thread and frees it only when asked, off its own threads
+  });
+  return device;
+}
+
+void MixerAudioDevice::settleOpening() {
+  if (card_ != Card::Opening) return;
+  card_ = opened_.load();
+  // SDL's audio stays up until the device goes: shutting it down here costs a frame (tens of ms).
+  if (card_ == Card::Missing) log::info("audio: playing silently");
+}
+
 MixerAudioDevice::~MixerAudioDevice() {
-  Mix_HookMusic(nullptr, nullptr);  // returns only once the callback is out of our code
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  deviceOpen = false;
+  if (opener_.joinable()) opener_.join();
+  if (opened_.load() == Card::Open) {
+    Mix_HookMusic(nullptr, nullptr);  // returns only once the callback is out of our code
+    Mix_CloseAudio();
+  }
+  stopAudio();
 }
 
 void MixerAudioDevice::fill(void* self, std::uint8_t* stream, int bytes) {
@@ -146,10 +182,13 @@ float MixerAudioDevice::groupVolume(AudioGroup group) const {
   return mixer_.groupVolume(group);
 }
 
-void MixerAudioDevice::advance(float /*realSeconds*/) {
+void MixerAudioDevice::advance(float realSeconds) {
+  settleOpening();
   std::vector<VoiceMixer::EndedVoice> ended;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
+    // Without a card nothing mixes: the voices keep time here, as on the null device.
+    if (card_ == Card::Missing && realSeconds > 0.0f) mixer_.advance(realSeconds);
     ended = mixer_.reap();
   }
   // `ended` lets go of its clips here, outside the lock.

@@ -72,6 +72,49 @@ TEST_F(MixerAudioDeviceTest, OnlyOneDeviceAtATime) {
   EXPECT_NE(engine::MixerAudioDevice::open(), nullptr);  // the first one let go of the card
 }
 
+TEST_F(MixerAudioDeviceTest, OpeningInTheBackgroundTakesVoicesAtOnceAndPlaysThemOnceTheCardIsOpen) {
+  auto device = engine::MixerAudioDevice::openInBackground();
+  ASSERT_NE(device, nullptr);
+  engine::VoiceParams loop;
+  loop.loop = true;
+  const auto hum = device->play(constantClip("engine", 0.2f), loop);
+  device->setPitch(hum, 1.5f);
+  device->setGroupVolume(engine::AudioGroup::Music, 0.25f);
+  EXPECT_TRUE(device->isPlaying(hum));
+  EXPECT_FLOAT_EQ(device->groupVolume(engine::AudioGroup::Music), 0.25f);
+  // The card asks for sound once it is open, and the voice started before moves on.
+  EXPECT_TRUE(eventually([&] {
+    device->advance(0.0f);
+    return device->mixedFrames() > 0 && *device->playbackSeconds(hum) > 0.0f;
+  }));
+  EXPECT_EQ(device->backendName(), "sdl_mixer");
+  EXPECT_EQ(engine::MixerAudioDevice::open(), nullptr);  // still the one device of the process
+  device.reset();
+  EXPECT_EQ(log.errorCount(), 1);
+}
+
+TEST_F(MixerAudioDeviceTest, ACardThatDoesNotOpenInTheBackgroundLeavesAClockedSilentDevice) {
+  // SDL's file-writing driver starts, then cannot open its output in a folder that does not exist.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/sound.raw", 1);
+  auto device = engine::MixerAudioDevice::openInBackground();
+  ASSERT_NE(device, nullptr);
+  const auto shot = device->playOnce(constantClip("click", 0.05f));
+  const bool settled = eventually([&] {
+    device->advance(0.0f);
+    return device->backendName() == "null";
+  });
+  unsetenv("SDL_DISKAUDIOFILE");  // only once the worker is done with it
+  ASSERT_TRUE(settled);
+  EXPECT_TRUE(log.contains("did not open"));
+  EXPECT_TRUE(device->isPlaying(shot));
+  device->advance(0.1f);  // its own clock now, as on the null device
+  EXPECT_FALSE(device->isPlaying(shot));
+  device.reset();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_NE(engine::MixerAudioDevice::open(), nullptr) << "the silent device let go of SDL's audio";
+}
+
 TEST_F(MixerAudioDeviceTest, WithoutASoundCardFallsBackToTheNullDeviceAfterOneErrorLine) {
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   EXPECT_EQ(engine::MixerAudioDevice::open(), nullptr);
