@@ -183,12 +183,18 @@ float MixerAudioDevice::groupVolume(AudioGroup group) const {
 }
 
 void MixerAudioDevice::advance(float realSeconds) {
+  if (card_ == Card::Opening && realSeconds > 0.0f) secondsWhileOpening_ += realSeconds;
   settleOpening();
   std::vector<VoiceMixer::EndedVoice> ended;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    // Without a card nothing mixes: the voices keep time here, as on the null device.
-    if (card_ == Card::Missing && realSeconds > 0.0f) mixer_.advance(realSeconds);
+    // Without a card nothing mixes: the voices keep time here, as on the null device, and catch
+    // up on the time the open took, so they stand where the null device would have them.
+    if (card_ == Card::Missing) {
+      const double seconds = secondsWhileOpening_ + (realSeconds > 0.0f ? realSeconds : 0.0f);
+      secondsWhileOpening_ = 0;
+      if (seconds > 0) mixer_.advance(seconds);
+    }
     ended = mixer_.reap();
   }
   // `ended` lets go of its clips here, outside the lock.

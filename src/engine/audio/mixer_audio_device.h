@@ -65,6 +65,7 @@ class MixerAudioDevice final : public AudioDevice {
   std::thread opener_;
   std::atomic<Card> opened_{Card::Opening};
   Card card_ = Card::Opening;  // what the game's thread has seen of opened_
+  double secondsWhileOpening_ = 0;  // real time the voices owe if the card turns out missing
   mutable std::mutex mutex_;
   VoiceMixer mixer_;
   std::atomic<std::uint64_t> mixedFrames_{0};

@@ -100,6 +100,8 @@ TEST_F(MixerAudioDeviceTest, ACardThatDoesNotOpenInTheBackgroundLeavesAClockedSi
   auto device = engine::MixerAudioDevice::openInBackground();
   ASSERT_NE(device, nullptr);
   const auto shot = device->playOnce(constantClip("click", 0.05f));
+  const auto longer = device->playOnce(constantClip("horn", 0.5f));
+  device->advance(0.03f);  // while the card opens: owed to the voices if it does not
   const bool settled = eventually([&] {
     device->advance(0.0f);
     return device->backendName() == "null";
@@ -107,9 +109,11 @@ TEST_F(MixerAudioDeviceTest, ACardThatDoesNotOpenInTheBackgroundLeavesAClockedSi
   unsetenv("SDL_DISKAUDIOFILE");  // only once the worker is done with it
   ASSERT_TRUE(settled);
   EXPECT_TRUE(log.contains("did not open"));
-  EXPECT_TRUE(device->isPlaying(shot));
-  device->advance(0.1f);  // its own clock now, as on the null device
+  ASSERT_TRUE(device->playbackSeconds(longer).has_value());
+  EXPECT_NEAR(*device->playbackSeconds(longer), 0.03f, 1e-3f);
+  device->advance(0.03f);  // its own clock now, as on the null device
   EXPECT_FALSE(device->isPlaying(shot));
+  EXPECT_TRUE(device->isPlaying(longer));
   device.reset();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_NE(engine::MixerAudioDevice::open(), nullptr) << "the silent device let go of SDL's audio";
