@@ -46,14 +46,51 @@ struct LitProgram {
   explicit LitProgram(gl::ShaderProgram p) : program(std::move(p)), u(program) {}
 };
 
+std::string litDefines(int kernel) {
+  if (kernel < 0) return "";
+  return "#define SHADOWS 1\n#define SHADOW_KERNEL " + std::to_string(kernel) + "\n";
+}
+
+// A program built the first time a frame needs it: start-up compiles only what the first frame
+// draws (a menu draws no lit meshes and no shadows). A program that does not build logs once
+// and stays missing, and what needs it is left undrawn.
+template <typename Program>
+class ProgramWhenUsed {
+ public:
+  ProgramWhenUsed(gl::ContextRef context, std::string_view vertex, std::string_view fragment, std::string defines)
+      : context_(std::move(context)), vertex_(vertex), fragment_(fragment), defines_(std::move(defines)) {}
+
+  Program* get() {
+    if (!program_ && !failed_) {
+      std::string error;
+      if (auto built = gl::ShaderProgram::build(context_, vertex_, fragment_, defines_, error)) {
+        program_.emplace(std::move(*built));
+      } else {
+        failed_ = true;
+        log::error("OpenGL shader program left out: " + error);
+      }
+    }
+    return program_ ? &*program_ : nullptr;
+  }
+
+ private:
+  gl::ContextRef context_;
+  std::string_view vertex_, fragment_;
+  std::string defines_;
+  std::optional<Program> program_;
+  bool failed_ = false;
+};
+
 Vec3 rgb(Rgba c) { return {c.r, c.g, c.b}; }
 
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer(gl::ContextRef context, std::vector<LitProgram> lit, gl::ShaderProgram sky, gl::ShaderProgram depth,
-             bool softwareRasteriser)
-      : context_(context), lit_(std::move(lit)), sky_(std::move(sky)), depth_(std::move(depth)),
-        target_(context), shadow_(context), samplers_(context), softwareRasteriser_(softwareRasteriser) {
+  GlRenderer(gl::ContextRef context, gl::ShaderProgram sky, bool softwareRasteriser)
+      : context_(context), sky_(std::move(sky)),
+        depth_(context, gl::shaders::kDepthVertex, gl::shaders::kDepthFragment, ""), target_(context),
+        shadow_(context), samplers_(context), softwareRasteriser_(softwareRasteriser) {
+    for (int kernel = -1; kernel <= 2; ++kernel)
+      lit_.emplace_back(context, gl::shaders::kLitVertex, gl::shaders::kLitFragment, litDefines(kernel));
     GLuint name = 0;
     glGenVertexArrays(1, &name);
     emptyVao_ = gl::VertexArray(context, name);
@@ -123,14 +160,16 @@ class GlRenderer final : public Renderer {
   }
 
  private:
-  void drawShadowMap(const FrameDesc& frame, const Mat4& lightViewProjection);
+  // The lit program in use, with the frame's light, camera and fog.
+  void useLit(LitProgram& lit, const FrameDesc& frame, const Mat4& viewProjection, Vec3 toSun, Rgba fogColor, Vec3 fog);
+  void drawShadowMap(const FrameDesc& frame, const Mat4& lightViewProjection, gl::ShaderProgram& depth);
   void drawItems(const FrameDesc& frame, const std::vector<std::uint32_t>& order, LitProgram& lit);
   void drawSky(const FrameDesc& frame, const Mat4& projection, const Mat4& view);
 
   gl::ContextRef context_;
-  std::vector<LitProgram> lit_;  // [0] without shadows, then one per shadow kernel
-  gl::ShaderProgram sky_;
-  gl::ShaderProgram depth_;
+  std::vector<ProgramWhenUsed<LitProgram>> lit_;  // [0] without shadows, then one per shadow kernel
+  gl::ShaderProgram sky_;  // built at start: every frame draws the sky
+  ProgramWhenUsed<gl::ShaderProgram> depth_;
   gl::SceneTarget target_;
   gl::ShadowMap shadow_;
   gl::Samplers samplers_;
@@ -180,14 +219,15 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   }
 
   const Vec3 toSun = normalize(-frame.sun.direction);
-  const bool shadows = preset_.shadowMapSize > 0 && shadow_.size() > 0 && toSun.y > 0.02f;
+  gl::ShaderProgram* depth = preset_.shadowMapSize > 0 && shadow_.size() > 0 && toSun.y > 0.02f ? depth_.get() : nullptr;
+  const bool shadows = depth != nullptr;
   Mat4 lightViewProjection;
   if (shadows) {
     const Vec3 forward = cam.rotation * Vec3::forward();
     const float reach = std::min(preset_.shadowDistance, farClip);
     const Vec3 centre = cam.position + forward * (reach * 0.45f);
     lightViewProjection = gl::sunViewProjection(toSun, centre, reach * 0.6f, shadow_.size());
-    drawShadowMap(frame, lightViewProjection);
+    drawShadowMap(frame, lightViewProjection, *depth);
   }
 
   target_.bind();
@@ -212,38 +252,33 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   const Rgba fogColor = frame.fog.enabled ? frame.fog.color : frame.sky.horizon;
 
   const std::size_t kernel = static_cast<std::size_t>(preset_.shadowFilterTaps >= 9 ? 2 : (preset_.shadowFilterTaps >= 4 ? 1 : 0));
-  LitProgram& lit = lit_[shadows ? 1 + kernel : 0];
-  lit.program.use();
-  const LitUniforms& u = lit.u;
-  lit.program.set(u.viewProjection, viewProjection);
-  lit.program.set(u.toSun, toSun);
-  lit.program.set(u.sunColor, rgb(frame.sun.color) * frame.sun.intensity);
-  lit.program.set(u.ambient, rgb(frame.ambient));
-  lit.program.set(u.cameraPos, cam.position);
-  lit.program.set(u.fogColor, rgb(fogColor));
-  lit.program.set(u.fog, Vec3{fogStart, 1.0f / std::max(fogEnd - fogStart, 0.01f), fogOn ? 1.0f : 0.0f});
-  lit.program.setInt(u.texture, 0);
-  if (shadows) {
-    lit.program.set(u.lightViewProjection, lightViewProjection);
-    lit.program.setInt(u.shadowMap, 1);
-    lit.program.set(u.shadowTexel, 1.0f / static_cast<float>(shadow_.size()));
-    const float reach = std::min(preset_.shadowDistance, farClip);
-    lit.program.set(u.normalOffset, 2.5f * reach * 1.2f / static_cast<float>(shadow_.size()));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
-    glActiveTexture(GL_TEXTURE0);
+  // Without its program the meshes are left out; the sky is still drawn.
+  LitProgram* lit = lit_[shadows ? 1 + kernel : 0].get();
+  if (lit != nullptr) {
+    useLit(*lit, frame, viewProjection, toSun, fogColor, Vec3{fogStart, 1.0f / std::max(fogEnd - fogStart, 0.01f), fogOn ? 1.0f : 0.0f});
+    if (shadows) {
+      const LitUniforms& u = lit->u;
+      lit->program.set(u.lightViewProjection, lightViewProjection);
+      lit->program.setInt(u.shadowMap, 1);
+      lit->program.set(u.shadowTexel, 1.0f / static_cast<float>(shadow_.size()));
+      const float reach = std::min(preset_.shadowDistance, farClip);
+      lit->program.set(u.normalOffset, 2.5f * reach * 1.2f / static_cast<float>(shadow_.size()));
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+      glActiveTexture(GL_TEXTURE0);
+    }
+    drawItems(frame, order_.opaque, *lit);
   }
-  drawItems(frame, order_.opaque, lit);
 
   // The sky fills whatever the opaque pass left at the far plane.
   drawSky(frame, projection, view);
 
-  if (!order_.transparent.empty()) {
-    lit.program.use();
+  if (lit != nullptr && !order_.transparent.empty()) {
+    lit->program.use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(frame, order_.transparent, lit);
+    drawItems(frame, order_.transparent, *lit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -256,7 +291,21 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   glFrontFace(GL_CCW);
 }
 
-void GlRenderer::drawShadowMap(const FrameDesc& frame, const Mat4& lightViewProjection) {
+void GlRenderer::useLit(LitProgram& lit, const FrameDesc& frame, const Mat4& viewProjection, Vec3 toSun, Rgba fogColor,
+                        Vec3 fog) {
+  const LitUniforms& u = lit.u;
+  lit.program.use();
+  lit.program.set(u.viewProjection, viewProjection);
+  lit.program.set(u.toSun, toSun);
+  lit.program.set(u.sunColor, rgb(frame.sun.color) * frame.sun.intensity);
+  lit.program.set(u.ambient, rgb(frame.ambient));
+  lit.program.set(u.cameraPos, frame.camera.position);
+  lit.program.set(u.fogColor, rgb(fogColor));
+  lit.program.set(u.fog, fog);
+  lit.program.setInt(u.texture, 0);
+}
+
+void GlRenderer::drawShadowMap(const FrameDesc& frame, const Mat4& lightViewProjection, gl::ShaderProgram& depth) {
   collectShadowCasters(frame, Frustum::fromViewProjection(lightViewProjection), id(), casters_);
   shadow_.bindForWriting();
   glEnable(GL_DEPTH_TEST);
@@ -267,12 +316,12 @@ void GlRenderer::drawShadowMap(const FrameDesc& frame, const Mat4& lightViewProj
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  depth_.use();
-  const int model = depth_.location("u_model");
-  depth_.set(depth_.location("u_lightViewProjection"), lightViewProjection);
+  depth.use();
+  const int model = depth.location("u_model");
+  depth.set(depth.location("u_lightViewProjection"), lightViewProjection);
   for (const std::uint32_t i : casters_) {
     const DrawItem& item = frame.items[i];
-    depth_.set(model, item.model);
+    depth.set(model, item.model);
     static_cast<const gl::GlMesh&>(*item.mesh).draw();
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -337,11 +386,6 @@ void GlRenderer::drawSky(const FrameDesc& frame, const Mat4& projection, const M
   glDepthMask(GL_TRUE);
 }
 
-std::string litDefines(int kernel) {
-  if (kernel < 0) return "";
-  return "#define SHADOWS 1\n#define SHADOW_KERNEL " + std::to_string(kernel) + "\n";
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> createGlRenderer(Window& window, std::string& error) {
@@ -359,17 +403,8 @@ std::unique_ptr<Renderer> createGlRenderer(Window& window, std::string& error) {
     error = "the OpenGL context lacks version 3.3 functions";
     return nullptr;
   }
-  std::vector<LitProgram> lit;
-  for (int kernel = -1; kernel <= 2; ++kernel) {
-    auto program = gl::ShaderProgram::build(context, gl::shaders::kLitVertex, gl::shaders::kLitFragment,
-                                            litDefines(kernel), error);
-    if (!program) return nullptr;
-    lit.emplace_back(std::move(*program));
-  }
   auto sky = gl::ShaderProgram::build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "", error);
   if (!sky) return nullptr;
-  auto depth = gl::ShaderProgram::build(context, gl::shaders::kDepthVertex, gl::shaders::kDepthFragment, "", error);
-  if (!depth) return nullptr;
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string deviceName = device ? device : "?";
@@ -377,7 +412,7 @@ std::unique_ptr<Renderer> createGlRenderer(Window& window, std::string& error) {
   const bool software = deviceName.find("llvmpipe") != std::string::npos ||
                         deviceName.find("softpipe") != std::string::npos ||
                         deviceName.find("SwiftShader") != std::string::npos;
-  return std::make_unique<GlRenderer>(context, std::move(lit), std::move(*sky), std::move(*depth), software);
+  return std::make_unique<GlRenderer>(context, std::move(*sky), software);
 }
 
 }  // namespace engine
