@@ -29,6 +29,7 @@ class Sprite {
   static SpriteRef create(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
                           SpriteBorder border = {});
   // Drawn in code: pixel(x, y) gives each pixel's colour, x rightwards, y downwards from the top row.
+  // Rows are painted on several threads at once, so pixel must only read what it shares.
   static SpriteRef draw(std::string name, int width, int height, const std::function<Color(int x, int y)>& pixel,
                         SpriteBorder border = {});
   // The same, drawn when its pixels are first asked for (a drawing backend asks, a headless run
@@ -36,6 +37,10 @@ class Sprite {
   // it must own what it uses.
   static SpriteRef drawWhenUsed(std::string name, int width, int height, std::function<Color(int x, int y)> pixel,
                                 SpriteBorder border = {});
+  // The same with the whole picture made at once: rgba gives width * height * 4 bytes, top row
+  // first (other sizes are drawn blank, with an error line).
+  static SpriteRef paintWhenUsed(std::string name, int width, int height,
+                                 std::function<std::vector<std::uint8_t>()> rgba, SpriteBorder border = {});
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
@@ -52,7 +57,7 @@ class Sprite {
   int height_;
   // Painted at most once, on first use, when the sprite was made with a painter to run later.
   mutable std::once_flag painted_;
-  mutable std::function<Color(int x, int y)> painter_;
+  mutable std::function<std::vector<std::uint8_t>()> painter_;
   mutable std::vector<std::uint8_t> pixels_;
   SpriteBorder border_;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <optional>
 #include <utility>
+
+#include "engine/core/parallel_rows.h"
 
 namespace engine {
 
@@ -139,7 +139,14 @@ VectorPicture::VectorPicture(float designWidth, int pixelsPer100)
       premultiplied_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear()) {}
 
 VectorPicture& VectorPicture::fill(const Shape& shape, Color top, Color bottom, float yTop, float yBottom) {
-  for (int y = 0; y < height_; ++y) {
+  // Rows are independent: a few threads share them (shapes only read what they hold).
+  parallelRows(height_, kMinRowsPerThread, [&](int begin, int end) { fillRows(shape, top, bottom, yTop, yBottom, begin, end); });
+  return *this;
+}
+
+void VectorPicture::fillRows(const Shape& shape, Color top, Color bottom, float yTop, float yBottom, int begin,
+                             int end) {
+  for (int y = begin; y < end; ++y) {
     const float py = (static_cast<float>(y) + 0.5f) * unitsPerPixel_;
     const float t = clamp01((py - yTop) / (yBottom - yTop));
     const Color c{lerpf(top.r, bottom.r, t), lerpf(top.g, bottom.g, t), lerpf(top.b, bottom.b, t),
@@ -153,7 +160,6 @@ VectorPicture& VectorPicture::fill(const Shape& shape, Color top, Color bottom, 
       d = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
     }
   }
-  return *this;
 }
 
 VectorPicture& VectorPicture::rimmed(const Shape& shape, Color rim, float rimWidth, Color top, Color bottom, float yTop,
@@ -162,31 +168,33 @@ VectorPicture& VectorPicture::rimmed(const Shape& shape, Color rim, float rimWid
   return fill(shapes::grow(shape, -rimWidth), top, bottom, yTop, yBottom);
 }
 
+std::vector<std::uint8_t> VectorPicture::rgba() const {
+  const auto toByte = [](float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f); };
+  std::vector<std::uint8_t> out(premultiplied_.size() * 4);
+  std::uint8_t* o = out.data();
+  for (const Color& c : premultiplied_) {
+    const Color straight = c.a <= 0 ? Color::clear() : Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+    *o++ = toByte(straight.r);
+    *o++ = toByte(straight.g);
+    *o++ = toByte(straight.b);
+    *o++ = toByte(straight.a);
+  }
+  return out;
+}
+
 SpriteRef VectorPicture::make(std::string name, SpriteBorder border) const {
-  return Sprite::draw(std::move(name), width_, height_, [this](int x, int y) {
-    const Color c = premultiplied_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
-    if (c.a <= 0) return Color::clear();
-    return Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
-  }, border);
+  return Sprite::create(std::move(name), width_, height_, rgba(), border);
 }
 
 SpriteRef VectorPicture::makeWhenUsed(std::string name, float designWidth, int pixelsPer100,
                                       std::function<void(VectorPicture&)> paint, SpriteBorder border) {
   const int width = static_cast<int>(std::lround(designWidth * static_cast<float>(pixelsPer100) / 100.0f));
-  // The sprite asks pixel by pixel: the picture is laid out at the first and read for the rest.
-  auto laidOut = std::make_shared<std::optional<VectorPicture>>();
-  return Sprite::drawWhenUsed(std::move(name), width, pixelsPer100,
-                              [laidOut, designWidth, pixelsPer100, paint = std::move(paint)](int x, int y) {
-    if (!*laidOut) {
-      laidOut->emplace(designWidth, pixelsPer100);
-      if (paint) paint(**laidOut);
-    }
-    const VectorPicture& picture = **laidOut;
-    const Color c = picture.premultiplied_[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width_) +
-                                           static_cast<std::size_t>(x)];
-    if (c.a <= 0) return Color::clear();
-    return Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
-  }, border);
+  return Sprite::paintWhenUsed(std::move(name), width, pixelsPer100,
+                               [designWidth, pixelsPer100, paint = std::move(paint)] {
+                                 VectorPicture picture(designWidth, pixelsPer100);
+                                 if (paint) paint(picture);
+                                 return picture.rgba();
+                               }, border);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 //
 //   using namespace engine::shapes;
 //   SpriteRef dot = VectorPicture(100, 64).fill(circle({50, 50}, 40), Color::white()).make("dot");
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ class VectorPicture {
                                 std::function<void(VectorPicture&)> paint, SpriteBorder border = {});
 
  private:
+  static constexpr int kMinRowsPerThread = 24;
+  void fillRows(const Shape& shape, Color top, Color bottom, float yTop, float yBottom, int begin, int end);
+  // The picture as straight-alpha RGBA bytes, top row first.
+  std::vector<std::uint8_t> rgba() const;
+
   int width_;
   int height_;
   float unitsPerPixel_;

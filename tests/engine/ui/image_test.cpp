@@ -69,5 +69,29 @@ TEST(Sprite, DrawnWhenUsedPaintsOnceOnTheFirstAskAlike) {
   EXPECT_EQ(sink.errorCount(), 1);
 }
 
+// Rows are painted on several threads: every pixel lands where it belongs, once.
+TEST(Sprite, APicturePaintedInRowsOnSeveralThreadsHasEveryPixelInPlace) {
+  const int width = 37, height = 301;
+  const auto pixel = [](int x, int y) { return Color{static_cast<float>(x) / 255.0f, static_cast<float>(y % 256) / 255.0f, 0, 1}; };
+  const SpriteRef s = Sprite::draw("big", width, height, pixel);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->pixels().size(), static_cast<std::size_t>(width * height * 4));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::size_t i = static_cast<std::size_t>((y * width + x) * 4);
+      ASSERT_EQ(s->pixels()[i], x) << x << "," << y;
+      ASSERT_EQ(s->pixels()[i + 1], y % 256) << x << "," << y;
+    }
+}
+
+TEST(Sprite, APainterThatGivesTheWrongSizeLeavesABlankPictureAndAnErrorLine) {
+  const SpriteRef s = Sprite::paintWhenUsed("odd", 2, 2, [] { return std::vector<std::uint8_t>(7, 255); });
+  ASSERT_NE(s, nullptr);
+  engine::log::CaptureSink sink;
+  EXPECT_EQ(s->pixels(), std::vector<std::uint8_t>(16, 0));
+  EXPECT_EQ(sink.errorCount(), 1);
+  EXPECT_TRUE(sink.contains("sprite 'odd'"));
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -68,5 +68,20 @@ TEST(VectorPicture, FillsWithSoftEdgesGradientsAndUnpremultipliedColours) {
   EXPECT_NEAR(rgb(0xff8000).g, 128 / 255.0f, 1e-6f);
 }
 
+TEST(VectorPicture, LaidOutWhenUsedGivesTheSamePixelsAsAtOnce) {
+  const auto paint = [](VectorPicture& p) {
+    p.fill(shapes::star({60, 50}, 45, 20, 3), rgb(0xffc21a), rgb(0xff4a1c), 5, 95)
+        .fill(shapes::circle({60, 50}, 12), Color{1, 1, 1, 0.5f});
+  };
+  VectorPicture now(120, 150);
+  paint(now);
+  const SpriteRef eager = now.make("star");
+  const SpriteRef lazy = VectorPicture::makeWhenUsed("star", 120, 150, paint);
+  ASSERT_TRUE(eager && lazy);
+  EXPECT_EQ(lazy->width(), eager->width());
+  EXPECT_EQ(lazy->height(), eager->height());
+  EXPECT_EQ(lazy->pixels(), eager->pixels());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/core/parallel_rows.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Pictures are painted while the game starts, beside the GL driver's own threads: a few helpers
+// are enough.
+constexpr int kMaxThreads = 8;
+
+int threadsFor(int count, int minRowsPerThread) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp(count / std::max(minRowsPerThread, 1), 1, std::min(cores, kMaxThreads));
+}
+
+}  // namespace
+
+void parallelRows(int count, int minRowsPerThread, const std::function<void(int begin, int end)>& rows) {
+  if (count <= 0) return;
+  const int threads = threadsFor(count, minRowsPerThread);
+  if (threads == 1) {
+    rows(0, count);
+    return;
+  }
+  const auto edge = [&](int i) { return static_cast<int>(static_cast<long long>(count) * i / threads); };
+  std::vector<std::thread> helpers;
+  helpers.reserve(static_cast<std::size_t>(threads - 1));
+  for (int i = 1; i < threads; ++i) helpers.emplace_back(std::cref(rows), edge(i), edge(i + 1));
+  rows(0, edge(1));
+  for (std::thread& t : helpers) t.join();
+}
+
+}  // namespace engine
