@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel_rows.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kGap = 1;  // texels between fields, so bilinear sampling never bleeds
+constexpr int kGlyphsPerThread = 3;  // a field takes about a millisecond
 
 std::uint64_t keyOf(int face, char32_t codepoint) {
   return (static_cast<std::uint64_t>(face) << 32) | static_cast<std::uint64_t>(codepoint);
@@ -38,7 +41,13 @@ const AtlasGlyph& GlyphAtlas::glyph(int face, char32_t codepoint) {
   AtlasGlyph g;
   g.glyph = index;
   g.advance = f.advance(index);
-  GlyphField field = f.field(index, kPixelsPerEm, kPadding, kValuePerPixel);
+  GlyphField field;
+  if (const auto ahead = renderedAhead_.find(key); ahead != renderedAhead_.end()) {
+    field = std::move(ahead->second);
+    renderedAhead_.erase(ahead);
+  } else {
+    field = f.field(index, kPixelsPerEm, kPadding, kValuePerPixel);
+  }
   if (field.width > 0 && field.height > 0) {
     int x = 0, y = 0;
     if (place(field.width, field.height, x, y)) {
@@ -58,6 +67,32 @@ const AtlasGlyph& GlyphAtlas::glyph(int face, char32_t codepoint) {
     }
   }
   return glyphs_.emplace(key, g).first->second;
+}
+
+void GlyphAtlas::renderAhead(int face, std::u32string_view codepoints) {
+  struct Job {
+    std::uint64_t key;
+    int index;
+    GlyphField field;
+  };
+  const FontFace& f = *faces_[static_cast<std::size_t>(face)];
+  std::vector<Job> jobs;
+  for (const char32_t c : codepoints) {
+    const std::uint64_t key = keyOf(face, c);
+    if (glyphs_.contains(key) || renderedAhead_.contains(key)) continue;
+    const int index = f.glyphIndex(c);
+    if (index == 0) continue;  // drawn as '?', which glyph() makes
+    if (std::any_of(jobs.begin(), jobs.end(), [key](const Job& j) { return j.key == key; })) continue;
+    jobs.push_back({key, index, {}});
+  }
+  if (jobs.size() < 2) return;  // one glyph is as quick made where it is needed
+  parallelRows(static_cast<int>(jobs.size()), kGlyphsPerThread, [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+      Job& job = jobs[static_cast<std::size_t>(i)];
+      job.field = f.field(job.index, kPixelsPerEm, kPadding, kValuePerPixel);
+    }
+  });
+  for (Job& job : jobs) renderedAhead_.emplace(job.key, std::move(job.field));
 }
 
 bool GlyphAtlas::place(int width, int height, int& x, int& y) {

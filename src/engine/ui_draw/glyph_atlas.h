@@ -9,6 +9,7 @@
 //   if (atlas.version() != uploaded) { upload(atlas.pixels(), atlas.width(), atlas.height()); }
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,10 @@ class GlyphAtlas {
   // The glyph of a character, rendered into the atlas on first use. A character the face lacks
   // is drawn as its '?'; an atlas that is full logs once and leaves new glyphs blank.
   const AtlasGlyph& glyph(int face, char32_t codepoint);
+  // Renders the fields of those characters that are not in the atlas yet side by side on a few
+  // threads (a screen of new text would otherwise make them one by one); glyph() then only packs
+  // them, in its own order, so the atlas comes out the same.
+  void renderAhead(int face, std::u32string_view codepoints);
 
   int width() const { return kWidth; }
   int height() const { return height_; }
@@ -57,6 +62,7 @@ class GlyphAtlas {
 
   std::vector<std::unique_ptr<FontFace>> faces_;
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;  // (face << 32) | codepoint
+  std::unordered_map<std::uint64_t, GlyphField> renderedAhead_;  // the same keys, not packed yet
   int height_ = 256;  // before pixels_, which is sized from it
   std::vector<std::uint8_t> pixels_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui_draw/image_geometry.h"
 #include "engine/ui_draw/text_geometry.h"
+#include "engine/ui_draw/text_layout.h"
 #include "engine/ui_draw/ui_fonts.h"
 #include "engine/ui_draw/ui_mesh.h"
 
@@ -98,6 +99,11 @@ UiFrameScale frameScale(Vec2 uiScreen, Vec2 framebuffer) {
 }
 
 void buildUiMesh(const std::vector<PaintCommand>& commands, const UiFrameScale& scale, UiFonts& fonts, UiMesh& out) {
+  // The characters of every text first, so that new glyphs are rendered together.
+  std::u32string characters[2];
+  for (const PaintCommand& c : commands)
+    if (c.kind == PaintKind::Text) characters[c.bold ? 1 : 0] += decodeUtf8(c.text);
+  for (const bool bold : {false, true}) fonts.atlas().renderAhead(fonts.face(bold), characters[bold ? 1 : 0]);
   out.clear();
   Builder builder(scale, fonts, out);
   for (const PaintCommand& c : commands) builder.add(c);

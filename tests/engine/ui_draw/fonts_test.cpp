@@ -137,6 +137,22 @@ TEST_F(GlyphAtlasTest, NewCharactersAreAddedOnceAndMissingOnesDrawAsQuestionMark
   EXPECT_EQ(missing.y, question.y);
 }
 
+// Fields rendered ahead, side by side, are packed where glyph() alone would put them.
+TEST_F(GlyphAtlasTest, RenderingAheadLeavesTheSameAtlas) {
+  const std::u32string text = U"Upgrade time! Open the garage \uE000 and tap UPGRADE";
+  UiFonts plain;
+  for (const char32_t c : text) plain.atlas().glyph(regular, c);
+  atlas.renderAhead(regular, text);
+  EXPECT_EQ(atlas.glyphCount(), 0) << "rendering ahead packs nothing yet";
+  for (const char32_t c : text) atlas.glyph(regular, c);
+  EXPECT_EQ(atlas.glyphCount(), plain.atlas().glyphCount());
+  EXPECT_EQ(atlas.pixels(), plain.atlas().pixels());
+  for (const char32_t c : text) {
+    EXPECT_EQ(atlas.glyph(regular, c).x, plain.atlas().glyph(regular, c).x);
+    EXPECT_EQ(atlas.glyph(regular, c).y, plain.atlas().glyph(regular, c).y);
+  }
+}
+
 TEST_F(GlyphAtlasTest, GrowsDownwardsKeepingPlacedGlyphs) {
   const AtlasGlyph first = atlas.glyph(regular, U'A');
   const auto fieldOfA = [&] {
