@@ -183,18 +183,18 @@ float MixerAudioDevice::groupVolume(AudioGroup group) const {
 }
 
 void MixerAudioDevice::advance(float realSeconds) {
-  if (card_ == Card::Opening && realSeconds > 0.0f) secondsWhileOpening_ += realSeconds;
-  settleOpening();
+  double seconds = realSeconds > 0.0f ? realSeconds : 0.0;
+  if (card_ == Card::Opening) {
+    secondsWhileOpening_ += seconds;
+    settleOpening();
+    seconds = secondsWhileOpening_;  // all owed to the voices if the card turned out missing
+  }
   std::vector<VoiceMixer::EndedVoice> ended;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    // Without a card nothing mixes: the voices keep time here, as on the null device, and catch
+    // Without a card nothing mixes: the voices keep time here, as on the null device, catching
     // up on the time the open took, so they stand where the null device would have them.
-    if (card_ == Card::Missing) {
-      const double seconds = secondsWhileOpening_ + (realSeconds > 0.0f ? realSeconds : 0.0f);
-      secondsWhileOpening_ = 0;
-      if (seconds > 0) mixer_.advance(seconds);
-    }
+    if (card_ == Card::Missing && seconds > 0) mixer_.advance(seconds);
     ended = mixer_.reap();
   }
   // `ended` lets go of its clips here, outside the lock.
