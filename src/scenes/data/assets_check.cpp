@@ -5,7 +5,9 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/parallel_rows.h"
 #include "engine/core/regular_file.h"
 #include "game/profile/profile_keys.h"
 #include "platform/device/device_services.h"
@@ -23,6 +25,8 @@
 namespace scenes::data {
 namespace {
 
+constexpr int kLevelsPerThread = 4;  // a level is read and laid out in about half a millisecond
+
 class Checker {
  public:
   explicit Checker(const std::filesystem::path& folder) : folder_(folder) {}
@@ -37,6 +41,9 @@ class Checker {
   }
 
   std::vector<std::string> problems() && { return std::move(problems_); }
+  void addProblems(std::vector<std::string> more) {
+    for (std::string& p : more) problems_.push_back(std::move(p));
+  }
 
  private:
   std::optional<std::string> read(const std::string& name) {
@@ -80,15 +87,34 @@ CheckedAssets checkAssets(const std::filesystem::path& folder) {
     return out;
   }
   Checker c(folder);
-  LevelLibrary& levels = *out.levels;
+  // The levels are read and laid out side by side, then taken in their order: the problems and
+  // the library come out as one by one.
+  struct LevelRead {
+    std::string name;
+    std::optional<LaidOutLevel> level;
+    std::vector<std::string> problems;
+  };
+  std::vector<LevelRead> reads;
   for (const LevelFamily family : {LevelFamily::Racing, LevelFamily::Stunt})
-    for (int i = 0; i < game::profile::kLevelCount; ++i)
-      c.check("levels/" + levelFileName(family, i), [&](std::string_view text, const std::string& name) {
+    for (int i = 0; i < game::profile::kLevelCount; ++i) reads.push_back({"levels/" + levelFileName(family, i), {}, {}});
+  engine::parallelRows(static_cast<int>(reads.size()), kLevelsPerThread, [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+      LevelRead& read = reads[static_cast<std::size_t>(i)];
+      Checker one(folder);
+      one.check(read.name, [&read](std::string_view text, const std::string& name) {
         Result<LaidOutLevel> level = parseLevel(text, name);
         if (!level) return level.error();
-        levels.add(folder / name, std::move(level).value());
+        read.level = std::move(level).value();
         return std::string();
       });
+      read.problems = std::move(one).problems();
+    }
+  });
+  LevelLibrary& levels = *out.levels;
+  for (LevelRead& read : reads) {
+    c.addProblems(std::move(read.problems));
+    if (read.level) levels.add(folder / read.name, std::move(*read.level));
+  }
   c.check(std::string("levels/") + kFreeDriveFile,
           [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
   c.check("vehicles/catalogue.json",

@@ -33,16 +33,18 @@ TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
   fs::remove_all(dir);
   fs::copy(kShipped, dir, fs::copy_options::recursive);
   std::ofstream(dir / "levels" / "stunt_03.json") << R"({"name": "Cut short", )";
+  fs::remove(dir / "levels" / "racing_12.json");  // levels are read side by side, reported in order
   fs::remove(dir / "vehicles" / "catalogue.json");
   std::ofstream(dir / "ads" / "ad_facade.json") << R"({"Day": "one", "Month": 1.5})";
 
   const data::CheckedAssets checked = data::checkAssets(dir);
   fs::remove_all(dir);
   const std::vector<std::string>& problems = checked.problems;
-  EXPECT_EQ(checked.levels->size(), 29u);
+  EXPECT_EQ(checked.levels->size(), 28u);
   EXPECT_EQ(checked.levels->find(dir / "levels" / "stunt_03.json"), nullptr);
   EXPECT_NE(checked.levels->find(dir / "levels" / "stunt_04.json"), nullptr);
   const std::vector<std::string> expected{
+      "levels/racing_12.json: (file): missing (",
       "levels/stunt_03.json: (file): not valid JSON: ",
       "vehicles/catalogue.json: (file): missing (",
       "ads/ad_facade.json: Day: expected a whole number, found the text \"one\"",
