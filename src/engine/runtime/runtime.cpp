@@ -78,6 +78,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   // A game that may not use its profile stops at once: no window, no sound device.
   if (profileInUseElsewhere()) options_.headless = true;
   if (!options_.headless) {
+    preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
     config.title = options_.title;
     config.width = options_.width;
@@ -123,7 +124,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
       else
         w.addSystem(std::move(render));
-      installUiDrawing(w, *renderSystem_, windowSystem_->window());
+      installUiDrawing(w, *renderSystem_, windowSystem_->window(), preparedFonts_.get());
     }
   } else {
     w.addSystem(std::make_unique<InputFrameSystem>(input));

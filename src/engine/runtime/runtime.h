@@ -4,12 +4,14 @@
 // backends and a simulated clock; the windowed game gets SDL, OpenGL and SDL_mixer. Game code
 // never sees which: one seam, no scattered "is headless?" checks.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/core/scene_list.h"
 #include "engine/core/world.h"
 #include "engine/prefs/pref_rules.h"
+#include "engine/ui_draw/ui_fonts.h"
 
 namespace engine {
 
@@ -59,6 +61,7 @@ class Runtime {
   std::unique_ptr<World> world_;
   WindowSystem* windowSystem_ = nullptr;  // owned by the world's systems
   RenderSystem* renderSystem_ = nullptr;
+  std::future<UiFonts> preparedFonts_;  // made while the window opens, for the UI drawing
 };
 
 }  // namespace engine

@@ -15,13 +15,13 @@
 
 namespace engine {
 
-std::shared_ptr<UiDrawing> UiDrawing::create(const Window& window, std::string& error) {
+std::shared_ptr<UiDrawing> UiDrawing::create(const Window& window, std::string& error, UiFonts fonts) {
   std::unique_ptr<GlUiRenderer> gl = GlUiRenderer::create(window.native().lifetime, error);
   if (!gl) return nullptr;
-  return std::shared_ptr<UiDrawing>(new UiDrawing(std::move(gl)));
+  return std::shared_ptr<UiDrawing>(new UiDrawing(std::move(gl), std::move(fonts)));
 }
 
-UiDrawing::UiDrawing(std::unique_ptr<GlUiRenderer> gl) : gl_(std::move(gl)) {}
+UiDrawing::UiDrawing(std::unique_ptr<GlUiRenderer> gl, UiFonts fonts) : fonts_(std::move(fonts)), gl_(std::move(gl)) {}
 
 void UiDrawing::toggleDebugOnKey(World& world) {
   const InputSystem* input = world.service<InputSystem>();
@@ -58,9 +58,9 @@ void UiDrawing::draw(World& world, int framebufferWidth, int framebufferHeight) 
   gl_->draw(mesh_, fonts_.atlas(), framebufferWidth, framebufferHeight);
 }
 
-bool installUiDrawing(World& world, RenderSystem& render, const Window& window) {
+bool installUiDrawing(World& world, RenderSystem& render, const Window& window, UiFonts fonts) {
   std::string error;
-  std::shared_ptr<UiDrawing> drawing = UiDrawing::create(window, error);
+  std::shared_ptr<UiDrawing> drawing = UiDrawing::create(window, error, std::move(fonts));
   if (!drawing) {
     log::error("no UI drawing: " + error);
     return false;
@@ -68,6 +68,16 @@ bool installUiDrawing(World& world, RenderSystem& render, const Window& window) 
   world.setService(drawing);
   render.addOverlay([drawing](World& w, int width, int height) { drawing->draw(w, width, height); });
   return true;
+}
+
+std::future<UiFonts> prepareUiFonts() {
+  return std::async(std::launch::async, [] {
+    UiFonts fonts;
+    std::u32string ascii;
+    for (char32_t c = U' '; c <= U'~'; ++c) ascii += c;
+    for (const bool bold : {false, true}) fonts.atlas().renderAhead(fonts.face(bold), ascii);
+    return fonts;
+  });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // mesh with the UI fonts. Headless runs have none of it; the paint list stays the contract.
 //
 //   engine::installUiDrawing(world, renderSystem, window);   // the windowed runtime does this
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class UiDrawing {
  public:
   // Needs the window's GL context current on this thread; nullptr with the reason in error when
   // the UI program cannot be built.
-  static std::shared_ptr<UiDrawing> create(const Window& window, std::string& error);
+  static std::shared_ptr<UiDrawing> create(const Window& window, std::string& error, UiFonts fonts = UiFonts());
 
   // One frame's UI into the current framebuffer (framebuffer pixels, which may be more than the
   // UI's window units on a high-DPI screen).
@@ -36,7 +37,7 @@ class UiDrawing {
   UiFonts& fonts() { return fonts_; }
 
  private:
-  explicit UiDrawing(std::unique_ptr<GlUiRenderer> gl);
+  UiDrawing(std::unique_ptr<GlUiRenderer> gl, UiFonts fonts);
   void toggleDebugOnKey(World& world);
 
   UiFonts fonts_;
@@ -50,6 +51,10 @@ class UiDrawing {
 // Creates the painter, registers it as the world's UiDrawing service and adds it to the render
 // system's overlays. False (logged) when it cannot be built: the game then runs without UI
 // drawing rather than not at all.
-bool installUiDrawing(World& world, RenderSystem& render, const Window& window);
+bool installUiDrawing(World& world, RenderSystem& render, const Window& window, UiFonts fonts = UiFonts());
+
+// The UI fonts loaded and the fields of their printable ASCII characters rendered, on a worker
+// thread: started as the window opens, so that the first frame only packs the glyphs it shows.
+std::future<UiFonts> prepareUiFonts();
 
 }  // namespace engine
