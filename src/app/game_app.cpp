@@ -7,6 +7,7 @@
 #include <set>
 #include <iostream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/dev_tools.h"
@@ -227,6 +228,13 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
 }  // namespace
 
 int runGame(const CliOptions& options) {
+  // The first screen's pictures are painted on a worker from the start: the window takes a tenth
+  // of a second to open, mostly waiting, and the first frame then finds them ready.
+  std::jthread firstPictures;
+  if (!options.headless && options.scene.empty() && !options.autoplay)
+    firstPictures = std::jthread([] {
+      for (const engine::SpriteRef& picture : scenes::firstScenePictures()) picture->pixels();
+    });
   if (!options.assets.empty()) scenes::data::setAssetsFolder(options.assets);
   // A broken data file stops the game here, named with its field and problem, rather than
   // leaving some scene half built later.

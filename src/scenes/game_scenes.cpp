@@ -7,6 +7,7 @@
 #include "scenes/free_mode/free_mode_scene.h"
 #include "scenes/level_scene/level_scene.h"
 #include "scenes/main_scene/main_scene.h"
+#include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
 
 namespace scenes {
@@ -28,5 +29,7 @@ engine::SceneList gameScenes() {
   list.add(std::string(nav::kVehicalSelectionScene), buildVehicalSelectionScene);   // 8
   return list;
 }
+
+std::vector<engine::SpriteRef> firstScenePictures() { return {art::loadingPicture(art::LoadingLook::Racing)}; }
 
 }  // namespace scenes

@@ -269,10 +269,10 @@ engine::SpriteRef menuBackground() {
 }
 
 engine::SpriteRef loadingPicture(LoadingLook look) {
-  static SpriteRef drawn[3];
-  const auto i = static_cast<std::size_t>(look);
-  if (!drawn[i]) drawn[i] = landscape(*std::array<const Landscape*, 3>{&kRacing, &kStunt, &kNight}[i]);
-  return drawn[i];
+  // Laid out, not painted, on the first call; a function static is thread-safe to initialise,
+  // so a start-up worker may ask for one while a scene is built.
+  static const std::array<SpriteRef, 3> drawn{landscape(kRacing), landscape(kStunt), landscape(kNight)};
+  return drawn[static_cast<std::size_t>(look)];
 }
 
 const std::vector<engine::SpriteRef>& loadingPictures() {
