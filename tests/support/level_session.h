@@ -41,9 +41,11 @@ inline std::string mapName(Map m, int index) {
   return std::string(m == Map::Racing ? "racing_" : "stunt_") + std::to_string(index + 1);
 }
 
-// What a driver does each frame: which of the driving buttons it holds.
+// What a driver does each frame: which of the driving buttons it holds. The air brake is only
+// on the stunt levels' screen; holding it elsewhere does nothing.
 struct Hands {
   bool gas = false, brake = false, left = false, right = false;
+  bool nitro = false, airBrake = false;
 };
 using Driver = std::function<Hands(engine::World&, double gameTime)>;
 
@@ -152,6 +154,8 @@ class Session {
     press("Brake", h.brake, held_.brake);
     press("Left", h.left, held_.left);
     press("Right", h.right, held_.right);
+    press("NOS", h.nitro, held_.nitro);
+    press("AirBrake", h.airBrake, held_.airBrake);
   }
 
   static constexpr int kFinger = 4100;
