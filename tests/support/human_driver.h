@@ -31,6 +31,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/track/track_path.h"
 #include "support/level_session.h"
@@ -125,7 +126,7 @@ class HumanDriver {
   void look(engine::World& world) {
     plan_ = {};
     const scenes::TrackPath* t = world.findComponent<scenes::TrackPath>();
-    engine::SceneObject* player = world.findWithTag("Player");
+    engine::SceneObject* player = world.findWithTag(platform::kPlayerTag);
     platform::VehicleController* car = player ? player->getComponent<platform::VehicleController>() : nullptr;
     if (t == nullptr || car == nullptr || t->samples.size() < 2) return;
     const engine::Transform& tr = car->transform();

@@ -25,6 +25,7 @@
 #include "game/driving/car_recovery.h"
 #include "game/level/game_play_controller.h"
 #include "game/profile/profile_keys.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/game_scenes.h"
 #include "scenes/track/track_path.h"
@@ -78,7 +79,7 @@ class Session {
   engine::World& world() { return harness_.world(); }
 
   platform::VehicleController* car() {
-    engine::SceneObject* player = world().findWithTag("Player");
+    engine::SceneObject* player = world().findWithTag(platform::kPlayerTag);
     return player ? player->getComponent<platform::VehicleController>() : nullptr;
   }
   const scenes::TrackPath* track() { return world().findComponent<scenes::TrackPath>(); }
