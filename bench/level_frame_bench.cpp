@@ -3,7 +3,7 @@
 // drawing. The car goes back to the spawn point when it reaches the finish, so every measured
 // frame is a driving frame. Aim: a median of at most 0.25 ms per frame.
 //
-// The ghost variants add the ghost of the best run: the run being recorded and a saved two-minute
+// The ghost variants add the ghost of the best run: the run being recorded and a saved hour-long
 // run replayed on the see-through car, so their difference is what the ghost costs a frame.
 //
 // The floor beside it: the two physics steps (1/120 s each) a frame runs, of the same level and
@@ -111,14 +111,14 @@ void driveFrames(benchmark::State& state, const char* file, bool ghost = false) 
     level.harness.world().frame(kFrame);
     level.backToStartIfFinished();  // a compare, except once a lap
   }
+  // Every frame benchmark reports the same counters (0 without a ghost): the CSV output takes its
+  // columns from the first benchmark and refuses a counter that appears later.
+  const engine::SceneObject* o = level.harness.world().find("GhostReplay");
+  const auto* replay = o != nullptr ? o->getComponent<game::GhostReplay>() : nullptr;
   state.counters["objects"] = static_cast<double>(level.harness.world().objectCount());
-  if (ghost) {
-    const engine::SceneObject* o = level.harness.world().find("GhostReplay");
-    const auto* replay = o != nullptr ? o->getComponent<game::GhostReplay>() : nullptr;
-    // Proof that the variant measured a ghost at work: 1 while it plays, and the samples recorded.
-    state.counters["ghostPlaying"] = replay != nullptr && replay->playing() ? 1 : 0;
-    state.counters["samples"] = replay != nullptr ? static_cast<double>(replay->recorder().track().samples().size()) : 0;
-  }
+  // Proof that a ghost variant measured a ghost at work: 1 while it plays, and the samples recorded.
+  state.counters["ghostPlaying"] = replay != nullptr && replay->playing() ? 1 : 0;
+  state.counters["samples"] = replay != nullptr ? static_cast<double>(replay->recorder().track().samples().size()) : 0;
 }
 
 void physicsStepsAlone(benchmark::State& state, const char* file) {

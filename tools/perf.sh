@@ -138,13 +138,17 @@ done
 
 run_bench level_frame_bench
 csv="$out/level_frame_bench.csv"
+# The name up to its first "/": "BM_RacingLevelFrame" alone would also match its ghost variant.
+level() { time_of "$csv" "^BM_$1/.*_median\$"; }
 row "headless level frame (physics, all components, car driving, no drawing): racing 15 / stunt 15" \
-  "$(time_of "$csv" '^BM_RacingLevelFrame.*_median$') / $(time_of "$csv" '^BM_StuntLevelFrame.*_median$')" \
-  "\`level_frame_bench\`"
+  "$(level RacingLevelFrame) / $(level StuntLevelFrame)" "\`level_frame_bench\`"
+row "the same frame with the ghost of the best run recorded and replayed: racing 15 / stunt 15" \
+  "$(level RacingLevelFrameWithGhost) / $(level StuntLevelFrameWithGhost)" \
+  "\`level_frame_bench\` (\`...WithGhost\`)"
 for family in Racing Stunt; do
-  pair "headless level frame, ${family,,} 15" "$(time_of "$csv" "^BM_${family}LevelFrame.*_median\$")" \
-    "$(time_of "$csv" "^BM_${family}LevelTwoPhysicsSteps.*_median\$"): its two physics steps alone" \
-    "$(us_of "$csv" "^BM_${family}LevelFrame.*_median\$")" "$(us_of "$csv" "^BM_${family}LevelTwoPhysicsSteps.*_median\$")"
+  pair "headless level frame, ${family,,} 15" "$(level ${family}LevelFrame)" \
+    "$(level ${family}LevelTwoPhysicsSteps): its two physics steps alone" \
+    "$(us_of "$csv" "^BM_${family}LevelFrame/.*_median\$")" "$(us_of "$csv" "^BM_${family}LevelTwoPhysicsSteps/.*_median\$")"
 done
 
 run_bench menu_frame_bench

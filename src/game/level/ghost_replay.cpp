@@ -6,6 +6,7 @@
 #include "game/level/game_play_controller.h"
 #include "game/level/ghost_store.h"
 #include "platform/services/services.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void GhostReplay::finish(float finishSeconds) {
 
 void GhostReplay::Update() {
   if (!car_)
-    if (engine::SceneObject* p = world().findWithTag("Player")) car_ = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
   engine::SceneObject* car = car_.get();
   if (car == nullptr) return;
   if (!released_) {
