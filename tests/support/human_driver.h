@@ -15,11 +15,12 @@
 //   far a tap turns its car at each speed, as a player has a feel for the car. A correction below
 //   a short tap waits until the small ones add up to one. It looks where it wants to go: the middle of the road about
 //   a second of travel ahead, leading the car by half an interval, as a player anticipates.
-// - Gas and brake are buttons too, held for a share of the interval. It slows for the bends and
-//   planks it sees with a grip and braking it trusts (well below what the tyres give), takes a
-//   jump it sees at the jump's speed and lined up, presses nitro only on a straight it can see is
-//   clear, and in the air presses the air brake when the car is plainly going to overshoot the
-//   landing. A recovery or revive puts the car elsewhere: it finds the road again and carries on.
+// - Gas and brake are buttons too, held for a share of the interval. It slows for the bends,
+//   planks and hurdles it sees with a grip and braking it trusts (well below what the tyres
+//   give) and steers for the gap the hurdles' arms leave, takes a jump it sees at the jump's
+//   speed and lined up, presses nitro only on a straight it can see is clear, and in the air
+//   presses the air brake when the car is plainly going to overshoot the landing. A recovery or
+//   revive puts the car elsewhere: it finds the road again and carries on.
 //
 // Deterministic: no randomness, so a result is the level's and not luck.
 //
@@ -27,12 +28,14 @@
 //   const level_session::Outcome o = run.drive(human_driver::HumanDriver{0.25}, 120);
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "scenes/track/hurdle_spec.h"
 #include "scenes/track/track_path.h"
 #include "support/level_session.h"
 
@@ -84,6 +87,38 @@ class HumanDriver {
 
   static constexpr float kWideHalfWidth = 5;  // metres: a road this wide or wider needs no extra care
 
+  // Where hurdles stand across the road, the free span between their arms' reach: its middle
+  // (metres right of the centreline) and half its width.
+  struct Gate {
+    float distance = 0;
+    float middle = 0;
+    float halfWidth = 0;
+  };
+
+  // The hurdles it can see ahead, nearest first, each gate the posts that stand together.
+  static std::vector<Gate> gatesInSight(engine::World& world, const scenes::TrackPath& t, float from, float to) {
+    std::vector<Gate> gates;
+    for (const scenes::HurdleSpec* h : world.findComponents<scenes::HurdleSpec>()) {
+      const Vec3 post = h->transform().position();
+      const float d = t.project(post, from - 4, to);
+      const scenes::TrackSample s = t.at(d);
+      if (d < from - 3 || d > to || engine::distance(s.position, post) > s.halfWidth + 2) continue;
+      const float side = engine::dot(post - s.position, s.right);
+      auto same = std::find_if(gates.begin(), gates.end(), [d](const Gate& g) { return std::fabs(g.distance - d) < 3; });
+      if (same == gates.end()) same = gates.insert(gates.end(), Gate{d, 0, s.halfWidth});
+      float lo = same->middle - same->halfWidth, hi = same->middle + same->halfWidth;
+      if (side < 0) lo = std::max(lo, side + h->armLength);
+      else hi = std::min(hi, side - h->armLength);
+      same->middle = 0.5f * (lo + hi);
+      same->halfWidth = std::max(0.0f, 0.5f * (hi - lo));
+    }
+    std::sort(gates.begin(), gates.end(), [](const Gate& a, const Gate& b) { return a.distance < b.distance; });
+    return gates;
+  }
+
+  // What it dares on a narrow way (a plank, between hurdle arms), by the room either side of the car.
+  static float narrowSpeed(float halfWidth) { return 10.0f + (halfWidth - 1.3f) * 10.0f; }
+
   static float heading(Vec3 v) { return std::atan2(v.x, v.z); }
   static float wrap(float a) {
     while (a > engine::kPi) a -= 2 * engine::kPi;
@@ -118,7 +153,7 @@ class HumanDriver {
     float v = topSpeed;
     const float k = bendAt(t, s.distance);
     if (k > 1e-4f) v = std::min(v, std::sqrt(style_.trustedGrip / k));
-    if (s.plank) v = std::min(v, 10.0f + (s.halfWidth - 1.3f) * 10.0f);  // a narrow plank: walking pace plus
+    if (s.plank) v = std::min(v, narrowSpeed(s.halfWidth));
     if (s.speedCap > 0) v = std::min(v, s.speedCap);
     return v;
   }
@@ -138,6 +173,7 @@ class HumanDriver {
     const float topSpeed = car->maxSpeed / 3.6f;
     const float sightEnd = progress_ + style_.sightMetres;
     const scenes::TrackJump* jump = jumpAround(*t, progress_, sightEnd);
+    const std::vector<Gate> gates = gatesInSight(world, *t, progress_, sightEnd);
 
     // Speed: what every spot in sight allows, worked back with the braking it trusts over the
     // road left once its hands act; the edge of sight is a bend it cannot see yet.
@@ -153,6 +189,10 @@ class HumanDriver {
       const float v = comfortableSpeed(*t, s, topSpeed);
       straight = straight && v >= topSpeed && !s.plank;
       want = std::min(want, reachable(v, d - progress_));
+    }
+    for (const Gate& g : gates) {
+      want = std::min(want, reachable(narrowSpeed(g.halfWidth), g.distance - progress_));
+      straight = false;
     }
     bool exact = false;
     if (jump != nullptr && progress_ <= jump->lip) {
@@ -180,7 +220,7 @@ class HumanDriver {
     else plan_.pedal = -engine::clampf(-error / (style_.trustedBraking * reaction), 0.25f, 1);
     plan_.nitro = straight && error > 3 && speed > 8;
 
-    plan_.steer = tap(steerShare(*t, *car, speed, reaction));
+    plan_.steer = tap(steerShare(*t, *car, speed, reaction, gates));
   }
 
   // A thumb cannot press for less than its shortest tap. A smaller wish is not acted on at
@@ -198,19 +238,30 @@ class HumanDriver {
   }
 
   // Share of the interval to hold Left (negative) or Right: the arc through where the car will
-  // be in half an interval to the middle of the road about a second ahead, as a share of the
-  // lock the car has at this speed.
-  float steerShare(const scenes::TrackPath& t, const platform::VehicleController& car, float speed, float reaction) const {
+  // be in half an interval to the middle of the road about a second ahead (or of the next
+  // hurdles' gap), as a share of the lock the car has at this speed.
+  float steerShare(const scenes::TrackPath& t, const platform::VehicleController& car, float speed, float reaction,
+                   const std::vector<Gate>& gates) const {
     const engine::Transform& tr = car.transform();
     const platform::VehicleDescription& d = car.description;
     const float wheelbase = d.wheelPositions[0].z - d.wheelPositions[2].z;
     const Vec3 forward = flat(tr.forward()), right = flat(tr.right());
     const Vec3 velocity = car.velocity();
     const Vec3 soon = tr.position() + Vec3{velocity.x, 0, velocity.z} * (reaction * 0.5f);
-    // On a narrow road it looks closer in front of the car, as a player does on a plank.
-    const float narrow = engine::clampf(t.at(progress_).halfWidth / kWideHalfWidth, 0.4f, 1);
-    const float aim = engine::clampf(std::fabs(speed) * style_.aimSeconds * narrow, 8, style_.sightMetres);
-    const Vec3 to = t.at(progress_ + std::max(0.0f, speed) * reaction * 0.5f + aim).position - soon;
+    const float ahead = std::max(0.0f, speed);
+    // On a narrow way close ahead (a plank, a hurdles' gap) it looks nearer in front of the car.
+    const float near = progress_ + std::max(15.0f, ahead * 0.8f);
+    float room = kWideHalfWidth, offset = 0;
+    for (float dd = progress_; dd <= near; dd += 2) room = std::min(room, t.at(dd).halfWidth);
+    const Gate* gate = gates.empty() || gates.front().distance > near ? nullptr : &gates.front();
+    if (gate != nullptr) {
+      room = std::min(room, gate->halfWidth);
+      offset = gate->middle;
+    }
+    const float narrow = engine::clampf(room / kWideHalfWidth, 0.4f, 1);
+    const float aim = engine::clampf(ahead * style_.aimSeconds * narrow, std::max(8.0f, ahead * 0.5f), style_.sightMetres);
+    const scenes::TrackSample target = t.at(progress_ + ahead * reaction * 0.5f + aim);
+    const Vec3 to = target.position + target.right * offset - soon;
     const float x = engine::dot(to, right), z = engine::dot(to, forward);
     const float curvature = 2 * x / std::max(1.0f, x * x + z * z);
     const float wantedDeg = std::atan(curvature * wheelbase) * engine::kRadToDeg;

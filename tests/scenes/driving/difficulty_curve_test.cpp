@@ -89,25 +89,25 @@ TEST_P(DifficultyCurveTest, DriverReachesItsMark) {
 INSTANTIATE_TEST_SUITE_P(Curve, DifficultyCurveTest, testing::ValuesIn(curveRows()), rowName);
 
 // "racing_1-15", "stunt_3" or "stunt" (all fifteen).
-std::vector<Row> parseLevels(const std::string& spec) {
-  const Map map = spec.rfind("stunt", 0) == 0 ? Map::Stunt : Map::Racing;
+std::vector<Row> parseLevels(const std::string& text) {
+  const Map map = text.rfind("stunt", 0) == 0 ? Map::Stunt : Map::Racing;
   int first = 1, last = 15;
-  const size_t underscore = spec.find('_');
+  const size_t underscore = text.find('_');
   if (underscore != std::string::npos) {
-    first = last = std::atoi(spec.c_str() + underscore + 1);
-    const size_t dash = spec.find('-', underscore);
-    if (dash != std::string::npos) last = std::atoi(spec.c_str() + dash + 1);
+    first = last = std::atoi(text.c_str() + underscore + 1);
+    const size_t dash = text.find('-', underscore);
+    if (dash != std::string::npos) last = std::atoi(text.c_str() + dash + 1);
   }
   return levels(map, first, last, 0, Expect::Finishes);
 }
 
 TEST(DifficultyCurveTable, DISABLED_PrintTable) {
-  const char* levelSpec = std::getenv("CURVE_LEVELS");
-  const char* reactionSpec = std::getenv("CURVE_REACTIONS");
+  const char* levelList = std::getenv("CURVE_LEVELS");
+  const char* reactionList = std::getenv("CURVE_REACTIONS");
   std::vector<double> reactions;
-  std::istringstream in(reactionSpec ? reactionSpec : "0.1,0.25,0.3");
+  std::istringstream in(reactionList ? reactionList : "0.1,0.25,0.3");
   for (std::string item; std::getline(in, item, ',');) reactions.push_back(std::atof(item.c_str()));
-  for (const Row& r : parseLevels(levelSpec ? levelSpec : "racing")) {
+  for (const Row& r : parseLevels(levelList ? levelList : "racing")) {
     std::printf("%-10s", level_session::mapName(r.map, r.level - 1).c_str());
     for (const double reaction : reactions)
       std::printf(" | %.2f s: %s", reaction, describe(driveLevel(r.map, r.level, reaction)).c_str());
