@@ -221,6 +221,8 @@ class HumanDriver {
     plan_.nitro = straight && error > 3 && speed > 8;
 
     plan_.steer = tap(steerShare(*t, *car, speed, reaction, gates));
+    // Hard braking and hard steering at once spins a car; a player eases off the brake to turn.
+    if (plan_.pedal < 0) plan_.pedal *= 1 - 0.7f * std::fabs(plan_.steer);
   }
 
   // A thumb cannot press for less than its shortest tap. A smaller wish is not acted on at
@@ -245,9 +247,13 @@ class HumanDriver {
     const engine::Transform& tr = car.transform();
     const platform::VehicleDescription& d = car.description;
     const float wheelbase = d.wheelPositions[0].z - d.wheelPositions[2].z;
-    const Vec3 forward = flat(tr.forward()), right = flat(tr.right());
+    // Where the car will be, and where it will point, half an interval on: a player sees it
+    // moving and turning and leads it.
     const Vec3 velocity = car.velocity();
     const Vec3 soon = tr.position() + Vec3{velocity.x, 0, velocity.z} * (reaction * 0.5f);
+    const float turning = car.angularVelocityDeg().y * engine::kDegToRad * reaction * 0.5f;
+    const float pointing = heading(tr.forward()) + turning;
+    const Vec3 forward{std::sin(pointing), 0, std::cos(pointing)}, right{std::cos(pointing), 0, -std::sin(pointing)};
     const float ahead = std::max(0.0f, speed);
     // On a narrow way close ahead (a plank, a hurdles' gap) it looks nearer in front of the car.
     const float near = progress_ + std::max(15.0f, ahead * 0.8f);

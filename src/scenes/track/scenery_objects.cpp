@@ -27,6 +27,7 @@ constexpr float kRoadMargin = 4;       // scenery keeps this far off any road ed
 constexpr float kGroundMargin = 350;   // ground beyond the track's bounds
 constexpr float kSkyGroundMargin = 2500;
 constexpr float kPillarSpacing = 45;
+constexpr float kCloudSpacing = 22;    // metres of track per cloud, in each of the two layers
 constexpr float kPillarMinHeight = 3;  // lower road rests on its slab
 constexpr float kGroundBelowRoad = 0.1f;  // the ground never reaches the road surface, even a banked edge
 
@@ -82,6 +83,14 @@ Mat4 standing(Vec3 at, float yawDegrees = 0) { return Mat4::trs(at, Quat::euler(
 
 // ---- ground ----
 
+// Clouds take on the colour of the level's horizon: pink at sunset, blue-grey at night.
+engine::Material cloudMaterial(const BuildContext& ctx) {
+  const Rgba horizon = ctx.level.look.skyHorizon.value_or(engine::environment(ctx.style.sky).sky.horizon);
+  const auto mix = [](Rgba a, Rgba b, float t) { return Rgba{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; };
+  return glowingMaterial(mix(Rgba::white(), horizon, 0.35f), horizon * 0.45f);
+}
+
+
 void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
   const float margin = ctx.stunt() ? kSkyGroundMargin : kGroundMargin;
   const engine::Vec2 size{b.maxX - b.minX + 2 * margin, b.maxZ - b.minZ + 2 * margin};
@@ -104,8 +113,9 @@ void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
     engine::MeshData sea;
     sea.append(engine::mesh::plane({size.x + 8000, size.y + 8000}),
                Mat4::trs(centre + Vec3{0, -0.8f, 0}, Quat::identity(), Vec3::one()));
-    engine::Material water = plainMaterial(Rgba::hex(0x2a6fa8));
-    water.specular = 0.7f;
+    // Far under a sky track the sea is one of cloud, which meets the sky at the horizon.
+    engine::Material water = ctx.stunt() ? cloudMaterial(ctx) : plainMaterial(Rgba::hex(0x2a6fa8));
+    if (!ctx.stunt()) water.specular = 0.7f;
     addMeshObject(ctx, ctx.root, "Sea", sea, water, false, false);
   }
 }
@@ -209,15 +219,16 @@ void skyDecor(const BuildContext& ctx, const RoadClearance& c, DecorCollector& o
       ctx, c, out, r, 120, 40, 140,
       [&](engine::Random& rr) { return decor::island(rr.range(10.0f, 26.0f), pickColor(st, rr), st.foliage); }, 1,
       [&](float d, engine::Random& rr) { return ctx.path.at(d).position.y - rr.range(8.0f, 40.0f); });
-  // Two cloud layers well below the road, so the track reads as high above the weather.
+  // Two cloud layers well below the road, thick enough to read as a floor of cloud, so the track
+  // reads as high above the weather.
   const float density = ctx.level.decor.density;
-  const int clouds = static_cast<int>(std::lround(ctx.path.length() / 60 * density));
+  const int clouds = static_cast<int>(std::lround(ctx.path.length() / kCloudSpacing * density));
   for (const float below : {35.0f, 90.0f}) {
     const float cloudHeight = std::max(10.0f, b.minY - below);
     for (int i = 0; i < clouds; ++i) {
       const float d = r.range(0.0f, ctx.path.length());
-      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 260.0f), 0);
-      addPiece(out, d, decor::cloud(r.range(8.0f, 22.0f), r),
+      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 320.0f), 0);
+      addPiece(out, d, decor::cloud(r.range(10.0f, 26.0f), r),
                standing({spot.position.x, cloudHeight + r.range(-15.0f, 10.0f), spot.position.z}, r.range(0.0f, 360.0f)));
     }
   }
@@ -274,13 +285,10 @@ void handPlaced(const BuildContext& ctx, DecorCollector& out, engine::Random& r)
   }
 }
 
-engine::Material layerMaterial(DecorLayer layer) {
+engine::Material layerMaterial(const BuildContext& ctx, DecorLayer layer) {
   switch (layer) {
     case DecorLayer::Glow: return glowingMaterial(Rgba::white(), Rgba::hex(0xc0a060));
-    case DecorLayer::Cloud: {
-      engine::Material m = glowingMaterial(Rgba::white(), Rgba::hex(0x707478));
-      return m;
-    }
+    case DecorLayer::Cloud: return cloudMaterial(ctx);
     case DecorLayer::Lamp: {
       engine::Material m = plainMaterial(Rgba::white());
       m.unlit = true;
@@ -330,7 +338,7 @@ void buildScenery(const BuildContext& ctx) {
   const DecorCollector& out = plan.decor;
   engine::SceneObject& scenery = ctx.world.createObject("Scenery", &ctx.root);
   for (const auto& [key, mesh] : out.chunks())
-    addMeshObject(ctx, scenery, fmt::format("Scenery{}", key.first), mesh, layerMaterial(key.second), false,
+    addMeshObject(ctx, scenery, fmt::format("Scenery{}", key.first), mesh, layerMaterial(ctx, key.second), false,
                   key.second != DecorLayer::Cloud);
 }
 
