@@ -53,6 +53,9 @@ std::vector<Row> curveRows() {
   add(levels(Map::Racing, 1, 3, kTypical, Expect::ThreeStars));
   add(levels(Map::Racing, 4, 8, kTypical, Expect::Finishes));
   add(levels(Map::Racing, 1, 15, kSharp, Expect::Finishes));
+  add(levels(Map::Stunt, 1, 2, kTypical, Expect::ThreeStars));
+  add(levels(Map::Stunt, 3, 5, kTypical, Expect::Finishes));
+  add(levels(Map::Stunt, 1, 15, kSharp, Expect::Finishes));
   return rows;
 }
 
