@@ -131,7 +131,7 @@ class HumanDriver {
 
   // How sharply the road turns around a distance, in radians per metre (its curvature).
   static float bendAt(const scenes::TrackPath& t, float d) {
-    constexpr float kHalfWindow = 6;
+    constexpr float kHalfWindow = 3;
     return std::fabs(wrap(heading(t.at(d + kHalfWindow).forward) - heading(t.at(d - kHalfWindow).forward))) /
            (2 * kHalfWindow);
   }
@@ -213,12 +213,14 @@ class HumanDriver {
       return;  // the wheels do nothing in the air: hands off the steering
     }
 
-    // Pedals: full throttle well under the wanted speed, a share near it; braking harder the
-    // more it is over. A jump's run-up is judged finer: its speed has to be right.
+    // Pedals: full throttle well under the wanted speed, a share of it just under, off the gas
+    // at it or a little over, and braking harder the more it is over. A jump's run-up is judged
+    // finer: its speed has to be right.
     const float error = want - speed;
     const float band = exact ? 0.5f : 1.5f;
     if (error > band) plan_.pedal = 1;
-    else if (error > -band) plan_.pedal = engine::clampf(0.5f + error / (2 * band), 0, 1);
+    else if (error > 0) plan_.pedal = error / band;
+    else if (error > -band) plan_.pedal = 0;
     else plan_.pedal = -engine::clampf(-error / (style_.trustedBraking * reaction), 0.25f, 1);
     plan_.nitro = straight && error > 3 && speed > 8;
 
