@@ -12,15 +12,17 @@
 //   goes faster than it could still brake to a moderate bend's speed at the edge of what it sees.
 // - It steers in taps of the digital Left/Right buttons (the car's steering ramps at its own
 //   rate), held for a share of the interval that grows with the wanted correction; it knows how
-//   far a tap turns its car at each speed, as a player has a feel for the car. A correction below
-//   a short tap waits until the small ones add up to one. It looks where it wants to go: the middle of the road about
-//   a second of travel ahead, leading the car by half an interval, as a player anticipates.
+//   far a tap turns its car at each speed, as a player has a feel for the car. A correction
+//   below a short tap waits until the small ones add up to one. It looks where it wants to go:
+//   the middle of the road about a second of travel ahead (nearer on a narrow way), and leads
+//   the car by where it will be, and where it will point, half an interval on.
 // - Gas and brake are buttons too, held for a share of the interval. It slows for the bends,
 //   planks and hurdles it sees with a grip and braking it trusts (well below what the tyres
-//   give) and steers for the gap the hurdles' arms leave, takes a jump it sees at the jump's
-//   speed and lined up, presses nitro only on a straight it can see is clear, and in the air
-//   presses the air brake when the car is plainly going to overshoot the landing. A recovery or
-//   revive puts the car elsewhere: it finds the road again and carries on.
+//   give), eases off the brake while it steers hard, and steers for the gap the hurdles' arms
+//   leave. It takes a jump it sees at the jump's speed, presses nitro only on a straight it can
+//   see is clear, and in the air presses the air brake when the car is plainly going to
+//   overshoot the landing. A recovery or revive puts the car elsewhere: it finds the road again
+//   and carries on.
 //
 // Deterministic: no randomness, so a result is the level's and not luck.
 //
@@ -129,7 +131,7 @@ class HumanDriver {
 
   // How sharply the road turns around a distance, in radians per metre (its curvature).
   static float bendAt(const scenes::TrackPath& t, float d) {
-    constexpr float kHalfWindow = 6;
+    constexpr float kHalfWindow = 3;
     return std::fabs(wrap(heading(t.at(d + kHalfWindow).forward) - heading(t.at(d - kHalfWindow).forward))) /
            (2 * kHalfWindow);
   }
@@ -211,12 +213,14 @@ class HumanDriver {
       return;  // the wheels do nothing in the air: hands off the steering
     }
 
-    // Pedals: full throttle well under the wanted speed, a share near it; braking harder the
-    // more it is over. A jump's run-up is judged finer: its speed has to be right.
+    // Pedals: full throttle well under the wanted speed, a share of it just under, off the gas
+    // at it or a little over, and braking harder the more it is over. A jump's run-up is judged
+    // finer: its speed has to be right.
     const float error = want - speed;
     const float band = exact ? 0.5f : 1.5f;
     if (error > band) plan_.pedal = 1;
-    else if (error > -band) plan_.pedal = engine::clampf(0.5f + error / (2 * band), 0, 1);
+    else if (error > 0) plan_.pedal = error / band;
+    else if (error > -band) plan_.pedal = 0;
     else plan_.pedal = -engine::clampf(-error / (style_.trustedBraking * reaction), 0.25f, 1);
     plan_.nitro = straight && error > 3 && speed > 8;
 
@@ -245,8 +249,8 @@ class HumanDriver {
   float steerShare(const scenes::TrackPath& t, const platform::VehicleController& car, float speed, float reaction,
                    const std::vector<Gate>& gates) const {
     const engine::Transform& tr = car.transform();
-    const platform::VehicleDescription& d = car.description;
-    const float wheelbase = d.wheelPositions[0].z - d.wheelPositions[2].z;
+    const platform::VehicleDescription& body = car.description;
+    const float wheelbase = body.wheelPositions[0].z - body.wheelPositions[2].z;
     // Where the car will be, and where it will point, half an interval on: a player sees it
     // moving and turning and leads it.
     const Vec3 velocity = car.velocity();
@@ -256,10 +260,10 @@ class HumanDriver {
     const Vec3 forward{std::sin(pointing), 0, std::cos(pointing)}, right{std::cos(pointing), 0, -std::sin(pointing)};
     const float ahead = std::max(0.0f, speed);
     // On a narrow way close ahead (a plank, a hurdles' gap) it looks nearer in front of the car.
-    const float near = progress_ + std::max(15.0f, ahead * 0.8f);
+    const float closeAhead = progress_ + std::max(15.0f, ahead * 0.8f);
     float room = kWideHalfWidth, offset = 0;
-    for (float dd = progress_; dd <= near; dd += 2) room = std::min(room, t.at(dd).halfWidth);
-    const Gate* gate = gates.empty() || gates.front().distance > near ? nullptr : &gates.front();
+    for (float d = progress_; d <= closeAhead; d += 2) room = std::min(room, t.at(d).halfWidth);
+    const Gate* gate = gates.empty() || gates.front().distance > closeAhead ? nullptr : &gates.front();
     if (gate != nullptr) {
       room = std::min(room, gate->halfWidth);
       offset = gate->middle;
@@ -271,7 +275,7 @@ class HumanDriver {
     const float x = engine::dot(to, right), z = engine::dot(to, forward);
     const float curvature = 2 * x / std::max(1.0f, x * x + z * z);
     const float wantedDeg = std::atan(curvature * wheelbase) * engine::kRadToDeg;
-    const float r = std::fabs(speed) / d.handling.steerHalfSpeed;
+    const float r = std::fabs(speed) / body.handling.steerHalfSpeed;
     const float lockDeg = car.steerAngle / (1 + r * r);
     float share = lockDeg > 1e-3f ? engine::clampf(wantedDeg / lockDeg, -1, 1) : 0.0f;
     if (speed < -0.5f) share = -share;  // backing up turns the other way
