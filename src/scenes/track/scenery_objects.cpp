@@ -216,7 +216,7 @@ void skyDecor(const BuildContext& ctx, const RoadClearance& c, DecorCollector& o
   const SettingStyle& st = ctx.style;
   // Floating islands beside and below the track, clouds drifting under it.
   line(
-      ctx, c, out, r, 120, 40, 140,
+      ctx, c, out, r, 80, 30, 130,
       [&](engine::Random& rr) { return decor::island(rr.range(10.0f, 26.0f), pickColor(st, rr), st.foliage); }, 1,
       [&](float d, engine::Random& rr) { return ctx.path.at(d).position.y - rr.range(8.0f, 40.0f); });
   // Two cloud layers well below the road, thick enough to read as a floor of cloud, so the track
