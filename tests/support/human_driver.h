@@ -74,7 +74,7 @@ class HumanDriver {
     h.gas = plan_.pedal > 0 && since < plan_.pedal * interval;
     h.brake = plan_.pedal < 0 && since < -plan_.pedal * interval;
     h.nitro = plan_.nitro;
-    h.airBrake = plan_.airBrake;
+    h.airBrake = plan_.airBrake && since < 0.5 * interval;  // a tap: held, it would hang the car in the air
     return h;
   }
 

@@ -1,7 +1,9 @@
 // The difficulty curve, shown by a human-model driver in the real level scenes: a typical player
 // (a look every 0.25 s) finishes the early levels and earns three stars on the first ones, a
 // sharp player (a look every 0.1 s) finishes every level. Later levels are harder by their road
-// (width, bends, barriers, surfaces, hurdles), so the table is the curve.
+// (width, bends, barriers, surfaces, hurdles; on stunt levels gaps and planks too), so the table
+// is the curve. Its top shows in time rather than in falls: the typical player finishes the
+// last racing levels too, but too slowly for three stars.
 //
 // One row per (level, driver, expected result). To add a family's rows, append them to
 // curveRows() with the helpers below; nothing else changes.
@@ -32,7 +34,7 @@ constexpr double kLimit = 130;  // game seconds since the scene started: past on
 constexpr double kTypical = 0.25;  // seconds between two looks
 constexpr double kSharp = 0.1;
 
-enum class Expect { Finishes, ThreeStars };
+enum class Expect { Finishes, ThreeStars, FewerThanThreeStars };
 
 struct Row {
   Map map;
@@ -52,6 +54,7 @@ std::vector<Row> curveRows() {
   auto add = [&rows](const std::vector<Row>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
   add(levels(Map::Racing, 1, 3, kTypical, Expect::ThreeStars));
   add(levels(Map::Racing, 4, 8, kTypical, Expect::Finishes));
+  add(levels(Map::Racing, 11, 15, kTypical, Expect::FewerThanThreeStars));
   add(levels(Map::Racing, 1, 15, kSharp, Expect::Finishes));
   add(levels(Map::Stunt, 1, 2, kTypical, Expect::ThreeStars));
   add(levels(Map::Stunt, 3, 5, kTypical, Expect::Finishes));
@@ -59,10 +62,19 @@ std::vector<Row> curveRows() {
   return rows;
 }
 
+const char* expectName(Expect e) {
+  switch (e) {
+    case Expect::Finishes: return "finishes";
+    case Expect::ThreeStars: return "three_stars";
+    case Expect::FewerThanThreeStars: return "under_three_stars";
+  }
+  return "";
+}
+
 std::string rowName(const testing::TestParamInfo<Row>& info) {
   const Row& r = info.param;
   return level_session::mapName(r.map, r.level - 1) + "_look" + std::to_string(static_cast<int>(r.reaction * 1000 + 0.5)) +
-         "ms_" + (r.expect == Expect::ThreeStars ? "three_stars" : "finishes");
+         "ms_" + expectName(r.expect);
 }
 
 std::string describe(const level_session::Outcome& o) {
@@ -83,9 +95,13 @@ class DifficultyCurveTest : public testing::TestWithParam<Row> {};
 TEST_P(DifficultyCurveTest, DriverReachesItsMark) {
   const Row r = GetParam();
   const level_session::Outcome o = driveLevel(r.map, r.level, r.reaction);
+  const int stars = game::starRating(static_cast<float>(o.finishSeconds));
   EXPECT_TRUE(o.finished) << describe(o);
   if (r.expect == Expect::ThreeStars) {
-    EXPECT_EQ(game::starRating(static_cast<float>(o.finishSeconds)), 3) << describe(o);
+    EXPECT_EQ(stars, 3) << describe(o);
+  }
+  if (r.expect == Expect::FewerThanThreeStars) {
+    EXPECT_LT(stars, 3) << describe(o);
   }
 }
 
