@@ -25,6 +25,7 @@
 #include "game/driving/car_recovery.h"
 #include "game/level/game_play_controller.h"
 #include "game/profile/profile_keys.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/game_scenes.h"
 #include "scenes/track/track_path.h"
@@ -41,9 +42,11 @@ inline std::string mapName(Map m, int index) {
   return std::string(m == Map::Racing ? "racing_" : "stunt_") + std::to_string(index + 1);
 }
 
-// What a driver does each frame: which of the driving buttons it holds.
+// What a driver does each frame: which of the driving buttons it holds. The air brake is only
+// on the stunt levels' screen; holding it elsewhere does nothing.
 struct Hands {
   bool gas = false, brake = false, left = false, right = false;
+  bool nitro = false, airBrake = false;
 };
 using Driver = std::function<Hands(engine::World&, double gameTime)>;
 
@@ -76,7 +79,7 @@ class Session {
   engine::World& world() { return harness_.world(); }
 
   platform::VehicleController* car() {
-    engine::SceneObject* player = world().findWithTag("Player");
+    engine::SceneObject* player = world().findWithTag(platform::kPlayerTag);
     return player ? player->getComponent<platform::VehicleController>() : nullptr;
   }
   const scenes::TrackPath* track() { return world().findComponent<scenes::TrackPath>(); }
@@ -152,6 +155,8 @@ class Session {
     press("Brake", h.brake, held_.brake);
     press("Left", h.left, held_.left);
     press("Right", h.right, held_.right);
+    press("NOS", h.nitro, held_.nitro);
+    press("AirBrake", h.airBrake, held_.airBrake);
   }
 
   static constexpr int kFinger = 4100;

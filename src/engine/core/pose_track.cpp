@@ -9,6 +9,10 @@ float PoseTrack::duration() const {
   return samples_.size() < 2 ? 0.0f : static_cast<float>(samples_.size() - 1) * interval_;
 }
 
+void PoseTrack::fillFrom(std::size_t first, const Pose& pose) {
+  for (std::size_t i = first; i < samples_.size(); ++i) samples_[i] = pose;
+}
+
 Pose PoseTrack::at(float t) const {
   if (samples_.empty()) return Pose{};
   if (!(t > 0)) return samples_.front();
@@ -37,6 +41,20 @@ void PoseRecorder::advance(float dt, const Pose& pose) {
     sinceLast_ -= track_.interval();
     track_.add(pose);
   }
+}
+
+void PoseRecorder::putBack(const Pose& pose) {
+  if (!recording_) return;
+  const std::vector<Pose>& samples = track_.samples();
+  std::size_t nearest = 0;
+  float best = distance(samples.front().position, pose.position);
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    if (const float d = distance(samples[i].position, pose.position); d < best) {
+      best = d;
+      nearest = i;
+    }
+  // Sample 0 is where recording started; it stays, so the track begins where the object did.
+  track_.fillFrom(std::max<std::size_t>(nearest, 1), pose);
 }
 
 }  // namespace engine

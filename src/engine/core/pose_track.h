@@ -25,6 +25,8 @@ class PoseTrack {
   float duration() const;
 
   void add(const Pose& pose) { samples_.push_back(pose); }
+  // Every sample from index first on becomes pose.
+  void fillFrom(std::size_t first, const Pose& pose);
   void clear() { samples_.clear(); }
 
   // The pose at t seconds after the first sample; an empty track reads the identity at the origin.
@@ -44,6 +46,10 @@ class PoseRecorder {
   void start(const Pose& pose);
   // dt seconds have passed and the object now stands at pose: adds the samples that fell due.
   void advance(float dt, const Pose& pose);
+  // The object was put back somewhere (a teleport) and now stands at pose: the track is rewound
+  // to its first sample nearest that spot and holds pose from there up to now, so it shows no
+  // jump and keeps its clock.
+  void putBack(const Pose& pose);
   bool recording() const { return recording_; }
   void stop() { recording_ = false; }
   const PoseTrack& track() const { return track_; }

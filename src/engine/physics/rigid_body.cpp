@@ -59,6 +59,7 @@ void RigidBody::addTorque(Vec3 t) {
 }
 
 void RigidBody::moveTo(Vec3 position, Quat rotation) {
+  ++placements_;
   transform().setPosition(position);
   transform().setRotation(rotation);
   if (PhysicsBody* b = body()) b->setPose({position, rotation});

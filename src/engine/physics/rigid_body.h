@@ -28,12 +28,15 @@ class RigidBody : public Collider {
   void addTorque(Vec3 worldTorque);
   // Moves body and transform together (a teleport that keeps velocity).
   void moveTo(Vec3 position, Quat rotation);
+  // How many times moveTo has placed the body: lets a watcher tell a teleport from motion.
+  int placements() const { return placements_; }
 
  protected:
   std::unique_ptr<PhysicsBody> createBody(PhysicsWorld& world, const PhysicsPose& pose) override;
 
  private:
   bool kinematicWanted_ = false;  // remembered while there is no body yet
+  int placements_ = 0;
 };
 
 }  // namespace engine

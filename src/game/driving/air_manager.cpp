@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -14,7 +15,7 @@ bool grounded(const WheelCollider& w) { return w.exists() && w.isGrounded(); }
 }  // namespace
 
 void Air_Manager::findCar() {
-  engine::SceneObject* player = world().findWithTag("Player");
+  engine::SceneObject* player = world().findWithTag(platform::kPlayerTag);
   if (player == nullptr) return;
   player_Car = player->handle();
   auto* controller = player->getComponent<platform::VehicleController>();

@@ -13,6 +13,7 @@
 #include "platform/services/services.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/driving_inputs.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void Booster::Awake() { instance = handle<Booster>(); }
 void Booster::Start() {
   playercontroller::activeScene = world().activeSceneName();
   isCameraMove_Zeph = false;
-  if (engine::SceneObject* p = world().findWithTag("Player")) playerCar = p->handle();
+  if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playerCar = p->handle();
   is_Accelarator = true;
   engine::SceneObject* flame = world().find("NosPartical");
   if (flame == nullptr) flame = world().findIncludingInactive("NosPartical");
@@ -53,7 +54,7 @@ void Booster::Start() {
 platform::VehicleController* Booster::car() {
   // The car is spawned by the level controller; a booster that started first finds it later.
   if (!playerCar)
-    if (engine::SceneObject* p = world().findWithTag("Player")) playerCar = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playerCar = p->handle();
   engine::SceneObject* p = playerCar.get();
   return p ? p->getComponent<platform::VehicleController>() : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "platform/vehicle/player_tag.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ engine::Routine CameraMove::StartRoutine() {
   if (auto* body = gameObject().getComponent<engine::RigidBody>()) body->setAngularLock(engine::AxisLock::all());
   co_await engine::WaitSeconds{kStartDelay};
   if (!isGarage) {
-    engine::SceneObject* player = world().findWithTag("Player");
+    engine::SceneObject* player = world().findWithTag(platform::kPlayerTag);
     target = player != nullptr ? player->handle() : engine::Handle<engine::SceneObject>{};
   }
   x = newXValue;

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "platform/vehicle/driving_inputs.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_dynamics.h"
 
@@ -27,7 +28,7 @@ void CarRecovery::Awake() {
 
 platform::VehicleController* CarRecovery::car() {
   if (!car_)
-    if (engine::SceneObject* player = world().findWithTag("Player"))
+    if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag))
       if (auto* vc = player->getComponent<platform::VehicleController>()) car_ = vc->handle<platform::VehicleController>();
   return car_.get();
 }

@@ -22,6 +22,7 @@
 #include "game/social/gpg_manager.h"
 #include "game/social/open_link.h"
 #include "platform/services/services.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -129,7 +130,7 @@ void freeModeController::showCar() {
 engine::Routine freeModeController::WAitCanControl() {
   co_await engine::WaitRealSeconds{3};
   engine::SceneObject* player = playercars.get();
-  if (player == nullptr) player = world().findWithTag("Player");
+  if (player == nullptr) player = world().findWithTag(platform::kPlayerTag);
   if (player == nullptr) co_return;
   if (auto* vc = player->getComponent<platform::VehicleController>()) vc->canControl = true;
 }
@@ -147,7 +148,7 @@ void freeModeController::Update() {
   }
   if (timer < 0) placeGift();
   if (!playercars)
-    if (engine::SceneObject* p = world().findWithTag("Player")) playercars = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playercars = p->handle();
 }
 
 void freeModeController::placeGift() {

@@ -61,7 +61,15 @@ void VehicalSelection::showCar() {
   show(_lock, locked);
   show(priceText, locked);
   show(priceLabel, locked);
+  showNextPicture(locked);
   if (locked && static_cast<size_t>(count) < price.size()) garage::setText(priceText, price[static_cast<size_t>(count)]);
+}
+
+void VehicalSelection::showNextPicture(bool locked) {
+  const engine::SpriteRef& picture = locked ? buySprite : nextSprite;
+  if (picture) garage::setSprite(nextbtn, picture);
+  garage::setText(buyCaption, locked ? "BUY" : "");
+  show(buyCaption, locked);
 }
 
 void VehicalSelection::right() {
@@ -104,6 +112,7 @@ void VehicalSelection::BuyVehical() {
     show(_lock, false);
     show(priceText, false);
     show(priceLabel, false);
+    showNextPicture(false);
     isbool = false;
   }
 }

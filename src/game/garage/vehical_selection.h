@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/sprite.h"
 
 namespace engine {
 class AudioSource;
@@ -34,6 +35,12 @@ class VehicalSelection : public engine::Component {
   engine::Handle<engine::SceneObject> rightArow;
   engine::Handle<engine::AudioSource> SoundPlay;  // click sound
   engine::Handle<engine::SceneObject> priceLabel;
+  // The choose/buy button and its two pictures, as in the garage: play for an owned car, buy
+  // for a locked one. Optional: without them the button keeps the picture it was built with.
+  engine::Handle<engine::SceneObject> nextbtn;
+  engine::SpriteRef nextSprite;
+  engine::SpriteRef buySprite;
+  engine::Handle<engine::Text> buyCaption;  // "BUY" on the buy picture
 
   void right();
   void left();
@@ -49,6 +56,7 @@ class VehicalSelection : public engine::Component {
 
  private:
   void showCar();  // the car, panel, arrows, lock and price of count
+  void showNextPicture(bool locked);
   void clickSound();
   bool owned(int v) const;
 

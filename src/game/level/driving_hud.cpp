@@ -11,6 +11,7 @@
 #include "game/level/finish_time_text.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void DrivingHud::show(const engine::Handle<engine::Text>& text, const std::strin
 
 void DrivingHud::Update() {
   if (!car_)
-    if (engine::SceneObject* player = world().findWithTag("Player"))
+    if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag))
       if (auto* vc = player->getComponent<platform::VehicleController>()) car_ = vc->handle<platform::VehicleController>();
   const platform::VehicleController* vc = car_.get();
   show(speedText, fmt::format("{}", vc ? std::lround(std::fabs(vc->currentSpeed())) : 0L), true);

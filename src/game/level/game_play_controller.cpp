@@ -15,6 +15,7 @@
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
 #include "platform/services/services.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -105,7 +106,7 @@ void GamePlayController::Start() {
 engine::Routine GamePlayController::WAitCanControl() {
   co_await engine::WaitRealSeconds{6};
   engine::SceneObject* player = playercars.get();
-  if (player == nullptr) player = world().findWithTag("Player");
+  if (player == nullptr) player = world().findWithTag(platform::kPlayerTag);
   if (player == nullptr) co_return;
   auto* vc = player->getComponent<platform::VehicleController>();
   if (vc == nullptr) co_return;
@@ -147,7 +148,7 @@ void GamePlayController::Update() {
     }
   }
   if (!playercars) {
-    if (engine::SceneObject* p = world().findWithTag("Player")) playercars = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playercars = p->handle();
   }
 }
 

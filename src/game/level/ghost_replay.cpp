@@ -2,10 +2,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/prefs/pref_store.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/ghost_store.h"
 #include "platform/services/services.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -16,6 +18,11 @@ engine::Pose poseOf(const engine::SceneObject& o) { return {o.transform().positi
 void place(engine::SceneObject& o, const engine::Pose& pose) {
   o.transform().setPosition(pose.position);
   o.transform().setRotation(pose.rotation);
+}
+
+int placementsOf(const engine::SceneObject& car) {
+  const auto* body = car.getComponent<engine::RigidBody>();
+  return body != nullptr ? body->placements() : 0;
 }
 
 }  // namespace
@@ -39,6 +46,7 @@ void GhostReplay::Start() {
 
 void GhostReplay::release(engine::SceneObject& car) {
   released_ = true;
+  carPlacements_ = placementsOf(car);
   recorder_.start(poseOf(car));
   playTime_ = 0;
   if (!playing()) return;
@@ -59,7 +67,7 @@ void GhostReplay::finish(float finishSeconds) {
 
 void GhostReplay::Update() {
   if (!car_)
-    if (engine::SceneObject* p = world().findWithTag("Player")) car_ = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
   engine::SceneObject* car = car_.get();
   if (car == nullptr) return;
   if (!released_) {
@@ -71,6 +79,10 @@ void GhostReplay::Update() {
   }
   const float dt = world().time().deltaTime;
   if (!offered_) {
+    if (const int placements = placementsOf(*car); placements != carPlacements_) {
+      carPlacements_ = placements;
+      recorder_.putBack(poseOf(*car));
+    }
     recorder_.advance(dt, poseOf(*car));
     // The controller's one-shot latch drops at the finish; its timer is the run's finish time.
     if (GamePlayController* gpc = GamePlayController::instance.get(); gpc != nullptr && !gpc->islevelComplete)

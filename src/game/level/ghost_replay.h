@@ -5,6 +5,11 @@
 // the ghost store, which keeps it when it beats the saved one on the level's finish time.
 //
 // The ghost shows unless the player turned it off ("GhostShown" 0); the recording runs either way.
+//
+// Recording and playback both run on game time from the release, the clock of the level's timer,
+// so a run's track lasts as long as its finish time says. When the car is put back (a revive at
+// the last checkpoint, a recovery), the track is rewound to where the car now stands and holds it
+// there for the time lost: the saved run never jumps, and the revive's cost shows as a wait.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -51,6 +56,7 @@ class GhostReplay : public engine::Component {
   int level_ = 0;
   std::uint64_t levelHash_ = 0;
   engine::Handle<engine::SceneObject> car_;
+  int carPlacements_ = 0;  // the car's teleports seen so far
   engine::PoseRecorder recorder_{kSampleInterval};
   std::optional<GhostRun> ghost_;
   bool shown_ = true;

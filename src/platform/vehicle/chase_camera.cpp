@@ -5,12 +5,13 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "platform/vehicle/player_tag.h"
 
 namespace platform {
 
 engine::SceneObject* ChaseCamera::findTarget() {
   if (engine::SceneObject* t = target.get()) return t;
-  if (engine::SceneObject* player = world().findWithTag("Player")) {
+  if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag)) {
     target = player->handle();
     return player;
   }

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "platform/vehicle/driving_inputs.h"
+#include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/track/track_path.h"
 
@@ -47,7 +48,7 @@ bool Autopilot::findParts() {
   if (!car) {
     if (auto* own = gameObject().getComponent<platform::VehicleController>()) {
       car = own->handle<platform::VehicleController>();
-    } else if (engine::SceneObject* player = world().findWithTag("Player")) {
+    } else if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag)) {
       if (auto* c = player->getComponent<platform::VehicleController>()) car = c->handle<platform::VehicleController>();
     }
   }

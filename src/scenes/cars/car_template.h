@@ -15,11 +15,11 @@
 // renderer and are made once per model (see car_mesh_library.h); without a renderer the car is
 // built without meshes.
 #include "engine/core/world.h"
+#include "platform/vehicle/player_tag.h"
 
 namespace scenes {
 
-// The drivable car's tag, which the driving code and the test harness find it by.
-inline constexpr const char* kPlayerTag = "Player";
+using platform::kPlayerTag;  // the drivable car's tag
 
 engine::Template carTemplate(int vehicle);
 engine::Template carShowroomTemplate(int vehicle);

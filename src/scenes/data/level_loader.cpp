@@ -449,6 +449,7 @@ void readLook(ObjectReader& root, LevelLook& look) {
     look.skyHorizon = optionalColor(*p, "horizon");
     look.ground = optionalColor(*p, "ground");
     look.road = optionalColor(*p, "road");
+    look.roadLines = optionalColor(*p, "roadLines");
     look.roadSides = optionalColor(*p, "roadSides");
     look.barriers = optionalColor(*p, "barriers");
     look.foliage = optionalColor(*p, "foliage");
@@ -456,7 +457,7 @@ void readLook(ObjectReader& root, LevelLook& look) {
     if (buildings.size() > 4) p->problem("buildings", fmt::format("{} colours; at most 4", buildings.size()));
     for (const std::string& b : buildings)
       if (std::optional<engine::Rgba> c = colorText(*p, "buildings", b)) look.buildings.push_back(*c);
-    p->rejectUnknownKeys("sky, horizon, ground, road, roadSides, barriers, foliage or buildings");
+    p->rejectUnknownKeys("sky, horizon, ground, road, roadLines, roadSides, barriers, foliage or buildings");
   }
   o->rejectUnknownKeys("timeOfDay, scenery, palette or edgeLights");
 }

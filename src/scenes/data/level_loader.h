@@ -23,7 +23,8 @@
 //     "props": [{"kind": "water", "piece": 1, "edge": "left", "length": 80}],
 //     "decor": {"density": 1, "seed": 4},
 //     "look": {"timeOfDay": "sunset", "scenery": "coast", "edgeLights": "#ffb030",
-//              "palette": {"sky": "#33407a", "horizon": "#f29a56", "ground": "#e0c898", "road": "#f0e4dc",
+//              "palette": {"sky": "#33407a", "horizon": "#f29a56", "ground": "#e0c898", "road": "#5a5660",
+//                          "roadLines": "#fff0e0",
 //                          "roadSides": "#d8c8b8", "barriers": "#ffe0c0", "foliage": "#4a8a3a",
 //                          "buildings": ["#ffffff", "#d03a3a"]}},
 //     "camera": [{"at": 0, "side": -30, "height": 25, "lookAt": 60}],
@@ -36,8 +37,9 @@
 // "look" is optional, and so is each of its fields: what it leaves out comes from the setting.
 // "timeOfDay" (day, morning, sunset, night) picks the skies the level may start under,
 // "scenery" (city, desert, coast, nightCity, sky) what lines the road, the "palette" colours
-// (#rrggbb) tint the sky, ground, road, road sides, barriers, trees and buildings (up to four;
-// islands and rocks too), and "edgeLights" puts lamps of that colour along both road edges.
+// (#rrggbb) tint the sky, ground (none under a sky track), road sides, barriers, trees and
+// buildings (up to four; islands and rocks too) and paint the road ("road" its surface,
+// "roadLines" its lines), and "edgeLights" puts lamps of that colour along both road edges.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -51,13 +51,6 @@ PieceSpec curve(float radius, float angle) {
   p.angle = angle;
   return p;
 }
-PieceSpec banked(float radius, float angle, float bank) {
-  PieceSpec p = piece(PieceType::Banked);
-  p.radius = radius;
-  p.angle = angle;
-  p.bank = bank;
-  return p;
-}
 PieceSpec ramp(float length, float rise) {
   PieceSpec p = piece(PieceType::Ramp);
   p.length = length;
@@ -176,7 +169,7 @@ void buildBeacons(const BuildContext& ctx, Vec3 centre) {
   }
 }
 
-// Six spots: two on the town street, one on a banked corner, three in the park; each faces a
+// Six spots: two on the town street, one on a corner, three in the park; each faces a
 // different way so a gift stands at one and may look towards another.
 std::vector<engine::Handle<SceneObject>> buildGiftSpots(const BuildContext& ctx, Vec3 centre) {
   std::vector<engine::Handle<SceneObject>> spots;
@@ -219,9 +212,10 @@ LevelData freeModeLoop() {
   d.setting = LevelSetting::City;
   d.width = 14;
   d.barriers = false;  // the road is open to the field around it
-  d.pieces = {straight(140),   banked(kRadius, 90, 16), straight(30),  ramp(40, 5),
-              straight(20),    ramp(40, -5),            curve(kRadius, 90), straight(140),
-              banked(kRadius, 90, 16), straight(130),   curve(kRadius, 90)};
+  // Flat corners: a banked one dips its inner edge below the field, which the car may leave the
+  // road for, so the field's solid ground would cover half the corner.
+  d.pieces = {straight(140), curve(kRadius, 90), straight(30),       ramp(40, 5),   straight(20), ramp(40, -5),
+              curve(kRadius, 90), straight(140), curve(kRadius, 90), straight(130), curve(kRadius, 90)};
   d.spawn = {10, 0};
   d.finish = {0, 0};
   for (const float at : {20.0f, 60.0f, 100.0f}) {

@@ -1,6 +1,6 @@
 #pragma once
 // The free-drive map under one root "FreeModeMap": a closed loop road (town street with
-// buildings, banked corners, a hill jump) around an open field with a stunt park of ramps and
+// buildings, wide corners, a hill jump) around an open field with a stunt park of ramps and
 // kickers, gift spots "giftPos0".."giftPos5" spread over all of it, and the animated props
 // (spinning signs, scrolling arrow strips, pulsing beacons, a debug marker). The loop carries a
 // TrackPath so the autopilot can drive it; "SpawnPoint" stands on it.

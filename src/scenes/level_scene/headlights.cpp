@@ -5,6 +5,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "platform/vehicle/player_tag.h"
 
 namespace scenes {
 namespace {
@@ -28,7 +29,7 @@ void addPart(engine::World& world, engine::Renderer& renderer, engine::SceneObje
 
 void Headlights::LateUpdate() {
   if (!car_)
-    if (engine::SceneObject* p = world().findWithTag("Player")) car_ = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
   engine::SceneObject* car = car_.get();
   if (car == nullptr) return;
   const engine::Transform& t = car->transform();

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "platform/vehicle/player_tag.h"
 
 namespace scenes {
 namespace {
@@ -43,7 +44,7 @@ void addFlameMesh(engine::World& world, engine::SceneObject& flame) {
 
 void NitroFlame::LateUpdate() {
   if (!car_)
-    if (engine::SceneObject* p = world().findWithTag("Player")) car_ = p->handle();
+    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
   engine::SceneObject* car = car_.get();
   if (car == nullptr) return;
   const engine::Transform& t = car->transform();

@@ -16,6 +16,7 @@
 #include "game/profile/profile_keys.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/main_scene/button_sprites.h"
 #include "scenes/main_scene/main_scene.h"
 #include "scenes/main_scene/showroom.h"
 #include "scenes/main_scene/vehical_selection_ui.h"
@@ -93,6 +94,10 @@ void buildVehicalSelectionScene(engine::World& world) {
   selection._lock = ui._lock;
   selection.UnlockPanel = ui.UnlockPanel;
   selection.lockPanel = ui.lockPanel;
+  if (engine::Button* b = ui.nextbtn.get()) selection.nextbtn = b->gameObject().handle();
+  selection.nextSprite = menu::nextButtonSprite();
+  selection.buySprite = menu::buyButtonSprite();
+  selection.buyCaption = ui.buyCaption;
   if (engine::Button* b = ui.leftArrow.get()) selection.leftArrow = b->gameObject().handle();
   if (engine::Button* b = ui.rightArow.get()) selection.rightArow = b->gameObject().handle();
 

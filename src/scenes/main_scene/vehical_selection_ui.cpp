@@ -52,7 +52,11 @@ VehicalSelectionUi buildVehicalSelectionUi(engine::World& world, const std::vect
   pick.color = Color::white();
   pick.cornerRadius = 0;
   pick.sprite = menu::nextButtonSprite();
-  out.nextbtn = ui::makeButton(canvas, "nextbtn", Layout::at({0.5f, 0}, {240, 96}, {0, 36}), "", pick).handle<engine::Button>();
+  engine::Button& nextbtn = ui::makeButton(canvas, "nextbtn", Layout::at({0.5f, 0}, {240, 96}, {0, 36}), "", pick);
+  out.nextbtn = nextbtn.handle<engine::Button>();
+  engine::Text& caption = kit::label(nextbtn.gameObject(), "nextbtnText", Layout::fill(16, 12, 16, 4), "", 36);
+  caption.gameObject().setActive(false);
+  out.buyCaption = caption.handle<engine::Text>();
   out.next = kit::textButton(canvas, "Next", Layout::at({1, 0}, {200, 70}, {-28, 40}), "SKIP", kSteel, 30).handle<engine::Button>();
 
   engine::Image& price = ui::makePanel(canvas, "priceLabel", Layout::at({0.5f, 0}, {240, 60}, {0, 150}), kBar, 30);

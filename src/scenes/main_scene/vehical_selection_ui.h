@@ -23,7 +23,7 @@ namespace scenes {
 struct VehicalSelectionUi {
   GarageUi stats;  // only its stats: the panels' bars and range texts
   std::vector<engine::Handle<engine::SceneObject>> properties;  // by vehicle
-  engine::Handle<engine::Text> totalCoins, priceText;
+  engine::Handle<engine::Text> totalCoins, priceText, buyCaption;
   engine::Handle<engine::SceneObject> priceLabel, _lock, UnlockPanel, lockPanel;
   engine::Handle<engine::Button> back, leftArrow, rightArow, nextbtn, next, unlockYes, unlockNo, lockOk;
 };

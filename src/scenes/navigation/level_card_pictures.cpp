@@ -26,7 +26,6 @@ constexpr Vec2 kMapMax{kWidth - 14, 92};
 constexpr float kRoadRadius = 2.4f;
 constexpr float kRimWidth = 1.4f;
 constexpr size_t kMaxPointsPerRun = 24;  // enough for the shape; each point costs every pixel
-constexpr float kAsphalt = 0.34f;        // the asphalt picture's grey, which the road tint multiplies
 
 Color color(engine::Rgba c, float alpha = 1) { return {c.r, c.g, c.b, alpha}; }
 Color scaled(engine::Rgba c, float by) { return {c.r * by, c.g * by, c.b * by, 1}; }
@@ -89,11 +88,15 @@ engine::SpriteRef draw(const LaidOutLevel& level) {
   const LevelLook& look = level.data.look;
   const Color zenith = color(look.skyZenith.value_or(sky.zenith));
   const Color horizon = color(look.skyHorizon.value_or(sky.horizon));
-  const engine::Rgba ground = look.ground.value_or(style.groundTint);
+  // Below a sky track lies the cloud sea, in the shade of the sky overhead, as the level shows it.
+  const engine::Rgba ground =
+      level.data.family == LevelFamily::Stunt
+          ? engine::mix(look.skyHorizon.value_or(sky.horizon), look.skyZenith.value_or(sky.zenith), 0.45f)
+          : look.ground.value_or(style.groundTint);
   std::vector<std::vector<Vec2>> runs = roadRuns(level.layout);
   if (!runs.empty()) fitToFrame(runs);
   const Color rim = style.edgeLights ? color(*style.edgeLights) : color(style.bodyTint);
-  const Color road = scaled(look.road.value_or(style.roadTint), kAsphalt);
+  const Color road = color(style.road.surface);
   // Laid out when first shown: a headless run, or a screen that is never drawn, pays nothing.
   return engine::VectorPicture::makeWhenUsed(
       level.data.file, kWidth, kPixelsPer100,

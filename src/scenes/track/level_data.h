@@ -92,7 +92,7 @@ enum class TimeOfDay { Day, Morning, Sunset, Night };
 struct LevelLook {
   std::optional<TimeOfDay> timeOfDay;  // absent: the setting's
   std::optional<SceneryKind> scenery;
-  std::optional<engine::Rgba> skyZenith, skyHorizon, ground, road, roadSides, barriers, foliage;
+  std::optional<engine::Rgba> skyZenith, skyHorizon, ground, road, roadLines, roadSides, barriers, foliage;
   std::vector<engine::Rgba> buildings;     // up to four; also islands and rocks
   std::optional<engine::Rgba> edgeLights;  // lamps along both road edges
 };

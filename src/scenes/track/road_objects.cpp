@@ -6,6 +6,7 @@
 #include "engine/render/mesh_builder.h"
 #include "scenes/track/mesh_objects.h"
 #include "scenes/track/road_builder.h"
+#include "scenes/track/road_paint.h"
 
 namespace scenes {
 namespace {
@@ -26,7 +27,7 @@ const char* partName(RoadKind k) {
   return "Road";
 }
 
-engine::TextureHandle surfaceTexture(const TrackTextures& t, RoadKind k) {
+engine::TextureHandle surfaceTexture(const BuildContext& ctx, const TrackTextures& t, RoadKind k) {
   switch (k) {
     case RoadKind::Plank: return t.planks;
     case RoadKind::Platform: return t.concrete;
@@ -34,7 +35,7 @@ engine::TextureHandle surfaceTexture(const TrackTextures& t, RoadKind k) {
     case RoadKind::Road:
     case RoadKind::Landing: break;
   }
-  return t.road;
+  return roadTexture(ctx.world, ctx.style.road);
 }
 
 const SurfaceTraits& surfaceTraits(const SurfaceTable& t, RoadKind k) {
@@ -72,11 +73,8 @@ void buildBarrierWall(const BuildContext& ctx, const RoadPart& part, size_t inde
   collider.surface = surfaceMaterial(ctx.level.surfaces.barrier);
 }
 
-Rgba surfaceTint(RoadKind k, Rgba road) {
-  if (k == RoadKind::Plank) return Rgba::white();  // wood keeps its own colour
-  const float f = k == RoadKind::Platform ? 0.78f : 1.0f;
-  return {road.r * f, road.g * f, road.b * f, 1};
-}
+// The road picture carries its colours; a platform's plain concrete wears the road's colour.
+Rgba surfaceTint(RoadKind k, Rgba road) { return k == RoadKind::Platform ? road : Rgba::white(); }
 
 // Racing roads end in a tyre wall, so a car that rolls on past the finish stops at the end of
 // the road instead of running off across the country.
@@ -129,7 +127,7 @@ void buildRoads(const BuildContext& ctx) {
     collider.surface = surfaceMaterial(surfaceTraits(ctx.level.surfaces, part.kind));
     if (part.barriers) buildBarrierWall(ctx, part, i, style.thickness);
     if (t == nullptr) continue;
-    addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(*t, part.kind), surfaceTint(part.kind, ctx.style.roadTint)));
+    addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(ctx, *t, part.kind), surfaceTint(part.kind, ctx.style.road.surface)));
     addMeshObject(ctx, o, name + "Slab", meshes.body,
                   texturedMaterial(t->concrete, ctx.style.bodyTint, {0.25f, 1}), false);
     addMeshObject(ctx, o, name + "Barriers", meshes.barriers, texturedMaterial(t->barrier, ctx.style.barrierTint),

@@ -25,8 +25,8 @@ using engine::Vec3;
 constexpr float kChunkLength = 300;    // scenery merges into one mesh per layer per stretch this long
 constexpr float kRoadMargin = 4;       // scenery keeps this far off any road edge
 constexpr float kGroundMargin = 350;   // ground beyond the track's bounds
-constexpr float kSkyGroundMargin = 2500;
 constexpr float kPillarSpacing = 45;
+constexpr float kCloudSpacing = 22;    // metres of track per cloud, in each of the two layers
 constexpr float kPillarMinHeight = 3;  // lower road rests on its slab
 constexpr float kGroundBelowRoad = 0.1f;  // the ground never reaches the road surface, even a banked edge
 
@@ -82,13 +82,25 @@ Mat4 standing(Vec3 at, float yawDegrees = 0) { return Mat4::trs(at, Quat::euler(
 
 // ---- ground ----
 
+Rgba horizonOf(const BuildContext& ctx) {
+  return ctx.level.look.skyHorizon.value_or(engine::environment(ctx.style.sky).sky.horizon);
+}
+
+// Clouds take on the colour of the level's horizon: pink at sunset, blue-grey at night.
+engine::Material cloudMaterial(const BuildContext& ctx) {
+  const Rgba horizon = horizonOf(ctx);
+  return glowingMaterial(mix(Rgba::white(), horizon, 0.35f), horizon * 0.45f);
+}
+
 void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
-  const float margin = ctx.stunt() ? kSkyGroundMargin : kGroundMargin;
+  // Far under a sky track there is no land, only the cloud sea the sky paints below its horizon:
+  // any ground plane would end at the far clip in a straight band across the view.
+  if (ctx.stunt()) return;
+  const float margin = kGroundMargin;
   const engine::Vec2 size{b.maxX - b.minX + 2 * margin, b.maxZ - b.minZ + 2 * margin};
   const Vec3 centre{(b.minX + b.maxX) * 0.5f, groundY, (b.minZ + b.maxZ) * 0.5f};
-  const engine::MeshData plane = engine::mesh::plane(size);
   engine::MeshData placed;
-  placed.append(plane, Mat4::trs(centre, Quat::identity(), Vec3::one()));
+  placed.append(engine::mesh::plane(size), Mat4::trs(centre, Quat::identity(), Vec3::one()));
   engine::Material material = plainMaterial(ctx.style.groundTint);
   if (ctx.textures != nullptr) {
     const engine::TextureHandle tex = ctx.style.ground == GroundKind::Grass  ? ctx.textures->grass
@@ -96,8 +108,8 @@ void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
                                                                              : ctx.textures->concrete;
     material = texturedMaterial(tex, ctx.style.groundTint, {size.x / 24, size.y / 24});
   }
-  // Racing cars that leave the road drive on; under a stunt track the fall volume comes first.
-  engine::SceneObject* ground = addMeshObject(ctx, ctx.root, "Ground", placed, material, !ctx.stunt(), false);
+  // Cars that leave the road drive on.
+  engine::SceneObject* ground = addMeshObject(ctx, ctx.root, "Ground", placed, material, true, false);
   if (auto* collider = ground ? ground->getComponent<engine::MeshCollider>() : nullptr)
     collider->surface = surfaceMaterial(groundSurface(ctx.level.surfaces, ctx.style.ground));
   if (ctx.style.sea) {
@@ -206,23 +218,22 @@ void skyDecor(const BuildContext& ctx, const RoadClearance& c, DecorCollector& o
   const SettingStyle& st = ctx.style;
   // Floating islands beside and below the track, clouds drifting under it.
   line(
-      ctx, c, out, r, 120, 40, 140,
+      ctx, c, out, r, 80, 30, 130,
       [&](engine::Random& rr) { return decor::island(rr.range(10.0f, 26.0f), pickColor(st, rr), st.foliage); }, 1,
       [&](float d, engine::Random& rr) { return ctx.path.at(d).position.y - rr.range(8.0f, 40.0f); });
-  // Two cloud layers well below the road, so the track reads as high above the weather.
+  // Two cloud layers well below the road, thick enough to read as a floor of cloud, so the track
+  // reads as high above the weather.
   const float density = ctx.level.decor.density;
-  const int clouds = static_cast<int>(std::lround(ctx.path.length() / 60 * density));
+  const int clouds = static_cast<int>(std::lround(ctx.path.length() / kCloudSpacing * density));
   for (const float below : {35.0f, 90.0f}) {
     const float cloudHeight = std::max(10.0f, b.minY - below);
     for (int i = 0; i < clouds; ++i) {
       const float d = r.range(0.0f, ctx.path.length());
-      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 260.0f), 0);
-      addPiece(out, d, decor::cloud(r.range(8.0f, 22.0f), r),
+      const Spot spot = roadside(ctx.path, d, r.value() < 0.5f ? -1.0f : 1.0f, r.range(-20.0f, 320.0f), 0);
+      addPiece(out, d, decor::cloud(r.range(10.0f, 26.0f), r),
                standing({spot.position.x, cloudHeight + r.range(-15.0f, 10.0f), spot.position.z}, r.range(0.0f, 360.0f)));
     }
   }
-  // The far-below ground gets trees in clumps, so it reads as land and not a flat colour.
-  line(ctx, c, out, r, 30, 20, 300, [&](engine::Random& rr) { return decor::tree(rr.range(8.0f, 14.0f), st.foliage); }, 0.8f);
 }
 
 // ---- lights along both road edges ----
@@ -274,13 +285,10 @@ void handPlaced(const BuildContext& ctx, DecorCollector& out, engine::Random& r)
   }
 }
 
-engine::Material layerMaterial(DecorLayer layer) {
+engine::Material layerMaterial(const BuildContext& ctx, DecorLayer layer) {
   switch (layer) {
     case DecorLayer::Glow: return glowingMaterial(Rgba::white(), Rgba::hex(0xc0a060));
-    case DecorLayer::Cloud: {
-      engine::Material m = glowingMaterial(Rgba::white(), Rgba::hex(0x707478));
-      return m;
-    }
+    case DecorLayer::Cloud: return cloudMaterial(ctx);
     case DecorLayer::Lamp: {
       engine::Material m = plainMaterial(Rgba::white());
       m.unlit = true;
@@ -330,7 +338,7 @@ void buildScenery(const BuildContext& ctx) {
   const DecorCollector& out = plan.decor;
   engine::SceneObject& scenery = ctx.world.createObject("Scenery", &ctx.root);
   for (const auto& [key, mesh] : out.chunks())
-    addMeshObject(ctx, scenery, fmt::format("Scenery{}", key.first), mesh, layerMaterial(key.second), false,
+    addMeshObject(ctx, scenery, fmt::format("Scenery{}", key.first), mesh, layerMaterial(ctx, key.second), false,
                   key.second != DecorLayer::Cloud);
 }
 

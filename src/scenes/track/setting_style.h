@@ -6,6 +6,7 @@
 #include "engine/render/environment_presets.h"
 #include "engine/render/rgba.h"
 #include "scenes/track/level_data.h"
+#include "scenes/track/road_paint.h"
 
 namespace scenes {
 
@@ -23,7 +24,7 @@ struct SettingStyle {
   engine::Rgba barrierTint;     // multiplies the barrier stripes
   engine::Rgba buildingColors[4];
   engine::Rgba foliage;
-  engine::Rgba roadTint;  // multiplies the asphalt picture
+  RoadPaint road;  // the road's surface, its lines and their pattern
   std::optional<engine::Rgba> edgeLights;
   TimeOfDay timeOfDay;
 };

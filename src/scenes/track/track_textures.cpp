@@ -15,7 +15,6 @@ namespace tex = engine::textures;
 
 // The pictures are pure functions of their arguments: generated once per process.
 struct Pictures {
-  Bitmap road = tex::roadSurface(256, 2, 7);
   Bitmap concrete = tex::concrete(128, 3);
   Bitmap barrier = tex::stripes(64, 2, Rgba::hex(0xd42a1e), Rgba::white());
   Bitmap hazard = tex::stripes(64, 4, Rgba::hex(0xf2c230), Rgba::hex(0x1e1e1e));
@@ -39,7 +38,6 @@ const TrackTextures* TrackTextures::of(engine::World& world) {
     return kit;
   const Pictures& p = pictures();
   auto kit = std::make_shared<TrackTextures>();
-  kit->road = renderer->createTexture(p.road);
   kit->concrete = renderer->createTexture(p.concrete);
   kit->barrier = renderer->createTexture(p.barrier);
   kit->hazard = renderer->createTexture(p.hazard);

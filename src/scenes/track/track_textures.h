@@ -1,5 +1,5 @@
 #pragma once
-// The textures every level shares (road with markings, concrete, barrier stripes, the finish
+// The textures every level shares (concrete, barrier stripes, the finish
 // chequer, grass, sand, planks), made once per renderer and kept as a World service so the 15
 // level roots of a scene share one set.
 #include "engine/render/frame_desc.h"
@@ -11,7 +11,6 @@ class World;
 namespace scenes {
 
 struct TrackTextures {
-  engine::TextureHandle road;
   engine::TextureHandle concrete;
   engine::TextureHandle barrier;
   engine::TextureHandle hazard;  // yellow and black, for pits and hurdles

@@ -41,4 +41,27 @@ TEST(PoseTrack, ReadsInterpolateBetweenSamplesAndHoldAtTheEnds) {
   EXPECT_FLOAT_EQ(engine::PoseTrack{}.at(1).position.x, 0) << "an empty track reads the origin";
 }
 
+TEST(PoseTrack, APutBackHoldsThePoseFromItsNearestSampleAndKeepsTheClock) {
+  PoseRecorder r(0.1f);
+  r.start(at(0));
+  for (int i = 1; i <= 8; ++i) r.advance(0.1f, at(static_cast<float>(i) * 10));  // 0, 10, ... 80
+  r.advance(0.1f, at(-500));                                                     // fell off the map
+  r.putBack(at(31, 90));  // put back beside the sample at 30
+  const auto& s = r.track().samples();
+  ASSERT_EQ(s.size(), 10u) << "no time is taken out";
+  EXPECT_FLOAT_EQ(s[2].position.x, 20);
+  for (std::size_t i = 3; i < s.size(); ++i) {
+    EXPECT_FLOAT_EQ(s[i].position.x, 31) << i;
+  }
+  r.advance(0.1f, at(41, 90));
+  EXPECT_FLOAT_EQ(r.track().samples().back().position.x, 41) << "recording goes on from there";
+
+  PoseRecorder back(0.1f);
+  back.start(at(0));
+  back.advance(0.1f, at(10));
+  back.putBack(at(0));
+  EXPECT_FLOAT_EQ(back.track().samples()[0].position.x, 0) << "the start stays";
+  EXPECT_FLOAT_EQ(back.track().samples()[1].position.x, 0);
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ TEST(LevelLoaderTest, LookOverridesOnlyWhatItGives) {
   EXPECT_FALSE(same.edgeLights);
 
   j["look"] = json::parse(R"({"timeOfDay": "night", "scenery": "desert", "edgeLights": "#FF8000",
-      "palette": {"road": "#102030", "buildings": ["#ff0000", "#00ff00"]}})");
+      "palette": {"road": "#102030", "roadLines": "#ffd000", "buildings": ["#ff0000", "#00ff00"]}})");
   const Loaded r = parse(j);
   ASSERT_TRUE(r) << r.error();
   const scenes::SettingStyle style = scenes::levelStyle(r->data);
@@ -99,7 +99,9 @@ TEST(LevelLoaderTest, LookOverridesOnlyWhatItGives) {
   EXPECT_EQ(style.decor, scenes::SceneryKind::Desert);
   ASSERT_TRUE(style.edgeLights);
   EXPECT_EQ(*style.edgeLights, engine::Rgba::hex(0xff8000));
-  EXPECT_EQ(style.roadTint, engine::Rgba::hex(0x102030));
+  EXPECT_EQ(style.road.surface, engine::Rgba::hex(0x102030));
+  EXPECT_EQ(style.road.lines, engine::Rgba::hex(0xffd000));
+  EXPECT_EQ(style.road.pattern, setting.road.pattern);
   EXPECT_EQ(style.groundTint, setting.groundTint);
   // Two colours for four slots: both are used, in turn.
   EXPECT_EQ(style.buildingColors[0], engine::Rgba::hex(0xff0000));

@@ -120,6 +120,13 @@ TEST_F(MainSceneTest, TheClassicGarageButtonOpensTheSimpleSelectionScreen) {
   h.frames(2);
   EXPECT_EQ(h.scene(), "VehicalSelection");
   EXPECT_EQ(h.active("SelectionCar0"), true);
+  // Its choose button reads BUY on a locked car and goes back to play on an owned one.
+  EXPECT_EQ(h.active("nextbtnText"), false);
+  ASSERT_TRUE(h.press("rightArow"));
+  EXPECT_EQ(h.active("nextbtnText"), true);
+  EXPECT_EQ(h.text("nextbtnText"), "BUY");
+  ASSERT_TRUE(h.press("leftArrow"));
+  EXPECT_EQ(h.active("nextbtnText"), false);
 }
 
 TEST_F(MainSceneTest, ALevelDrivesTheChosenCarNotTheOneLastBrowsed) {

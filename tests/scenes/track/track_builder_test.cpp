@@ -3,7 +3,11 @@
 // world without a renderer still gets everything that collides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -12,6 +16,7 @@
 #include "engine/testing/harness.h"
 #include "game/profile/profile_keys.h"
 #include "scenes/data/level_loader.h"
+#include "scenes/free_mode/free_mode_map.h"
 #include "scenes/track/hurdle_spec.h"
 #include "scenes/track/intro_camera_path.h"
 #include "scenes/track/scenery_objects.h"
@@ -182,35 +187,58 @@ TEST_P(BuiltLevelTest, SpawnAndFinishCameraFaceTheRightWay) {
   EXPECT_GT(engine::distance(line, cam.transform().position()), 8.0f);
 }
 
-// Across the road at every centreline sample, nothing the scenery places may reach into the
-// space a car drives through, and the ground stays under the surface, banked edges included.
+// ---- nothing covers the road ----
+
+// Something placed in the world: a box in its own upright frame.
+struct Placed {
+  std::string what;
+  engine::Mat4 at;
+  engine::Bounds local;
+};
+
+std::vector<Placed> placedScenery(const scenes::SceneryPlan& plan) {
+  std::vector<Placed> out;
+  for (const auto& p : plan.decor.placed()) out.push_back({"scenery", p.at, p.local});
+  return out;
+}
+
+// Across the road at every centreline sample, nothing placed may reach into the space a car
+// drives through, and the ground stays under the surface, banked edges included. Returns the
+// first few faults found.
+std::vector<std::string> roadCovers(const scenes::TrackPath& path, const std::vector<Placed>& placed, float groundTop) {
+  constexpr float kClearAbove = 3.0f;  // a car's height and some
+  std::vector<engine::Mat4> toLocal;
+  for (const Placed& p : placed) toLocal.push_back(p.at.inverse());
+  std::vector<std::string> faults;
+  for (const scenes::TrackSample& s : path.samples) {
+    if (!s.road) continue;
+    for (const float across : {-0.95f, -0.5f, 0.0f, 0.5f, 0.95f}) {
+      const Vec3 p = s.position + s.right * (across * s.halfWidth);
+      const std::string where = " at " + std::to_string(s.distance) + " m, " + std::to_string(across);
+      if (!(groundTop < p.y - 0.04f)) faults.push_back("ground over the road" + where);
+      for (size_t i = 0; i < placed.size(); ++i) {
+        // Placed things stand upright, so heights compare in their own frame as in the world's.
+        const engine::Bounds& b = placed[i].local;
+        const Vec3 q = toLocal[i].transformPoint(p);
+        if (q.x < b.min.x || q.x > b.max.x || q.z < b.min.z || q.z > b.max.z) continue;
+        if (b.max.y < q.y - 0.05f || b.min.y > q.y + kClearAbove) continue;
+        const Vec3 c = placed[i].at.transformPoint(b.center());
+        faults.push_back(placed[i].what + " " + std::to_string(b.size().x) + "x" + std::to_string(b.size().y) + "x" +
+                         std::to_string(b.size().z) + " at " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+                         std::to_string(c.z) + " covers the road" + where);
+      }
+      if (faults.size() > 5) return faults;
+    }
+  }
+  return faults;
+}
+
 TEST_P(BuiltLevelTest, NoSceneryOrGroundRisesThroughTheRoad) {
   const scenes::BuildContext ctx{world(), *root, level, laidOut.layout, *track,
                                  scenes::levelStyle(level), nullptr};
   const scenes::SceneryPlan plan = scenes::planScenery(ctx);
   ASSERT_FALSE(plan.decor.placed().empty());
-  std::vector<engine::Mat4> toLocal;
-  for (const auto& placed : plan.decor.placed()) toLocal.push_back(placed.at.inverse());
-  constexpr float kClearAbove = 3.0f;  // a car's height and some
-  int reported = 0;
-  for (const scenes::TrackSample& s : track->samples) {
-    if (!s.road) continue;
-    for (const float across : {-0.95f, -0.5f, 0.0f, 0.5f, 0.95f}) {
-      const Vec3 p = s.position + s.right * (across * s.halfWidth);
-      EXPECT_LT(plan.groundHeight, p.y - 0.05f) << "ground over the road at " << s.distance << " m, " << across;
-      for (size_t i = 0; i < toLocal.size(); ++i) {
-        // Scenery stands upright, so heights compare in its own frame as in the world's.
-        const engine::Bounds& b = plan.decor.placed()[i].local;
-        const Vec3 q = toLocal[i].transformPoint(p);
-        if (q.x < b.min.x || q.x > b.max.x || q.z < b.min.z || q.z > b.max.z) continue;
-        if (b.max.y < q.y - 0.05f || b.min.y > q.y + kClearAbove) continue;
-        const Vec3 at = plan.decor.placed()[i].at.transformPoint(b.center());
-        ADD_FAILURE() << "scenery " << b.size().x << "x" << b.size().y << "x" << b.size().z << " at " << at.x << ","
-                      << at.y << "," << at.z << " covers the road at " << s.distance << " m, " << across;
-        if (++reported > 5) return;
-      }
-    }
-  }
+  for (const std::string& fault : roadCovers(*track, placedScenery(plan), plan.groundHeight)) ADD_FAILURE() << fault;
 }
 
 TEST_P(BuiltLevelTest, KeepsDrawItemsAndObjectsFew) {
@@ -258,6 +286,57 @@ TEST(TrackBuilderTest, WithoutARendererOnlyWhatCollidesIsBuilt) {
   EXPECT_GE(world.findComponents<engine::MeshCollider>().size(), r->data.pieces.size());
   EXPECT_NE(world.findWithTag("Finish"), nullptr);
   EXPECT_NE(world.find("SpawnPoint"), nullptr);
+}
+
+// Free drive: the loop's scenery as on a level, and the map's own props (the stunt park, signs,
+// beacons, arrow strips) and its open ground stay off the loop road too.
+TEST(FreeDriveMapTest, NothingCoversTheLoopRoad) {
+  engine::Harness harness{engine::SceneList{}};
+  engine::World& w = harness.world();
+  const scenes::FreeModeMap map = scenes::buildFreeModeMap(w);
+  harness.frames(1);
+  const auto* path = w.findComponent<scenes::TrackPath>();
+  ASSERT_NE(path, nullptr);
+  const scenes::LaidOutLevel loop = scenes::layOutLevel(scenes::freeModeLoop());
+  SceneObject& root = *map.root.get();
+  const scenes::BuildContext ctx{w, root, loop.data, loop.layout, *path, scenes::levelStyle(loop.data), nullptr};
+  const scenes::SceneryPlan plan = scenes::planScenery(ctx);
+  std::vector<Placed> placed = placedScenery(plan);
+  ASSERT_FALSE(placed.empty());
+
+  // The map's own things, each as the box around what it draws, in the world. The loop's road
+  // parts, its scenery chunks and the ground are what the check is about, not part of it.
+  float groundTop = plan.groundHeight;
+  for (SceneObject* top : root.transform().children()) {
+    const std::string& name = top->name();
+    if (name == "OpenGround") {
+      const auto* box = top->getComponent<engine::BoxCollider>();
+      ASSERT_NE(box, nullptr);
+      groundTop = std::max(groundTop, top->transform().position().y + box->size.y * 0.5f);
+    }
+    static const char* const kLoopParts[] = {"Road", "Plank", "Platform", "Kicker", "Landing", "BarrierWall",
+                                             "Scenery", "Ground", "Sea"};
+    const bool loopPart = std::any_of(std::begin(kLoopParts), std::end(kLoopParts),
+                                      [&](const char* p) { return name.rfind(p, 0) == 0; });
+    // Pickups and volumes are there to be driven through.
+    const auto* trigger = top->getComponent<engine::Collider>();
+    if (loopPart || (trigger != nullptr && trigger->isTrigger)) continue;
+    for (const engine::MeshRenderer* r : top->getComponentsInChildren<engine::MeshRenderer>(true)) {
+      if (r->mesh == nullptr) continue;
+      const engine::Bounds local = r->mesh->bounds();
+      engine::Bounds world{Vec3{1e9f, 1e9f, 1e9f}, Vec3{-1e9f, -1e9f, -1e9f}};
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 c{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                     corner & 4 ? local.max.z : local.min.z};
+        const Vec3 p = r->gameObject().transform().transformPoint(c);
+        world.min = {std::min(world.min.x, p.x), std::min(world.min.y, p.y), std::min(world.min.z, p.z)};
+        world.max = {std::max(world.max.x, p.x), std::max(world.max.y, p.y), std::max(world.max.z, p.z)};
+      }
+      placed.push_back({r->gameObject().name(), engine::Mat4::identity(), world});
+    }
+  }
+  ASSERT_GT(placed.size(), plan.decor.placed().size()) << "the map's props were found";
+  for (const std::string& fault : roadCovers(*path, placed, groundTop)) ADD_FAILURE() << fault;
 }
 
 }  // namespace
