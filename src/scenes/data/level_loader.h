@@ -37,9 +37,9 @@
 // "look" is optional, and so is each of its fields: what it leaves out comes from the setting.
 // "timeOfDay" (day, morning, sunset, night) picks the skies the level may start under,
 // "scenery" (city, desert, coast, nightCity, sky) what lines the road, the "palette" colours
-// (#rrggbb) tint the sky, ground, road sides, barriers, trees and buildings (up to four;
-// islands and rocks too) and paint the road ("road" its surface, "roadLines" its lines), and
-// "edgeLights" puts lamps of that colour along both road edges.
+// (#rrggbb) tint the sky, ground (none under a sky track), road sides, barriers, trees and
+// buildings (up to four; islands and rocks too) and paint the road ("road" its surface,
+// "roadLines" its lines), and "edgeLights" puts lamps of that colour along both road edges.
 #include <filesystem>
 #include <string>
 #include <string_view>

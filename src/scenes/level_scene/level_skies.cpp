@@ -59,8 +59,9 @@ Environment variantEnvironment(const SkyVariant& v, const LevelData& level, Time
   env.sky.zenith = level.look.skyZenith.value_or(env.sky.zenith);
   env.sky.horizon = level.look.skyHorizon.value_or(env.sky.horizon);
   env.sky.zenith = scaled(env.sky.zenith, v.zenithScale);
-  // High above the clouds the sky below the horizon is the cloud sea's haze, never a grey band.
-  env.sky.ground = level.family == LevelFamily::Stunt ? scaled(env.sky.horizon, 0.95f)
+  // High above the clouds the sky below the horizon is the cloud sea in the shade of the sky
+  // overhead (as the scenery paints it), never a grey band.
+  env.sky.ground = level.family == LevelFamily::Stunt ? blend(env.sky.horizon, env.sky.zenith, 0.45f)
                                                       : blend(env.sky.horizon, env.sky.ground, 0.6f);
   env.sun.direction = engine::normalize(v.toGround);
   env.sun.intensity *= v.sunScale;

@@ -88,7 +88,11 @@ engine::SpriteRef draw(const LaidOutLevel& level) {
   const LevelLook& look = level.data.look;
   const Color zenith = color(look.skyZenith.value_or(sky.zenith));
   const Color horizon = color(look.skyHorizon.value_or(sky.horizon));
-  const engine::Rgba ground = look.ground.value_or(style.groundTint);
+  // Below a sky track lies the cloud sea, in the shade of the sky overhead, as the level shows it.
+  const engine::Rgba ground =
+      level.data.family == LevelFamily::Stunt
+          ? engine::mix(look.skyHorizon.value_or(sky.horizon), look.skyZenith.value_or(sky.zenith), 0.45f)
+          : look.ground.value_or(style.groundTint);
   std::vector<std::vector<Vec2>> runs = roadRuns(level.layout);
   if (!runs.empty()) fitToFrame(runs);
   const Color rim = style.edgeLights ? color(*style.edgeLights) : color(style.bodyTint);

@@ -25,7 +25,6 @@ using engine::Vec3;
 constexpr float kChunkLength = 300;    // scenery merges into one mesh per layer per stretch this long
 constexpr float kRoadMargin = 4;       // scenery keeps this far off any road edge
 constexpr float kGroundMargin = 350;   // ground beyond the track's bounds
-constexpr float kSkyGroundMargin = 2500;
 constexpr float kPillarSpacing = 45;
 constexpr float kCloudSpacing = 22;    // metres of track per cloud, in each of the two layers
 constexpr float kPillarMinHeight = 3;  // lower road rests on its slab
@@ -83,21 +82,25 @@ Mat4 standing(Vec3 at, float yawDegrees = 0) { return Mat4::trs(at, Quat::euler(
 
 // ---- ground ----
 
+Rgba horizonOf(const BuildContext& ctx) {
+  return ctx.level.look.skyHorizon.value_or(engine::environment(ctx.style.sky).sky.horizon);
+}
+
 // Clouds take on the colour of the level's horizon: pink at sunset, blue-grey at night.
 engine::Material cloudMaterial(const BuildContext& ctx) {
-  const Rgba horizon = ctx.level.look.skyHorizon.value_or(engine::environment(ctx.style.sky).sky.horizon);
-  const auto mix = [](Rgba a, Rgba b, float t) { return Rgba{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; };
+  const Rgba horizon = horizonOf(ctx);
   return glowingMaterial(mix(Rgba::white(), horizon, 0.35f), horizon * 0.45f);
 }
 
-
 void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
-  const float margin = ctx.stunt() ? kSkyGroundMargin : kGroundMargin;
+  // Far under a sky track there is no land, only the cloud sea the sky paints below its horizon:
+  // any ground plane would end at the far clip in a straight band across the view.
+  if (ctx.stunt()) return;
+  const float margin = kGroundMargin;
   const engine::Vec2 size{b.maxX - b.minX + 2 * margin, b.maxZ - b.minZ + 2 * margin};
   const Vec3 centre{(b.minX + b.maxX) * 0.5f, groundY, (b.minZ + b.maxZ) * 0.5f};
-  const engine::MeshData plane = engine::mesh::plane(size);
   engine::MeshData placed;
-  placed.append(plane, Mat4::trs(centre, Quat::identity(), Vec3::one()));
+  placed.append(engine::mesh::plane(size), Mat4::trs(centre, Quat::identity(), Vec3::one()));
   engine::Material material = plainMaterial(ctx.style.groundTint);
   if (ctx.textures != nullptr) {
     const engine::TextureHandle tex = ctx.style.ground == GroundKind::Grass  ? ctx.textures->grass
@@ -105,17 +108,16 @@ void buildGround(const BuildContext& ctx, const Bounds2& b, float groundY) {
                                                                              : ctx.textures->concrete;
     material = texturedMaterial(tex, ctx.style.groundTint, {size.x / 24, size.y / 24});
   }
-  // Racing cars that leave the road drive on; under a stunt track the fall volume comes first.
-  engine::SceneObject* ground = addMeshObject(ctx, ctx.root, "Ground", placed, material, !ctx.stunt(), false);
+  // Cars that leave the road drive on.
+  engine::SceneObject* ground = addMeshObject(ctx, ctx.root, "Ground", placed, material, true, false);
   if (auto* collider = ground ? ground->getComponent<engine::MeshCollider>() : nullptr)
     collider->surface = surfaceMaterial(groundSurface(ctx.level.surfaces, ctx.style.ground));
   if (ctx.style.sea) {
     engine::MeshData sea;
     sea.append(engine::mesh::plane({size.x + 8000, size.y + 8000}),
                Mat4::trs(centre + Vec3{0, -0.8f, 0}, Quat::identity(), Vec3::one()));
-    // Far under a sky track the sea is one of cloud, which meets the sky at the horizon.
-    engine::Material water = ctx.stunt() ? cloudMaterial(ctx) : plainMaterial(Rgba::hex(0x2a6fa8));
-    if (!ctx.stunt()) water.specular = 0.7f;
+    engine::Material water = plainMaterial(Rgba::hex(0x2a6fa8));
+    water.specular = 0.7f;
     addMeshObject(ctx, ctx.root, "Sea", sea, water, false, false);
   }
 }
@@ -232,8 +234,6 @@ void skyDecor(const BuildContext& ctx, const RoadClearance& c, DecorCollector& o
                standing({spot.position.x, cloudHeight + r.range(-15.0f, 10.0f), spot.position.z}, r.range(0.0f, 360.0f)));
     }
   }
-  // The far-below ground gets trees in clumps, so it reads as land and not a flat colour.
-  line(ctx, c, out, r, 30, 20, 300, [&](engine::Random& rr) { return decor::tree(rr.range(8.0f, 14.0f), st.foliage); }, 0.8f);
 }
 
 // ---- lights along both road edges ----

@@ -1,7 +1,8 @@
 #pragma once
 // What makes a level look like a place: the ground (grass, sand or concrete, an island in a sea
-// for the coast and the sky levels), pillars under raised road, and the setting's scenery along
-// the roadside, kept clear of every part of the road and merged into a few meshes per stretch.
+// for the coast; none under a sky track, whose sky paints a cloud sea below it), pillars under
+// raised road, and the setting's scenery along the roadside, kept clear of every part of the road
+// and merged into a few meshes per stretch.
 #include "scenes/track/build_context.h"
 #include "scenes/track/decor_kit.h"
 
