@@ -60,8 +60,10 @@ engine::SceneObject& addSocialObjects(engine::World& world, const data::SocialCo
 engine::SceneObject& addSocialObjects(engine::World& world, const std::filesystem::path& configFile,
                                       const SocialOptions& options) {
   const data::Result<data::SocialConfig> loaded = data::loadSocialConfig(configFile);
-  if (!loaded) engine::log::error(loaded.error());
-  return addSocialObjects(world, loaded ? loaded.value() : data::SocialConfig{}, options);
+  if (loaded) return addSocialObjects(world, loaded.value(), options);
+  engine::log::error(loaded.error());
+  const data::SocialConfig defaults;
+  return addSocialObjects(world, defaults, options);
 }
 
 game::GPGEnabler& addGPGEnabler(engine::SceneObject& screen, engine::Button& signinButton) {

@@ -21,6 +21,7 @@
 #include "scenes/level_scene/driving_controls_wiring.h"
 #include "scenes/level_scene/driving_hud_wiring.h"
 #include "scenes/level_scene/level_play_wiring.h"
+#include "scenes/level_scene/level_skies.h"
 #include "scenes/sounds/sound_bank.h"
 
 namespace scenes {
@@ -90,12 +91,9 @@ void addSound(engine::World& w) {
 }
 
 void fillController(Controller& c, const FreeModeMap& map, const FreeModeUi& ui) {
-  // The last sky is the garage's studio light and is never picked.
-  c.skyboxes = {engine::makeSkyMaterial("Day", engine::SkyStyle::Day),
-                engine::makeSkyMaterial("Sunset", engine::SkyStyle::Sunset),
-                engine::makeSkyMaterial("Overcast", engine::SkyStyle::Overcast),
-                engine::makeSkyMaterial("Night", engine::SkyStyle::Night),
-                engine::makeSkyMaterial("Studio", engine::SkyStyle::Day)};
+  // Daylight only: the map has no headlights or lit road for a night. The last sky is the
+  // garage's studio light and is never picked.
+  c.skyboxes = daylightSkies(freeModeLoop());
   c.giftBox = giftBoxTemplate();
   c.giftPos = map.giftPos;
   c.giftApearTime = {30, 45, 60};

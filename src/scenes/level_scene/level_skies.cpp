@@ -1,6 +1,8 @@
 #include "scenes/level_scene/level_skies.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "scenes/track/setting_style.h"
@@ -70,19 +72,26 @@ Environment variantEnvironment(const SkyVariant& v, const LevelData& level, Time
   return env;
 }
 
-}  // namespace
-
-std::vector<engine::SkyMaterialRef> levelSkies(const LevelData& level) {
-  const TimeOfDay time = levelStyle(level).timeOfDay;
+std::vector<engine::SkyMaterialRef> skiesOf(const LevelData& level, std::initializer_list<TimeOfDay> times) {
   std::vector<engine::SkyMaterialRef> out;
   for (const TimeSkies& t : kSkies) {
-    if (t.time != time) continue;
+    if (std::find(times.begin(), times.end(), t.time) == times.end()) continue;
     for (const SkyVariant& v : t.variants)
       out.push_back(std::make_shared<const engine::SkyMaterial>(
-          engine::SkyMaterial{v.name, variantEnvironment(v, level, time)}));
+          engine::SkyMaterial{v.name, variantEnvironment(v, level, t.time)}));
   }
   out.push_back(engine::makeSkyMaterial("Studio", SkyStyle::Day));
   return out;
+}
+
+}  // namespace
+
+std::vector<engine::SkyMaterialRef> levelSkies(const LevelData& level) {
+  return skiesOf(level, {levelStyle(level).timeOfDay});
+}
+
+std::vector<engine::SkyMaterialRef> daylightSkies(const LevelData& map) {
+  return skiesOf(map, {TimeOfDay::Day, TimeOfDay::Morning, TimeOfDay::Sunset});
 }
 
 }  // namespace scenes

@@ -13,4 +13,8 @@ namespace scenes {
 // controller never picks (it skips the last of the list).
 std::vector<engine::SkyMaterialRef> levelSkies(const LevelData& level);
 
+// The skies of every daylight time (day, morning, sunset) for a map without lit roads, such as
+// free drive, then the studio light.
+std::vector<engine::SkyMaterialRef> daylightSkies(const LevelData& map);
+
 }  // namespace scenes

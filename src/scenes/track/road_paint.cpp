@@ -87,7 +87,8 @@ Bitmap roadPicture(const RoadPaint& paint) {
       const Mark m = paint.pattern == RoadPattern::Panels ? panelMark(u, v) : asphaltMark(u, v);
       const float grainHere = g[static_cast<std::size_t>(y * kSize + x)];
       // Paint wears less than the surface grain shows.
-      const Rgba c = m.line ? times(paint.lines, 0.9f + 0.1f * std::min(grainHere, 1.0f)) : times(paint.surface, grainHere * m.shade);
+      const Rgba c = m.line ? times(paint.lines, 0.9f + 0.1f * std::min(grainHere, 1.0f))
+                            : times(paint.surface, grainHere * m.shade);
       out.at(x, y) = engine::toPixel(c);
     }
   return out;

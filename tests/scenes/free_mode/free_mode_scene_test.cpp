@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/render/render_settings.h"
 #include "engine/testing/harness.h"
 #include "game/driving/light_behavior_auto.h"
 #include "game/driving/rotator.h"
@@ -38,6 +39,10 @@ TEST(FreeModeScene, GivesTheControllerEverythingItNeeds) {
   EXPECT_GE(c->stars.size(), 3u);
   EXPECT_GE(c->scors.size(), 3u);
   EXPECT_GE(c->skyboxes.size(), 2u);
+  // The map has no lit road: every sky it may pick is a daylit one.
+  for (std::size_t i = 0; i + 1 < c->skyboxes.size(); ++i) {
+    EXPECT_GE(c->skyboxes[i]->environment.sun.intensity, 0.8f) << c->skyboxes[i]->name;
+  }
   EXPECT_TRUE(c->giftBox);
   EXPECT_TRUE(c->girlPanel && c->rewardPanel && c->pausPanel && c->TimerText && c->rewardText);
 }

@@ -19,15 +19,19 @@ using scenes::RoadPattern;
 
 float luminance(Rgba c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 Rgba colorAt(const engine::Bitmap& b, float u, float v) {
-  const engine::Pixel p = b.at(static_cast<int>(u * static_cast<float>(b.width())), static_cast<int>(v * static_cast<float>(b.height())));
+  const engine::Pixel p =
+      b.at(static_cast<int>(u * static_cast<float>(b.width())), static_cast<int>(v * static_cast<float>(b.height())));
   return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1};
 }
 float meanLuminance(const engine::Bitmap& b, float u0, float u1) {
   float sum = 0;
   int n = 0;
   for (int y = 0; y < b.height(); ++y)
-    for (int x = static_cast<int>(u0 * static_cast<float>(b.width())); x < static_cast<int>(u1 * static_cast<float>(b.width())); ++x, ++n)
-      sum += luminance(Rgba{b.at(x, y).r / 255.0f, b.at(x, y).g / 255.0f, b.at(x, y).b / 255.0f, 1});
+    for (int x = static_cast<int>(u0 * static_cast<float>(b.width())); x < static_cast<int>(u1 * static_cast<float>(b.width()));
+         ++x, ++n) {
+      const engine::Pixel& p = b.at(x, y);
+      sum += luminance(Rgba{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1});
+    }
   return sum / static_cast<float>(n);
 }
 
