@@ -5,9 +5,9 @@
 // under one mutex; the callback never allocates.
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/voice_mixer.h"
