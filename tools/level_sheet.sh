@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of all thirty levels at 1280x720, a few seconds into an autopilot run (the road
 # ahead of the car, as the player sees it), joined into one contact sheet to compare their looks.
+# It plays on a profile in memory, so the player's own profile, best times and ghosts stay as they are.
 # Usage: tools/level_sheet.sh [OUT_DIR]   (default build/level_sheet; the sheet is OUT_DIR/levels.png)
 # Needs a built game (build/release/src/skyramp), Xvfb and ImageMagick's montage.
 set -euo pipefail
@@ -26,7 +27,7 @@ for family in racing stunt; do
 done
 
 xvfb-run -a -s "-screen 0 1920x1080x24" \
-  "$game" --size 1280 720 --draw-every 30 --screenshot-dir "$out" --script "$script" >"$out/game.log" 2>&1 ||
+  "$game" --profile :memory: --size 1280 720 --draw-every 30 --screenshot-dir "$out" --script "$script" >"$out/game.log" 2>&1 ||
   { echo "level_sheet: the game failed, see $out/game.log" >&2; exit 1; }
 
 shots=()
