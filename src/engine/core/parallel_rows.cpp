@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,8 +31,16 @@ void parallelRows(int count, int minRowsPerThread, const std::function<void(int 
   const auto edge = [&](int i) { return static_cast<int>(static_cast<long long>(count) * i / threads); };
   std::vector<std::thread> helpers;
   helpers.reserve(static_cast<std::size_t>(threads - 1));
-  for (int i = 1; i < threads; ++i) helpers.emplace_back(std::cref(rows), edge(i), edge(i + 1));
+  int spawned = 1;  // ranges 1 .. spawned - 1 run on helpers, the first and any left here
+  for (; spawned < threads; ++spawned) {
+    try {
+      helpers.emplace_back(std::cref(rows), edge(spawned), edge(spawned + 1));
+    } catch (const std::system_error&) {
+      break;  // no thread to be had
+    }
+  }
   rows(0, edge(1));
+  if (spawned < threads) rows(edge(spawned), count);
   for (std::thread& t : helpers) t.join();
 }
 
