@@ -286,11 +286,14 @@ void ProfileKillTest::playAndKill(int runs, double slowdown, bool windowed) {
     ASSERT_TRUE(checkRestart());
     ASSERT_TRUE(checkProfile(ledger, prices)) << "after the restart";
   }
-  // The kills happened (a run may also end before its kill point) and the runs got somewhere:
-  // cars bought, steps paid, and (given enough runs) a payout.
+  // The kills happened (a run may also end before its kill point) and, given enough runs, they
+  // got somewhere: cars bought, steps paid, a payout. One or two runs may all be killed at the
+  // start, which is a fair draw of the seed and no fault.
   EXPECT_GE(kills, runs / 4);
   const PrefStore last = PrefStore::open(profile());
-  EXPECT_GT(ledger.spent, prices[1]);
+  if (runs >= 4) {
+    EXPECT_GT(ledger.spent, prices[1]);
+  }
   if (runs >= 20) {
     EXPECT_GT(ledger.paid, 0);
   }
@@ -305,7 +308,7 @@ TEST_F(ProfileKillTest, EveryKillLeavesAWholeConsistentProfile) { playAndKill(kR
 // windowed game leaves the profile as whole as the headless one does.
 TEST_F(ProfileKillTest, EveryKillInTheWindowLeavesAWholeConsistentProfile) {
   SKYRAMP_NEEDS_DISPLAY("1280x720x24");
-  playAndKill(kRuns / 6, kSlowdown * 3, true);
+  playAndKill(std::max(2, kRuns / 6), kSlowdown * 3, true);
 }
 
 }  // namespace
