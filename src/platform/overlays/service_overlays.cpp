@@ -14,13 +14,13 @@
 namespace platform {
 namespace {
 
-struct OverlaySpec {
+struct OverlayEntry {
   const char* name;
   int order;
   std::function<std::shared_ptr<ServiceOverlay>(engine::World&)> make;
 };
 
-std::vector<OverlaySpec> overlaySpecs() {
+std::vector<OverlayEntry> overlayEntries() {
   return {
       {"AdMob", OverlayOrder::kAdMob, [](engine::World& w) { return std::make_shared<AdOverlay>(w, AdNetworkId::AdMob); }},
       {"Tamsel", OverlayOrder::kTamsel,
@@ -36,7 +36,7 @@ std::vector<OverlaySpec> overlaySpecs() {
 
 ServiceOverlays::ServiceOverlays(engine::World& world) : world_(world), stack_(std::make_shared<OverlayStack>()) {
   engine::OverlayLayers& layers = engine::OverlayLayers::install(world);
-  for (const OverlaySpec& entry : overlaySpecs()) {
+  for (const OverlayEntry& entry : overlayEntries()) {
     std::shared_ptr<ServiceOverlay> overlay = entry.make(world);
     layers_.push_back(layers.add(entry.name, entry.order,
                                  [weak = std::weak_ptr<ServiceOverlay>(overlay)](std::vector<engine::PaintCommand>& out,

@@ -27,8 +27,8 @@ using ui::Layout;
 using namespace kit;
 
 
-void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs, LevelUi& out) {
-  kit::buttons(parent, specs, out.panelButtons);
+void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSetup> setups, LevelUi& out) {
+  kit::buttons(parent, setups, out.panelButtons);
 }
 
 // --- driving canvas ---
@@ -201,8 +201,8 @@ void buildPrompts(engine::SceneObject& p, LevelUi& out) {
     const char* title;
     const char* body;
     engine::SpriteRef icon;
-    ButtonSpec yes;
-    ButtonSpec no;
+    ButtonSetup yes;
+    ButtonSetup no;
     engine::Handle<engine::SceneObject> LevelUi::*slot;
   };
   const Prompt prompts[] = {

@@ -114,20 +114,20 @@ engine::Button& roundButton(engine::SceneObject& parent, std::string name, engin
   return made;
 }
 
-engine::Button& button(engine::SceneObject& parent, const ButtonSpec& spec) {
-  engine::Button& made = ui::makeButton(parent, spec.name, Layout::at(spec.anchor, spec.size, spec.offset),
-                                        spec.icon ? "" : spec.text, buttonStyle(spec.color));
-  if (spec.icon) {
-    const float icon = spec.size.y * 0.5f;
-    picture(made.gameObject(), std::string(spec.name) + "Icon", Layout::at({0, 0.5f}, {icon, icon}, {22, 0}), spec.icon);
-    label(made.gameObject(), "Text", Layout::fill(icon + 30, 0, 14, 0), spec.text, 32);
+engine::Button& button(engine::SceneObject& parent, const ButtonSetup& setup) {
+  engine::Button& made = ui::makeButton(parent, setup.name, Layout::at(setup.anchor, setup.size, setup.offset),
+                                        setup.icon ? "" : setup.text, buttonStyle(setup.color));
+  if (setup.icon) {
+    const float icon = setup.size.y * 0.5f;
+    picture(made.gameObject(), std::string(setup.name) + "Icon", Layout::at({0, 0.5f}, {icon, icon}, {22, 0}), setup.icon);
+    label(made.gameObject(), "Text", Layout::fill(icon + 30, 0, 14, 0), setup.text, 32);
   }
   return made;
 }
 
-void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs,
+void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSetup> setups,
              std::vector<engine::Handle<engine::Button>>& into) {
-  for (const ButtonSpec& spec : specs) into.push_back(button(parent, spec).handle<engine::Button>());
+  for (const ButtonSetup& setup : setups) into.push_back(button(parent, setup).handle<engine::Button>());
 }
 
 engine::Text& counterPill(engine::SceneObject& parent, std::string name, const Layout& layout, engine::SpriteRef icon,

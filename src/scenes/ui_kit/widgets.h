@@ -84,7 +84,7 @@ engine::Button& roundButton(engine::SceneObject& parent, std::string name, engin
                             float size, Color color, engine::SpriteRef icon = {});
 
 // A button with an icon left of its caption ("Text"), or a caption alone.
-struct ButtonSpec {
+struct ButtonSetup {
   const char* name;
   const char* text;
   engine::Vec2 anchor;
@@ -93,9 +93,9 @@ struct ButtonSpec {
   Color color;
   engine::SpriteRef icon;  // null for a caption only
 };
-engine::Button& button(engine::SceneObject& parent, const ButtonSpec& spec);
+engine::Button& button(engine::SceneObject& parent, const ButtonSetup& setup);
 // Builds each and appends its handle to `into`.
-void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSpec> specs,
+void buttons(engine::SceneObject& parent, std::initializer_list<ButtonSetup> setups,
              std::vector<engine::Handle<engine::Button>>& into);
 
 // An icon and a value in a dark pill, for counters; returns the value text (named `name`).
