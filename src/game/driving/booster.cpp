@@ -53,9 +53,7 @@ void Booster::Start() {
 
 platform::VehicleController* Booster::car() {
   // The car is spawned by the level controller; a booster that started first finds it later.
-  if (!playerCar)
-    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playerCar = p->handle();
-  engine::SceneObject* p = playerCar.get();
+  engine::SceneObject* p = platform::playerCar(world(), playerCar);
   return p ? p->getComponent<platform::VehicleController>() : nullptr;
 }
 

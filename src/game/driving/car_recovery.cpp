@@ -27,10 +27,7 @@ void CarRecovery::Awake() {
 }
 
 platform::VehicleController* CarRecovery::car() {
-  if (!car_)
-    if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag))
-      if (auto* vc = player->getComponent<platform::VehicleController>()) car_ = vc->handle<platform::VehicleController>();
-  return car_.get();
+  return platform::playerVehicle(world(), car_);
 }
 
 bool CarRecovery::mayAct() const { return road != nullptr && (!allowed || allowed()); }

@@ -129,8 +129,7 @@ void freeModeController::showCar() {
 
 engine::Routine freeModeController::WAitCanControl() {
   co_await engine::WaitRealSeconds{3};
-  engine::SceneObject* player = playercars.get();
-  if (player == nullptr) player = world().findWithTag(platform::kPlayerTag);
+  engine::SceneObject* player = platform::playerCar(world(), playercars);
   if (player == nullptr) co_return;
   if (auto* vc = player->getComponent<platform::VehicleController>()) vc->canControl = true;
 }
@@ -147,8 +146,7 @@ void freeModeController::Update() {
     setLabel(TimerText, countdownText(timer));
   }
   if (timer < 0) placeGift();
-  if (!playercars)
-    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playercars = p->handle();
+  platform::playerCar(world(), playercars);
 }
 
 void freeModeController::placeGift() {

@@ -24,10 +24,7 @@ void DrivingHud::show(const engine::Handle<engine::Text>& text, const std::strin
 }
 
 void DrivingHud::Update() {
-  if (!car_)
-    if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag))
-      if (auto* vc = player->getComponent<platform::VehicleController>()) car_ = vc->handle<platform::VehicleController>();
-  const platform::VehicleController* vc = car_.get();
+  const platform::VehicleController* vc = platform::playerVehicle(world(), car_);
   show(speedText, fmt::format("{}", vc ? std::lround(std::fabs(vc->currentSpeed())) : 0L), true);
 
   const GamePlayController* level = GamePlayController::instance.get();

@@ -105,8 +105,7 @@ void GamePlayController::Start() {
 
 engine::Routine GamePlayController::WAitCanControl() {
   co_await engine::WaitRealSeconds{6};
-  engine::SceneObject* player = playercars.get();
-  if (player == nullptr) player = world().findWithTag(platform::kPlayerTag);
+  engine::SceneObject* player = platform::playerCar(world(), playercars);
   if (player == nullptr) co_return;
   auto* vc = player->getComponent<platform::VehicleController>();
   if (vc == nullptr) co_return;
@@ -147,9 +146,7 @@ void GamePlayController::Update() {
                std::to_string(profile::saturatingAdd(coinsRollBase_.value_or(earn), coinsCounter)));
     }
   }
-  if (!playercars) {
-    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playercars = p->handle();
-  }
+  platform::playerCar(world(), playercars);
 }
 
 void GamePlayController::playOnce(const std::shared_ptr<const engine::AudioClip>& clip) {

@@ -66,9 +66,7 @@ void GhostReplay::finish(float finishSeconds) {
 }
 
 void GhostReplay::Update() {
-  if (!car_)
-    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
-  engine::SceneObject* car = car_.get();
+  engine::SceneObject* car = platform::playerCar(world(), car_);
   if (car == nullptr) return;
   if (!released_) {
     if (offered_) return;

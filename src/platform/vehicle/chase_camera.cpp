@@ -9,14 +9,7 @@
 
 namespace platform {
 
-engine::SceneObject* ChaseCamera::findTarget() {
-  if (engine::SceneObject* t = target.get()) return t;
-  if (engine::SceneObject* player = world().findWithTag(platform::kPlayerTag)) {
-    target = player->handle();
-    return player;
-  }
-  return nullptr;
-}
+engine::SceneObject* ChaseCamera::findTarget() { return playerCar(world(), target); }
 
 void ChaseCamera::snap() {
   engine::SceneObject* t = findTarget();

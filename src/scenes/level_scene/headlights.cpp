@@ -28,9 +28,7 @@ void addPart(engine::World& world, engine::Renderer& renderer, engine::SceneObje
 }  // namespace
 
 void Headlights::LateUpdate() {
-  if (!car_)
-    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
-  engine::SceneObject* car = car_.get();
+  engine::SceneObject* car = platform::playerCar(world(), car_);
   if (car == nullptr) return;
   const engine::Transform& t = car->transform();
   transform().setPosition(t.position() + t.forward() * noseOffset + t.up() * height);

@@ -43,9 +43,7 @@ void addFlameMesh(engine::World& world, engine::SceneObject& flame) {
 }  // namespace
 
 void NitroFlame::LateUpdate() {
-  if (!car_)
-    if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) car_ = p->handle();
-  engine::SceneObject* car = car_.get();
+  engine::SceneObject* car = platform::playerCar(world(), car_);
   if (car == nullptr) return;
   const engine::Transform& t = car->transform();
   transform().setPosition(t.position() - t.forward() * rearOffset + t.up() * height);
