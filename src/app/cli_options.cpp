@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/game_version.h"
+#include "engine/core/from_chars.h"
 
 namespace app {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  const auto [ptr, ec] = engine::fromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 

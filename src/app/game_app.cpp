@@ -7,10 +7,11 @@
 #include <set>
 #include <iostream>
 #include <memory>
-#include <thread>
+#include <future>
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/frame_loop.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
@@ -41,6 +42,8 @@ namespace {
 // Taken while the program's statics are set up, before main: start-up times count from here.
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 
+}  // namespace
+
 // One line for the start-up figure of the performance report.
 void logFirstFrame(bool windowed) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
@@ -59,8 +62,6 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.prefRules = game::profile::savedValueRules();
   return r;
 }
-
-}  // namespace
 
 // The device services of this desktop: store and web addresses open in the desktop's browser
 // when there is a window; headless runs only record what would have opened.
@@ -87,8 +88,6 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   runtime.world().setService(std::move(social));
 }
 
-namespace {
-
 // A relative screenshot path lands under --screenshot-dir, whose folders are made as needed.
 std::string screenshotPath(const CliOptions& o, const std::string& path) {
   const std::filesystem::path p(path);
@@ -98,6 +97,8 @@ std::string screenshotPath(const CliOptions& o, const std::string& path) {
   std::filesystem::create_directories(full.parent_path(), ignored);
   return full.string();
 }
+
+namespace {
 
 // Commands that only the app can offer: they need the window.
 void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, const CliOptions& o) {
@@ -126,6 +127,8 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   });
 }
 
+}  // namespace
+
 // A second game on a profile that a running game holds stops before it changes anything.
 bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
   if (!runtime.profileInUseElsewhere()) return false;
@@ -133,6 +136,8 @@ bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
   std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
   return true;
 }
+
+namespace {
 
 // The largest script file read: QA scripts are a few KiB.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
@@ -169,60 +174,10 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   return runner.run(file, o.script);
 }
 
-// The game's own loop: real time in the window, a simulated clock headless.
 int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
-  engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
-  if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
-  installDeviceServices(runtime, o);
-  runtime.world().setService(levels);
-  if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
-  const auto tools = installDevTools(runtime.world());
-  const bool windowed = runtime.windowed();
-  // The headless demo: the autopilot drives the selected racing level to its finish.
-  const bool demo = !windowed;
-  std::string scene = o.scene;
-  // The demo, and --autoplay in the window, go straight to the selected racing level.
-  if ((demo || o.autoplay) && scene.empty()) scene = game::nav::kRacingLevels;
-  scenes::enableAutoplay(o.autoplay || demo);
-  // A demo that starts straight in a level still needs the first-run car stats the main screen
-  // would have written.
-  if (demo || o.autoplay) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
-  if (!runtime.start(scene)) return 2;
-  const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 120.0);
-  engine::SteadyClock clock;
-  double last = clock.now();
-  double elapsed = 0;
-  bool firstFrame = true;
-  for (;;) {
-    double dt = 1.0 / 60;
-    if (windowed) {
-      const double now = clock.now();
-      dt = std::min(0.25, now - last);
-      last = now;
-    }
-    runtime.step(dt);
-    if (firstFrame) logFirstFrame(windowed);
-    firstFrame = false;
-    elapsed += dt;
-    if (runtime.quitRequested()) break;
-    if (const auto* device = runtime.world().service<platform::DeviceServices>(); device && device->quitRequested())
-      break;
-    if (!o.screenshot.empty() && elapsed >= o.screenshotDelay) {
-      const bool ok = runtime.screenshot(screenshotPath(o, o.screenshot));
-      return ok ? 0 : 1;
-    }
-    if (limit >= 0 && elapsed >= limit) break;
-    if (demo) {
-      const game::GamePlayController* level = game::GamePlayController::instance.get();
-      if (level != nullptr && level->isWin && !level->istimerRuning) {
-        engine::log::info("autoplay demo: finished the level in " + std::to_string(level->timer) + " s");
-        break;
-      }
-    }
-  }
-  engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
-                    runtime.world().activeSceneName() + "'");
-  return 0;
+  auto loop = std::make_unique<FrameLoop>(o, levels);
+  if (const std::optional<int> failed = loop->start()) return *failed;
+  return runFrames(std::move(loop));
 }
 
 }  // namespace
@@ -230,9 +185,9 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
 int runGame(const CliOptions& options) {
   // The first screen's pictures are painted on a worker from the start: the window takes a tenth
   // of a second to open, mostly waiting, and the first frame then finds them ready.
-  std::jthread firstPictures;
+  std::future<void> firstPictures;  // waited for on every way out
   if (!options.headless && options.scene.empty() && !options.autoplay)
-    firstPictures = std::jthread([] {
+    firstPictures = std::async(std::launch::async, [] {
       for (const engine::SpriteRef& picture : scenes::firstScenePictures()) picture->pixels();
     });
   if (!options.assets.empty()) scenes::data::setAssetsFolder(options.assets);

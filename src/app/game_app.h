@@ -2,8 +2,11 @@
 // Runs the game as the command line asks: a script, the headless demo, or the window.
 #include "app/cli_options.h"
 
+#include <string>
+
 namespace engine {
 class Runtime;
+struct RuntimeOptions;
 }
 
 namespace app {
@@ -18,5 +21,14 @@ int runGame(const CliOptions& options);
 // The desktop's device services and the social options, as the game installs them before its
 // first scene; in-process tests that drive the real scenes install the same.
 void installDeviceServices(engine::Runtime& runtime, const CliOptions& options);
+
+// Shared by the script runner and the frame loop.
+engine::RuntimeOptions runtimeOptions(const CliOptions& options, bool headless);
+// A second game on a profile that a running game holds stops before it changes anything.
+bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& options);
+// A relative screenshot path lands under --screenshot-dir, whose folders are made as needed.
+std::string screenshotPath(const CliOptions& options, const std::string& path);
+// One line for the start-up figure of the performance report.
+void logFirstFrame(bool windowed);
 
 }  // namespace app

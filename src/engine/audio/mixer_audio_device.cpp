@@ -68,10 +68,15 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::openInBackground() {
   if (!startAudio()) return nullptr;
   std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
   MixerAudioDevice* self = device.get();  // the device waits for the worker before it goes
+#ifdef __EMSCRIPTEN__
+  // The page's WebAudio context answers only on the page's thread: the card opens here.
+  self->opened_ = self->openCard() ? Card::Open : Card::Missing;
+#else
   device->opener_ = std::thread([self] {
     self->opened_ = self->openCard() ? Card::Open : Card::Missing;
     SDL_TLSCleanup();  // SDL keeps its error text per thread and frees it only when asked, off its own threads
   });
+#endif
   return device;
 }
 

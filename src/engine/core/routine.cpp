@@ -52,7 +52,7 @@ void Routine::resume() {
   if (done()) return;
   // The routine may start others on its component, which can move this object: touch nothing
   // of it after resuming.
-  const CoroHandle h = handle_;
+  CoroHandle h = handle_;  // not const: older libraries resume through a non-const handle
   h.promise().wait = RoutineWait{};
   h.resume();
 }

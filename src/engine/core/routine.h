@@ -6,7 +6,7 @@
 //
 //   engine::Routine WAitCanControl() { co_await engine::WaitRealSeconds{6}; ... }
 //   startRoutine(WAitCanControl());
-#include <coroutine>
+#include "engine/core/coroutine_std.h"
 #include <cstdint>
 
 #include "engine/core/time.h"

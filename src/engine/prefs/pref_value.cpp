@@ -1,7 +1,7 @@
 #include "engine/prefs/pref_value.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -19,7 +19,7 @@ std::string_view prefTypeName(PrefType type) {
 bool samePrefValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
   if (const float* fa = std::get_if<float>(&a))
-    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;  // bit for bit: nan equals itself
   return a == b;
 }
 

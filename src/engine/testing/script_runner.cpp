@@ -1,11 +1,14 @@
 #include "engine/testing/script_runner.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 
+#include "engine/core/from_chars.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -27,7 +30,7 @@ template <class T>
 T parseNumber(const std::string& text, std::string_view what) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = engine::fromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) throw ScriptError("bad " + std::string(what) + " '" + text + "'");
   return value;
 }
@@ -59,9 +62,13 @@ void ScriptRunner::addCommand(std::string name, std::string usage, Handler handl
 }
 
 std::string ScriptRunner::formatFloat(float value) {
+#if defined(_LIBCPP_VERSION) && !defined(__cpp_lib_to_chars)
+  return fmt::format("{}", value);  // the same shortest form; older libc++ writes only integers
+#else
   std::array<char, 32> buf{};
   const auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
   return ec == std::errc() ? std::string(buf.data(), ptr) : std::string("nan");
+#endif
 }
 
 ScriptRunner::Args ScriptRunner::split(const std::string& line) {

@@ -1,6 +1,6 @@
 #include "engine/ui_draw/gl_ui_renderer.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <cstddef>
 #include <vector>

@@ -12,10 +12,12 @@ namespace engine {
 
 namespace {
 
+#if defined(__linux__) && !defined(__ANDROID__)
 bool hasDisplayHint() {
   // SDL would otherwise try each video driver in turn; the message is clearer up front.
   return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
+#endif
 
 // Shuts video down again; with nothing else of SDL in use, SDL releases what it holds
 // process-wide as well.
@@ -58,10 +60,19 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     error = "no display to open a window on (only SDL's '" + driver + "' stand-in driver answered)";
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // Browsers refuse desktop core contexts: WebGL2 is OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  const char* const contextName = "OpenGL ES 3.0 (WebGL2)";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  const char* const contextName = "OpenGL 3.3 core";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -83,7 +94,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
   }
   native->glContext = SDL_GL_CreateContext(native->window);
   if (!native->glContext) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("no ") + contextName + " context: " + SDL_GetError();
     SDL_DestroyWindow(native->window);
     releaseVideo();
     return nullptr;

@@ -1,7 +1,11 @@
 #include "platform/device/device_services.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -76,6 +80,18 @@ void DeviceServices::setPackageInstalled(const std::string& package, bool instal
   }
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser an address opens in a new tab, cut off from this page; there are no programs.
+bool DeviceServices::launchWithDesktopOpener(const std::string& url) {
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+  return true;
+}
+
+bool DeviceServices::launchWithOpener(const std::string& program, const std::string& url) {
+  engine::log::error("a browser cannot start the opener " + program + " for " + url);
+  return false;
+}
+#else
 bool DeviceServices::launchWithDesktopOpener(const std::string& url) { return launchWithOpener("xdg-open", url); }
 
 bool DeviceServices::launchWithOpener(const std::string& program, const std::string& url) {
@@ -97,5 +113,7 @@ bool DeviceServices::launchWithOpener(const std::string& program, const std::str
   }).detach();
   return true;
 }
+
+#endif
 
 }  // namespace platform

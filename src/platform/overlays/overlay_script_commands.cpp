@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/from_chars.h"
 #include "engine/core/world.h"
 #include "engine/testing/script_runner.h"
 #include "engine/ui/ui_system.h"
@@ -109,7 +110,7 @@ void setFill(engine::World& world, const Args& a, std::ostream& out) {
   if (chosen == nullptr) throw ScriptError("ad network must be admob or tamsel, not '" + a[1] + "'");
   double rate = -1;
   const std::string& text = a[2];
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
+  const auto [end, error] = engine::fromChars(text.data(), text.data() + text.size(), rate);
   if (error != std::errc() || end != text.data() + text.size() || !(rate >= 0 && rate <= 1))
     throw ScriptError("ad fill rate must be a number from 0 to 1, not '" + text + "'");
   SimulatedAdNetwork* network = adNetwork(world, chosen->id);
@@ -171,7 +172,7 @@ void reviewCommand(engine::World& world, const Args& a, std::ostream& out) {
   int stars = 0;
   if (a.size() == 2 && a[0] == "rate") {
     const std::string& text = a[1];
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stars);
+    const auto [end, error] = engine::fromChars(text.data(), text.data() + text.size(), stars);
     if (error != std::errc() || end != text.data() + text.size() || stars < 1 || stars > 5)
       throw ScriptError("review stars must be 1 to 5, not '" + text + "'");
   } else if (!(a.size() == 1 && a[0] == "dismiss")) {

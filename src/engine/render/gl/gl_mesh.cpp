@@ -1,10 +1,11 @@
 #include "engine/render/gl/gl_mesh.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/gl/mip_chain.h"
@@ -97,6 +98,25 @@ GlTexture::GlTexture(ContextRef context, std::uint64_t rendererId, const Bitmap&
 
 namespace engine::gl {
 
+namespace {
+
+bool hasAnisotropicFiltering() {
+#ifdef __EMSCRIPTEN__
+  // Browsers name their extensions; the GL ES header has no GLEW flags to ask.
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name != nullptr && std::string_view(name).ends_with("texture_filter_anisotropic")) return true;
+  }
+  return false;
+#else
+  return GLEW_EXT_texture_filter_anisotropic || GLEW_ARB_texture_filter_anisotropic;
+#endif
+}
+
+}  // namespace
+
 Samplers::Samplers(const ContextRef& context) {
   for (int i = 0; i < 4; ++i) {
     GLuint name = 0;
@@ -109,8 +129,7 @@ Samplers::Samplers(const ContextRef& context) {
     glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
   }
-  if (GLEW_EXT_texture_filter_anisotropic || GLEW_ARB_texture_filter_anisotropic)
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+  if (hasAnisotropicFiltering()) glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
 }
 
 void Samplers::setAnisotropy(float level) {

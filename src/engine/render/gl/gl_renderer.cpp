@@ -1,6 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <optional>
@@ -390,6 +390,7 @@ void GlRenderer::drawSky(const FrameDesc& frame, const Mat4& projection, const M
 
 std::unique_ptr<Renderer> createGlRenderer(Window& window, std::string& error) {
   gl::ContextRef context = window.native().lifetime;
+#ifndef __EMSCRIPTEN__  // WebGL2 has every entry point linked in
   glewExperimental = GL_TRUE;
   const GLenum glewStatus = glewInit();
   // GLEW built for GLX reports "no GLX display" under EGL although every entry point loaded.
@@ -403,6 +404,7 @@ std::unique_ptr<Renderer> createGlRenderer(Window& window, std::string& error) {
     error = "the OpenGL context lacks version 3.3 functions";
     return nullptr;
   }
+#endif
   auto sky = gl::ShaderProgram::build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "", error);
   if (!sky) return nullptr;
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -1,6 +1,6 @@
 #include "engine/render/gl/gl_resource.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 namespace engine::gl {
 

@@ -1,6 +1,6 @@
 #include "engine/render/gl/scene_target.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cmath>

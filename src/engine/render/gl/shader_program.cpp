@@ -1,13 +1,21 @@
 #include "engine/render/gl/shader_program.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <array>
 #include <vector>
 
 namespace engine::gl {
 
+#ifdef __EMSCRIPTEN__
+// WebGL2 takes GLSL ES 3.00, which the shaders keep to; ES has no default float precision in
+// fragment shaders and none at all for shadow samplers.
+const char* const kGlslHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+#else
 const char* const kGlslHeader = "#version 330 core\n";
+#endif
 
 namespace {
 

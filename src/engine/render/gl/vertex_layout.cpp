@@ -1,6 +1,6 @@
 #include "engine/render/gl/vertex_layout.h"
 
-#include <GL/glew.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <cstdint>
 
