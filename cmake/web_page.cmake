@@ -1,7 +1,11 @@
 # The page: skyramp.html (the shell), skyramp.js, skyramp.wasm, skyramp.worker.js and
 # skyramp.data (the assets folder and the two UI fonts, at the paths the game reads them from).
 # The same skyramp.js runs the headless demo under Node.
-set(SKYRAMP_WEB_POOL 8 CACHE STRING "Web workers started with the page: at least the threads the game starts at once")
+# A web worker starts only while the page's thread is free, so a thread the game waits for must
+# come from workers made with the page: the pool covers what runs at once at start-up (the
+# ad SDKs' and the games service's workers, fonts, pictures, row-parallel painting). Past it a
+# new thread fails at once instead of waiting for ever; the game then does that work itself.
+set(SKYRAMP_WEB_POOL 12 CACHE STRING "Web workers started with the page")
 set(SKYRAMP_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are")
 set(web_shell "${PROJECT_SOURCE_DIR}/src/app/web/shell.html")
 set_target_properties(skyramp PROPERTIES SUFFIX ".html")
@@ -12,6 +16,7 @@ target_link_options(skyramp PRIVATE
   -fexceptions
   -sENVIRONMENT=web,worker,node
   -sPTHREAD_POOL_SIZE=${SKYRAMP_WEB_POOL}
+  -sPTHREAD_POOL_SIZE_STRICT=2
   -sINITIAL_MEMORY=268435456
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=2
@@ -19,7 +24,7 @@ target_link_options(skyramp PRIVATE
   -sEXIT_RUNTIME=1
   -sMINIFY_HTML=0
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','addRunDependency','removeRunDependency']"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_funcs.json"
   # Growing memory slows the page's own JavaScript a little; the game's code is wasm.
   -Wno-pthreads-mem-growth

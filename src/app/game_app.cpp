@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
+#include "engine/core/spare_threads.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -186,7 +187,7 @@ int runGame(const CliOptions& options) {
   // The first screen's pictures are painted on a worker from the start: the window takes a tenth
   // of a second to open, mostly waiting, and the first frame then finds them ready.
   std::future<void> firstPictures;  // waited for on every way out
-  if (!options.headless && options.scene.empty() && !options.autoplay)
+  if (engine::kSpareThreads && !options.headless && options.scene.empty() && !options.autoplay)
     firstPictures = std::async(std::launch::async, [] {
       for (const engine::SpriteRef& picture : scenes::firstScenePictures()) picture->pixels();
     });

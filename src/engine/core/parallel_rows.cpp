@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/spare_threads.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kMaxThreads = 8;
 
 int threadsFor(int count, int minRowsPerThread) {
+  if (!kSpareThreads) return 1;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return std::clamp(count / std::max(minRowsPerThread, 1), 1, std::min(cores, kMaxThreads));
 }

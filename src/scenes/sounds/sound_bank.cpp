@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/spare_threads.h"
 
 namespace scenes {
 
@@ -61,7 +62,8 @@ SoundBank SoundBank::synthesize() {
   std::vector<std::future<ClipPtr>> pending;
   pending.reserve(std::size(kRecipes));
   for (const SoundRecipe& recipe : kRecipes)
-    pending.push_back(std::async(std::launch::async | std::launch::deferred, recipe.make));
+    pending.push_back(std::async(engine::kSpareThreads ? std::launch::async | std::launch::deferred : std::launch::deferred,
+                                 recipe.make));
   SoundBank bank;
   bank.clips_.reserve(pending.size());
   for (auto& clip : pending) bank.clips_.push_back(clip.get());
