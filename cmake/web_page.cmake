@@ -24,7 +24,7 @@ target_link_options(skyramp PRIVATE
   -sEXIT_RUNTIME=1
   -sMINIFY_HTML=0
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall','FS','IDBFS','addRunDependency','removeRunDependency']"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_funcs.json"
   # Growing memory slows the page's own JavaScript a little; the game's code is wasm.
   -Wno-pthreads-mem-growth

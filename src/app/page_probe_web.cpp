@@ -1,8 +1,10 @@
 // What the page (and its browser test) may ask the running game, one line at a time: where a
-// control is on the screen, whether it shows, the scene, a saved value; and two switches the
-// QA scripts use, the autopilot and the ad viewer. Taps themselves come from real touch events.
+// control is on the screen, whether it shows, the scene, the car's place, a saved value; the
+// page's new size after a rotation; and two switches the QA scripts use, the autopilot and the
+// ad viewer. Taps themselves come from real touch events.
 #include <emscripten.h>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -67,6 +69,19 @@ const std::map<std::string, std::pair<std::size_t, Answer>>& questions() {
             case engine::PrefType::Missing: break;
           }
           return std::string("missing");
+        }}},
+      {"size",
+       {3, [](engine::Runtime& r, const Words& w) {
+          int width = 0, height = 0;
+          try {
+            width = std::stoi(w[1]);
+            height = std::stoi(w[2]);
+          } catch (const std::exception&) {
+            return std::string("error: bad size");
+          }
+          if (width < 64 || height < 64 || width > 8192 || height > 8192) return std::string("error: size must be 64..8192");
+          r.resize(width, height);
+          return std::string("ok");
         }}},
       {"autoplay",
        {2, [](engine::Runtime& r, const Words& w) {
