@@ -35,6 +35,14 @@ run_command_stage() {
   grep "autoplay demo:" <<<"$out"
 }
 
+# The browser build: the page built with emscripten (its libraries come from a cache outside the
+# tree, built once from Debian's source packages), the headless demo under Node against the
+# native one, and the page in headless Chromium (tools/web_test.sh).
+web_stage() {
+  echo "== web build (emscripten, Node, headless Chromium) =="
+  bash "$root/tools/web_test.sh"
+}
+
 sanitizer_stage() {
   echo "== sanitizer build (ASan+UBSan) =="
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -72,6 +80,7 @@ fuzz_stage() {
 
 release_stage
 run_command_stage
+web_stage
 sanitizer_stage
 tsan_stage
 fuzz_stage

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The browser build's tests, in one go: builds the page (tools/web_build.sh), plays the headless
+# demo under Node and holds its level time and frame count to the native build's
+# (build/release/src/skyramp, built first), then drives the page in headless Chromium
+# (tools/web/page_test.js; its screenshots and figures land in build/web/page_test), and prints
+# the page's sizes.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cache="${SKYRAMP_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skyramp-web}"
+page="$(bash "$root/tools/web_build.sh" | tail -1)"
+native_game="$root/build/release/src/skyramp"
+[ -x "$native_game" ] || { echo "web-test: build the native game first ($native_game)"; exit 1; }
+
+demo_lines() { grep -E '^(autoplay demo:|ran [0-9]+ frames)' || true; }
+native="$("$native_game" --headless --profile :memory: 2>&1 | demo_lines)"
+web="$(cd "$page" && node --no-experimental-fetch skyramp.js --headless --profile :memory: --assets /assets 2>&1 | demo_lines)"
+if [ -z "$web" ] || [ "$native" != "$web" ]; then
+  printf 'native:\n%s\nunder Node:\n%s\n' "$native" "$web"
+  echo "web-test: the headless demo under Node does not match the native one"
+  exit 1
+fi
+echo "web-test: the headless demo under Node matches the native build: $(tr '\n' ' ' <<<"$web")"
+
+NODE_PATH="$cache/node/node_modules" node "$root/tools/web/page_test.js" "$page" "$root/build/web/page_test"
+
+size() { stat -c %s "$1"; }
+gz() { gzip -9 -c "$1" | wc -c; }
+for f in skyramp.wasm skyramp.data skyramp.js; do
+  printf 'web-test: %-13s %8d bytes, %8d gzipped\n' "$f" "$(size "$page/$f")" "$(gz "$page/$f")"
+done
