@@ -23,6 +23,19 @@ echo "web-test: the headless demo under Node matches the native build: $(tr '\n'
 
 NODE_PATH="$cache/node/node_modules" node "$root/tools/web/page_test.js" "$page" "$root/build/web/page_test"
 
+
+# The same picture as the desktop: the main screen at the same size, drawn natively under Xvfb,
+# differs from the browser's by less than 3% (root mean square over all pixels and channels).
+out="$root/build/web/page_test"
+xvfb-run -a -s "-screen 0 1280x720x24" "$native_game" --profile :memory: --size 960 540 \
+  --screenshot "$out/native_main.png" --screenshot-delay 8.5 >/dev/null 2>&1
+rmse="$(compare -metric RMSE "$out/native_main.png" "$out/web_main.png" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')"
+if ! awk -v d="$rmse" 'BEGIN { exit !(d != "" && d < 0.03) }'; then
+  echo "web-test: the browser's main screen differs from the desktop's by ${rmse:-?} (more than 0.03)"
+  exit 1
+fi
+echo "web-test: the browser's main screen differs from the desktop's by $rmse (RMSE, under 0.03)"
+
 size() { stat -c %s "$1"; }
 gz() { gzip -9 -c "$1" | wc -c; }
 for f in skyramp.wasm skyramp.data skyramp.js; do

@@ -70,10 +70,13 @@ async function waitActive(page, name, ms) {
     name, ms, name + ' shows');
 }
 
-async function openPage(browser, url, errors) {
+async function openPage(browser, url, errors, lines = []) {
   const page = await browser.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (process.env.SKYRAMP_WEB_VERBOSE) console.log('  page: ' + m.text()); });
+  page.on('console', (m) => {
+    lines.push(m.text());
+    if (process.env.SKYRAMP_WEB_VERBOSE) console.log('  page: ' + m.text());
+  });
   await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: false });
   await page.goto(url, { waitUntil: 'load' });
   return page;
@@ -99,9 +102,9 @@ async function main() {
   });
   try {
     // --- A new player's first session.
-    const errors = [];
+    const errors = [], lines = [];
     const started = Date.now();
-    const page = await openPage(browser, url, errors);
+    const page = await openPage(browser, url, errors, lines);
     const cdp = await page.target().createCDPSession();
     await waitFor(page, () => window.skyrampPage.frames > 0, null, 60000, 'the first frame');
     figures.firstFrameMs = Date.now() - started;
@@ -111,6 +114,7 @@ async function main() {
     await waitActive(page, 'StateOK', 5000);
     await sleep(500);
     await page.screenshot({ path: path.join(outDir, 'web_main.png') });
+    check(lines.some((l) => l.startsWith('audio: sound device open (emscripten')), 'the sound opens on WebAudio');
     const frames = await page.evaluate(() => window.skyrampPage.frames);
     check(frames > 60, 'the page draws frames', `${frames} so far`);
     await ask(page, 'adviewer auto');

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/gl/device_name.h"
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/scene_target.h"
 #include "engine/render/gl/shader_program.h"
@@ -130,6 +131,11 @@ class GlRenderer final : public Renderer {
 
   void endFrame() override {
     ++stats_.frames;
+#ifdef __EMSCRIPTEN__
+    // A browser answers glGetError only once its GPU process has run every command before it,
+    // which stalls the frame: ask once a second.
+    if (stats_.frames % 60 != 0) return;
+#endif
     if (const GLenum err = glGetError(); err != GL_NO_ERROR && !reportedGlError_) {
       reportedGlError_ = true;
       log::error("OpenGL error " + std::to_string(err) + " during a frame");
@@ -408,8 +414,7 @@ std::unique_ptr<Renderer> createGlRenderer(Window& window, std::string& error) {
   auto sky = gl::ShaderProgram::build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "", error);
   if (!sky) return nullptr;
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string deviceName = device ? device : "?";
+  const std::string deviceName = gl::deviceName();
   log::info(std::string("OpenGL ") + (version ? version : "?") + " on " + deviceName);
   const bool software = deviceName.find("llvmpipe") != std::string::npos ||
                         deviceName.find("softpipe") != std::string::npos ||
