@@ -354,19 +354,23 @@ class SqlitePrefBackend final : public PrefBackend {
 
   bool save(std::string_view key, const PrefValue& value) override {
     if (bindValue(upsert_.get(), key, value)) return true;
-    log::error(oneLine(fmt::format("profile {} cannot be written ({}) while saving \"{}\"; keeping values in memory only",
-                                   file_.string(), sqlite3_errmsg(db_.get()), key)));
-    return false;
+    return failed(fmt::format("while saving \"{}\"", key));
   }
 
   // IMMEDIATE takes the write lock at once, so a busy file fails here rather than half way.
-  bool begin() override { return run(begin_, "BEGIN IMMEDIATE", "starting to save"); }
-  bool commit() override { return run(commit_, "COMMIT", "saving"); }
+  bool begin() override { return run(begin_, "BEGIN IMMEDIATE") || failed("while starting to save a group of values"); }
+  bool commit() override { return run(commit_, "COMMIT") || failed("while saving a group of values"); }
+  // A failed statement may already have ended the transaction (a full disk does); a failed COMMIT
+  // leaves it open, and it must not linger holding the write lock.
+  void rollback() override {
+    if (sqlite3_get_autocommit(db_.get()) == 0) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 
+  std::string problem() const override { return problem_; }
   bool persistent() const override { return true; }
 
  private:
-  bool run(StmtHandle& stmt, const char* sql, std::string_view doing) {
+  bool run(StmtHandle& stmt, const char* sql) {
     int rc = SQLITE_OK;
     if (!stmt) {
       sqlite3_stmt* raw = nullptr;
@@ -377,10 +381,11 @@ class SqlitePrefBackend final : public PrefBackend {
       rc = sqlite3_step(stmt.get());
       sqlite3_reset(stmt.get());
     }
-    if (rc == SQLITE_DONE) return true;
-    log::error(oneLine(fmt::format("profile {} cannot be written ({}) while {} a group of values; keeping values in "
-                                   "memory only",
-                                   file_.string(), sqlite3_errmsg(db_.get()), doing)));
+    return rc == SQLITE_DONE;
+  }
+
+  bool failed(std::string_view doing) {
+    problem_ = oneLine(fmt::format("profile {} cannot be written ({}) {}", file_.string(), sqlite3_errmsg(db_.get()), doing));
     return false;
   }
 
@@ -392,6 +397,7 @@ class SqlitePrefBackend final : public PrefBackend {
   StmtHandle upsert_;
   StmtHandle begin_;
   StmtHandle commit_;
+  std::string problem_;
 };
 
 OpenedPrefs memoryOnly(const fs::path& file, std::string_view problem, std::vector<PrefEntry> entries) {

@@ -15,6 +15,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/save_notice.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
 #include "engine/window/window_system.h"
@@ -132,6 +133,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     w.setService<Renderer>(std::make_shared<NullRenderer>());
   }
   w.setSceneList(std::move(scenes));
+  SaveNotice::install(w);
 }
 
 Runtime::~Runtime() = default;

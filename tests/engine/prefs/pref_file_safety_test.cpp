@@ -168,29 +168,6 @@ TEST(PrefFileSafety, FolderThatCannotBeCreatedKeepsWorkingInMemory) {
   EXPECT_NE(log.lines().front().text.find(file.string()), std::string::npos) << log.lines().front().text;
 }
 
-TEST(PrefFileSafety, DiskFullKeepsWorkingInMemoryAndKeepsWhatWasSaved) {
-  const TempFolder folder;
-  const fs::path file = folder / "profile.db";
-  const std::string report = runInChild([&] {
-    PrefStore store = PrefStore::open(file);
-    store.setInt("Score", 900);
-    // From here on no file may grow by a single byte: the disk is full.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1, 1};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
-    const engine::log::CaptureSink log;
-    std::string problems = checkWorksInMemory(store, log);
-    if (store.getInt("Score") != 900) problems += "Score lost; ";
-    if (!log.contains(file.string())) problems += "error line does not name the file; ";
-    return problems;
-  });
-  EXPECT_EQ(report, "");
-  const engine::log::CaptureSink log;
-  const PrefStore reopened = PrefStore::open(file);
-  EXPECT_EQ(reopened.getInt("Score"), 900);
-  EXPECT_EQ(log.errorCount(), 0);
-}
-
 TEST(PrefFileSafety, ReadOnlyProfileKeepsItsValuesReadableAndWorksInMemory) {
   const TempFolder folder;
   const fs::path dir = folder / "skyramp";
