@@ -51,6 +51,7 @@ PrefStore PrefStore::open(const std::filesystem::path& path, const PrefRules& ru
   OpenedPrefs opened = openSqlitePrefs(path, rules);
   PrefStore store(std::move(opened.backend), std::move(opened.entries));
   store.inUseElsewhere_ = opened.inUseElsewhere;
+  store.lockProblem_ = std::move(opened.lockProblem);
   return store;
 }
 

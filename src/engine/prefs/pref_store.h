@@ -102,6 +102,9 @@ class PrefStore {
   // True when another running game holds the profile file: this store left it untouched and
   // keeps nothing; a game should not go on with it.
   bool inUseElsewhere() const { return inUseElsewhere_; }
+  // Set when the profile file could not be locked for another reason (it is never written
+  // unlocked): this store left it untouched and keeps nothing; a game should not go on with it.
+  const std::string& lockProblem() const { return lockProblem_; }
 
  private:
   struct KeyHash {
@@ -122,6 +125,7 @@ class PrefStore {
   std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
   int batchDepth_ = 0;
   bool inUseElsewhere_ = false;
+  std::string lockProblem_;
   bool failing_ = false;
   Clock::time_point nextTry_{};
   Clock::duration retryWait_{};

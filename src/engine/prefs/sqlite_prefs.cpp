@@ -400,19 +400,25 @@ class SqlitePrefBackend final : public PrefBackend {
   std::string problem_;
 };
 
+// Another game holds the profile: nothing of it is read or written here.
+OpenedPrefs heldElsewhere() { return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, true, {}}; }
+
 OpenedPrefs memoryOnly(const fs::path& file, std::string_view problem, std::vector<PrefEntry> entries) {
   log::error(oneLine(
       fmt::format("profile {} cannot be written ({}); keeping values in memory only", file.string(), problem)));
-  return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), std::move(entries)};
+  return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), std::move(entries), false, {}};
 }
 
 OpenedPrefs fromSession(const fs::path& file, Session session, std::string_view unwritableProblem,
                         std::unique_ptr<ProfileLock> lock) {
   if (!session.upsert) return memoryOnly(file, unwritableProblem, std::move(session.entries));
+  // Never writes unlocked.
+  if (lock->state() != ProfileLock::State::Held)
+    return memoryOnly(file, fmt::format("it cannot be locked: {}", lock->problem()), std::move(session.entries));
   std::vector<PrefEntry> entries = std::move(session.entries);
   return OpenedPrefs{std::make_unique<SqlitePrefBackend>(file, std::move(session.db), std::move(session.upsert),
                                                          std::move(lock)),
-                     std::move(entries)};
+                     std::move(entries), false, {}};
 }
 
 // SQLite's companion files; moved together with the profile so a stale journal never meets a fresh file.
@@ -451,6 +457,13 @@ OpenedPrefs recover(const fs::path& file, std::string_view problem, const PrefRu
   if (const std::error_code ec = moveAside(file, aside)) {
     return memoryOnly(file, fmt::format("{}; it cannot be moved aside: {}", problem, ec.message()), {});
   }
+  // The lock went aside with the old file; the fresh one is locked before anything is written.
+  lock->relock(file);
+  if (lock->state() == ProfileLock::State::InUse) return heldElsewhere();
+  if (lock->state() != ProfileLock::State::Held)
+    return memoryOnly(file, fmt::format("{}; moved it aside to {} but a fresh profile {}", problem, aside.string(),
+                                        lock->problem()),
+                      {});
   Attempt fresh = tryOpen(file, Access::ReadWrite, rules);
   if (!fresh.session || !fresh.session->upsert) {
     return memoryOnly(file,
@@ -492,7 +505,9 @@ OpenedPrefs openSqlitePrefs(const fs::path& file, const PrefRules& rules) {
   }
   auto lock = std::make_unique<ProfileLock>(file);
   // The caller says so: it is the one to decide whether to go on.
-  if (lock->state() == ProfileLock::State::InUse) return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, true};
+  if (lock->state() == ProfileLock::State::InUse) return heldElsewhere();
+  if (lock->state() == ProfileLock::State::Unavailable)
+    return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, false, lock->problem()};
   Attempt attempt = tryOpen(file, Access::ReadWrite, rules);
   if (attempt.session) return fromSession(file, std::move(*attempt.session), "the file is read-only", std::move(lock));
   if (attempt.failure.fault == Fault::NotAProfile) return recover(file, attempt.failure.problem, rules, std::move(lock));

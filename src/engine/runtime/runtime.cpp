@@ -77,7 +77,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
   // A game that may not use its profile stops at once: no window, no sound device.
-  if (profileInUseElsewhere()) options_.headless = true;
+  if (!profileUsable()) options_.headless = true;
   if (!options_.headless) {
     preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
@@ -141,6 +141,8 @@ Runtime::~Runtime() = default;
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
 
 bool Runtime::profileInUseElsewhere() { return prefs().inUseElsewhere(); }
+
+bool Runtime::profileUsable() { return !prefs().inUseElsewhere() && prefs().lockProblem().empty(); }
 
 bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 

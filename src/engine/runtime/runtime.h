@@ -41,6 +41,8 @@ class Runtime {
   PrefStore& prefs();
   // Another running game holds the profile: this one opened no window and should stop.
   bool profileInUseElsewhere();
+  // False when the game may not go on with its profile: in use elsewhere, or it cannot be locked.
+  bool profileUsable();
   const RuntimeOptions& options() const { return options_; }
 
   // Loads the first scene of the list (or the named one) at once, before any frame.
