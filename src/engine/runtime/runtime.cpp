@@ -1,5 +1,7 @@
 #include "engine/runtime/runtime.h"
 
+#include <system_error>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -70,8 +72,11 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
                                                                  : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   // Files the game keeps beside the profile live and die with it.
-  if (w.service<PrefStore>()->persistent() && profile.has_parent_path())
-    w.setService(std::make_shared<SaveFolder>(SaveFolder{profile.parent_path()}));
+  // A bare file name lives in the current folder, and so do its files.
+  std::error_code ec;
+  if (const std::filesystem::path absolute = std::filesystem::absolute(profile, ec);
+      w.service<PrefStore>()->persistent() && !ec)
+    w.setService(std::make_shared<SaveFolder>(SaveFolder{absolute.parent_path()}));
   w.setService(std::make_shared<RenderSettings>());
 
   // The window comes first so that its events are in before the frame's input is read.

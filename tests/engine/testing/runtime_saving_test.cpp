@@ -1,5 +1,5 @@
-// The player is told once, on any screen, when progress stops being saved and once when it is
-// saved again.
+// Saving as the runtime wires it: the player is told once, on any screen, when progress stops
+// being saved and once when it is saved again; the game's own files go beside the profile.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/save_folder.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/save_notice.h"
 #include "engine/testing/harness.h"
@@ -65,6 +66,25 @@ TEST(SaveNotice, ShowsOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
   h.waitReal(engine::SaveNoticeSeconds + 1);
   EXPECT_EQ(h.active("SaveNotice"), false);
   EXPECT_TRUE(h.logSink().contains("saved again"));
+}
+
+// A bare file name is a profile in the current folder, and the game's own files go beside it.
+TEST(SaveFolder, ABareProfileNameKeepsItsFilesInTheCurrentFolder) {
+  const TempFolder folder;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path);
+  {
+    engine::RuntimeOptions options = engine::Harness::headlessInMemory();
+    options.profile = "p.db";
+    engine::SceneList scenes;
+    scenes.add("Empty", [](engine::World&) {});
+    engine::Harness h(std::move(scenes), options);
+    const engine::SaveFolder* saves = h.world().service<engine::SaveFolder>();
+    ASSERT_NE(saves, nullptr);
+    EXPECT_EQ(fs::canonical(saves->path), fs::canonical(folder.path));
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(fs::exists(folder.path / "p.db"));
 }
 
 }  // namespace
