@@ -156,6 +156,11 @@ TEST(VehicleCatalogue, BadFilesAreRefusedNamingTheFieldAndTheProblem) {
       {one(car(R"("name": "A", "model": 12, "price": "0", "color": "#112233")")), "vehicles[0].model"},
       {one(car(R"("name": "A", "model": 0, "price": "0", "color": "red")")), "vehicles[0].color: 'red' is not a colour"},
       {one(car(R"("name": "", "model": 0, "price": "0", "color": "#112233")")), "vehicles[0].name"},
+      {one(car(R"("name": "A\u001b[2J", "model": 0, "price": "0", "color": "#112233")")),
+       "vehicles[0].name: 'A\\x1b[2J' holds the control character 0x1b"},
+      {one(car(R"("name": "A\nB", "model": 0, "price": "0", "color": "#112233")")), "vehicles[0].name: 'A\\nB' holds"},
+      {R"({"vehicles": [)" + car0 + "," + car1 + "," + car(R"("name": "A", "model": 2, "price": "20", "color": "#112233", "starText": "20")") + "]}",
+       "cars.json: vehicles[2].name: 'A' is already the name of vehicles[0]"},
       {one(car(a + R"(, "starText": "5")")), "vehicles[0].starText: only vehicles 2, 4 and 7"},
       {R"({"vehicles": [)" + car0 + "," + car1 + "," + car(R"("name": "C", "model": 2, "price": "20", "color": "#112233")") +
            "]}",
