@@ -42,7 +42,14 @@ class EveryNthDraw final : public System {
   long long frame_ = 0;
 };
 
-// The window feeds the input backend, and its size and focus reach the UI and the sound.
+// Focus, from the window or a script: the sound stops while the game is in the background, as
+// on a phone, and the World tells the game.
+void applyFocus(World& world, bool focused) {
+  if (AudioSystem* audio = world.system<AudioSystem>()) audio->setBackground(!focused);
+  world.setFocused(focused);
+}
+
+// The window feeds the input backend, and its size and focus reach the UI, the sound and the game.
 WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputSystem& input) {
   auto& windowSystem = static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window))));
   auto sdlInput = std::make_unique<SdlInput>(input);
@@ -52,11 +59,8 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
   windowSystem.addEventSink(std::move(sdlInput));
   windowSystem.addListener([&world, &sdl](const WindowEvents& e, WindowSize size) {
     sdl.setWindowSize(size.width, size.height);
-    // Sound stops while the game is in the background, as on a phone.
-    if (AudioSystem* audio = world.system<AudioSystem>()) {
-      if (e.focusLost) audio->setBackground(true);
-      if (e.focusGained) audio->setBackground(false);
-    }
+    if (e.focusLost) applyFocus(world, false);
+    if (e.focusGained) applyFocus(world, true);
     if (UiSystem* ui = world.system<UiSystem>())
       ui->setScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
   });
@@ -144,6 +148,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
 Runtime::~Runtime() = default;
 
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
+
+void Runtime::setFocused(bool focused) { applyFocus(*world_, focused); }
 
 bool Runtime::profileInUseElsewhere() { return prefs().inUseElsewhere(); }
 

@@ -51,6 +51,9 @@ class Runtime {
   // one group (PrefStore::Batch).
   void step(double realDeltaSeconds);
 
+  // The path the window's focus events take; scripts feed it to play a focus change.
+  void setFocused(bool focused);
+
   bool windowed() const { return windowSystem_ != nullptr; }
   bool quitRequested() const;  // the window was closed
   // Writes a PNG of the World as it is now (windowed only).

@@ -33,6 +33,11 @@ void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused
     case SDL_WINDOWEVENT_CLOSE: out.quitRequested = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.focusLost = true; focused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; focused = true; break;
+    // A window put away keeps its focus on some desktops: the game is in the background all the same.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: out.focusLost = true; focused = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: out.focusGained = true; focused = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;
     default: break;
   }
