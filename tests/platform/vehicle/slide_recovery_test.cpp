@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,12 +57,12 @@ class SlideRecovery : public testing::TestWithParam<SlideCase> {};
 
 TEST_P(SlideRecovery, OppositeLockCatchesItWithinOneAndAHalfSeconds) {
   const Recovery r = catchSlide(GetParam());
-  std::printf("%-24s caught after %.2f s, widest %.1f deg, after %.1f deg\n", GetParam().name, r.caughtAfter,
-              r.widestSlip, r.slipAfter);
-  EXPECT_GE(r.caughtAfter, 0.0f);
-  EXPECT_LE(r.caughtAfter, 1.5f);
-  EXPECT_LT(r.widestSlip, GetParam().slideDeg + 10.0f);  // it never got away first
-  EXPECT_LT(r.slipAfter, 6.0f);                           // and it stays caught
+  const std::string seen = "caught after " + std::to_string(r.caughtAfter) + " s, widest " +
+                           std::to_string(r.widestSlip) + " deg, then " + std::to_string(r.slipAfter) + " deg";
+  EXPECT_GE(r.caughtAfter, 0.0f) << seen;
+  EXPECT_LE(r.caughtAfter, 1.5f) << seen;
+  EXPECT_LT(r.widestSlip, GetParam().slideDeg + 10.0f) << seen;  // it never got away first
+  EXPECT_LT(r.slipAfter, 6.0f) << seen;                           // and it stays caught
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlideRecovery,
