@@ -43,9 +43,11 @@ void RenderSystem::draw(World& world) {
 }
 
 void RenderSystem::endFrame(World& world) {
+  if (shown_ && !shown_()) return;
   draw(world);
   renderer_.endFrame();
   if (present_) present_();
+  ++presented_;
 }
 
 bool RenderSystem::captureNow(World& world, const std::string& pngPath) {

@@ -2,6 +2,7 @@
 // Draws the World each frame: gathers the current camera, the sun, the sky and every shown mesh
 // renderer into a frame description, renders it, then runs the overlay painters (the UI) into
 // the same frame. Installed only when there is a real renderer; headless runs skip all of it.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,10 +19,14 @@ class RenderSystem final : public System {
   using Overlay = std::function<void(World&, int width, int height)>;
   using SizeSource = std::function<void(int& width, int& height)>;
   using Present = std::function<void()>;
+  using Shown = std::function<bool()>;  // false while nothing drawn would be seen (minimised)
 
   RenderSystem(Renderer& renderer, SizeSource size, Present present)
       : renderer_(renderer), size_(std::move(size)), present_(std::move(present)) {}
   void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+  void setShownSource(Shown shown) { shown_ = std::move(shown); }
+  // Frames drawn and presented so far (screenshots not counted).
+  std::uint64_t presentedFrames() const { return presented_; }
 
   void endFrame(World& world) override;
   // Draws the World as it is now into a PNG, without advancing it; false (logged) on failure.
@@ -34,6 +39,8 @@ class RenderSystem final : public System {
   void draw(World& world);
   SizeSource size_;
   Present present_;
+  Shown shown_;
+  std::uint64_t presented_ = 0;
   std::vector<Overlay> overlays_;
   FrameDesc frame_;
 };

@@ -1,5 +1,9 @@
 #include "engine/runtime/runtime.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -22,6 +26,13 @@
 namespace engine {
 
 namespace {
+
+// How often a minimised or hidden window's game steps when no event wakes it.
+constexpr double kHiddenStepSeconds = 0.1;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The render system behind a frame count: draws (and presents) one frame in `every`. Nothing
 // else of a frame depends on drawing, and a screenshot draws on its own, so a run that only
@@ -83,6 +94,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     config.title = options_.title;
     config.width = options_.width;
     config.height = options_.height;
+    config.vsync = options_.vsync;
     std::string error;
     window = Window::create(config, error);
     if (!window) {
@@ -120,6 +132,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
             ws->window().swap();
           });
       renderSystem_ = render.get();
+      render->setShownSource([ws] { return ws->window().visible(); });
       if (options_.drawEvery > 1)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
       else
@@ -132,6 +145,9 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     w.setService<Renderer>(std::make_shared<NullRenderer>());
   }
   w.setSceneList(std::move(scenes));
+  pacer_.setVsync(options_.vsync);
+  pacer_.setFrameCap(options_.frameCapHz);
+  if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
 }
 
 Runtime::~Runtime() = default;
@@ -153,8 +169,38 @@ bool Runtime::start(const std::string& sceneName) {
 }
 
 void Runtime::step(double realDeltaSeconds) {
+  frameBegan_ = steadySeconds();
+  presentedBefore_ = renderSystem_ != nullptr ? renderSystem_->presentedFrames() : 0;
   const PrefStore::Batch batch = prefs().batch();
   world_->frame(realDeltaSeconds);
+}
+
+void Runtime::waitForNextFrame() {
+#ifndef __EMSCRIPTEN__
+  if (windowSystem_ == nullptr) return;
+  Window& window = windowSystem_->window();
+  if (!window.visible()) {
+    // Nothing is drawn: the game steps a few times a second, or at once on an event.
+    window.waitForEvents(kHiddenStepSeconds);
+    pacer_.skipped(steadySeconds());
+    return;
+  }
+  const double now = steadySeconds();
+  const bool presented = renderSystem_ != nullptr && renderSystem_->presentedFrames() != presentedBefore_;
+  const double next = presented ? pacer_.presented(frameBegan_, now) : pacer_.skipped(now);
+  if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+#endif
+}
+
+void Runtime::setVsync(bool on) {
+  options_.vsync = on;
+  if (windowSystem_ != nullptr && !windowSystem_->window().setVsync(on)) on = false;
+  pacer_.setVsync(on);
+}
+
+void Runtime::setFrameCap(int hz) {
+  options_.frameCapHz = std::max(0, hz);
+  pacer_.setFrameCap(options_.frameCapHz);
 }
 
 bool Runtime::screenshot(const std::string& pngPath) {
