@@ -133,6 +133,10 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
           });
       renderSystem_ = render.get();
       render->setShownSource([ws] { return ws->window().visible(); });
+      RenderSystem& drawn = *render;
+      ws->addListener([&drawn](const WindowEvents& e, WindowSize) {
+        if (e.exposed || e.resized || e.fullscreenToggled) drawn.redrawNextFrame();
+      });
       if (options_.drawEvery > 1)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
       else

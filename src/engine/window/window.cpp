@@ -35,6 +35,9 @@ void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused
     case SDL_WINDOWEVENT_FOCUS_LOST: out.focusLost = true; focused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; focused = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: out.exposed = true; break;
     default: break;
   }
 }

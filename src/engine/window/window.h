@@ -33,6 +33,7 @@ struct WindowEvents {
   bool focusGained = false;
   bool resized = false;
   bool fullscreenToggled = false;
+  bool exposed = false;  // the system lost what the window showed: draw it again
 };
 
 class Window {
