@@ -225,6 +225,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
         break;
       }
     }
+    runtime.waitForNextFrame();
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");

@@ -1,6 +1,9 @@
 #include "engine/runtime/runtime.h"
 
 #include <system_error>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
@@ -25,6 +28,13 @@
 namespace engine {
 
 namespace {
+
+// How often a minimised or hidden window's game steps when no event wakes it.
+constexpr double kHiddenStepSeconds = 0.1;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The render system behind a frame count: draws (and presents) one frame in `every`. Nothing
 // else of a frame depends on drawing, and a screenshot draws on its own, so a run that only
@@ -93,6 +103,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     config.title = options_.title;
     config.width = options_.width;
     config.height = options_.height;
+    config.vsync = options_.vsync;
     std::string error;
     window = Window::create(config, error);
     if (!window) {
@@ -130,6 +141,11 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
             ws->window().swap();
           });
       renderSystem_ = render.get();
+      render->setShownSource([ws] { return ws->window().visible(); });
+      RenderSystem& drawn = *render;
+      ws->addListener([&drawn](const WindowEvents& e, WindowSize) {
+        if (e.exposed || e.resized || e.fullscreenToggled) drawn.redrawNextFrame();
+      });
       if (options_.drawEvery > 1)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
       else
@@ -143,6 +159,9 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   }
   w.setSceneList(std::move(scenes));
   SaveNotice::install(w);
+  pacer_.setVsync(options_.vsync);
+  pacer_.setFrameCap(options_.frameCapHz);
+  if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
 }
 
 Runtime::~Runtime() = default;
@@ -168,8 +187,38 @@ bool Runtime::start(const std::string& sceneName) {
 }
 
 void Runtime::step(double realDeltaSeconds) {
+  frameBegan_ = steadySeconds();
+  presentedBefore_ = renderSystem_ != nullptr ? renderSystem_->presentedFrames() : 0;
   const PrefStore::Batch batch = prefs().batch();
   world_->frame(realDeltaSeconds);
+}
+
+void Runtime::waitForNextFrame() {
+#ifndef __EMSCRIPTEN__
+  if (windowSystem_ == nullptr) return;
+  Window& window = windowSystem_->window();
+  if (!window.visible()) {
+    // Nothing is drawn: the game steps a few times a second, or at once on an event.
+    window.waitForEvents(kHiddenStepSeconds);
+    pacer_.skipped(steadySeconds());
+    return;
+  }
+  const double now = steadySeconds();
+  const bool presented = renderSystem_ != nullptr && renderSystem_->presentedFrames() != presentedBefore_;
+  const double next = presented ? pacer_.presented(frameBegan_, now) : pacer_.skipped(now);
+  if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+#endif
+}
+
+void Runtime::setVsync(bool on) {
+  options_.vsync = on;
+  if (windowSystem_ != nullptr && !windowSystem_->window().setVsync(on)) on = false;
+  pacer_.setVsync(on);
+}
+
+void Runtime::setFrameCap(int hz) {
+  options_.frameCapHz = std::max(0, hz);
+  pacer_.setFrameCap(options_.frameCapHz);
 }
 
 bool Runtime::screenshot(const std::string& pngPath) {
