@@ -215,7 +215,10 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
     if (demo) {
       const game::GamePlayController* level = game::GamePlayController::instance.get();
       if (level != nullptr && level->isWin && !level->istimerRuning) {
-        engine::log::info("autoplay demo: finished the level in " + std::to_string(level->timer) + " s");
+        // The demo's result is its output, on stdout where its callers read it; the log keeps it too.
+        const std::string finished = "autoplay demo: finished the level in " + std::to_string(level->timer) + " s";
+        std::cout << finished << std::endl;
+        engine::log::info(finished);
         break;
       }
     }

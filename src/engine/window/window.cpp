@@ -90,7 +90,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
   }
   SDL_GL_MakeCurrent(native->window, native->glContext);
   if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
-    log::info(std::string("vsync unavailable: ") + SDL_GetError());
+    log::warning(std::string("vsync unavailable: ") + SDL_GetError());
   return std::unique_ptr<Window>(new Window(std::move(native), config));
 }
 
