@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/window_identity.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
@@ -57,6 +58,7 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  if (!headless) setWindowIdentity(r);  // the icon is decoded only for a window
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/pref_rules.h"
 #include "engine/ui_draw/ui_fonts.h"
+#include "engine/window/window.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct RuntimeOptions {
   int height = 720;
   int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
   std::string title = "Skyramp";
+  std::string windowClass{};  // see WindowConfig
+  WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended
 };
 
