@@ -101,6 +101,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
     config.title = options_.title;
+    config.windowClass = options_.windowClass;
+    config.icon = options_.windowIcon;
     config.width = options_.width;
     config.height = options_.height;
     config.vsync = options_.vsync;

@@ -13,6 +13,7 @@
 #include "engine/prefs/pref_rules.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/ui_draw/ui_fonts.h"
+#include "engine/window/window.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ struct RuntimeOptions {
   bool vsync = true;
   int frameCapHz = 60;  // 0 = no cap
   std::string title = "Skyramp";
+  std::string windowClass{};  // see WindowConfig
+  WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended
 };
 

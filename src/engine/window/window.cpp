@@ -47,6 +47,25 @@ void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused
   }
 }
 
+void setIcon(SDL_Window* window, const WindowIcon& icon) {
+  if (icon.empty()) return;
+  if (icon.width <= 0 || icon.height <= 0 ||
+      icon.rgba.size() != static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height) * 4) {
+    log::warning("window icon: " + std::to_string(icon.rgba.size()) + " bytes do not make a " +
+                 std::to_string(icon.width) + "x" + std::to_string(icon.height) + " RGBA picture");
+    return;
+  }
+  // SDL copies the pixels into the window's property; the surface only lends them.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    log::warning(std::string("window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& error) {
@@ -56,6 +75,11 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     return nullptr;
   }
 #endif
+  if (!config.windowClass.empty()) {
+    // SDL reads these as video starts; a class the player set in the environment stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", config.windowClass.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.windowClass.c_str(), 0);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on: ") + SDL_GetError();
     return nullptr;
@@ -98,6 +122,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     return nullptr;
   }
   SDL_GL_MakeCurrent(native->window, native->glContext);
+  setIcon(native->window, config.icon);
   auto made = std::unique_ptr<Window>(new Window(std::move(native), config));
   made->setVsync(config.vsync);
   return made;
