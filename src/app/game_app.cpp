@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/window_identity.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
@@ -57,6 +58,7 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  if (!headless) setWindowIdentity(r);  // the icon is decoded only for a window
   return r;
 }
 
@@ -221,10 +223,14 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
     if (demo) {
       const game::GamePlayController* level = game::GamePlayController::instance.get();
       if (level != nullptr && level->isWin && !level->istimerRuning) {
-        engine::log::info("autoplay demo: finished the level in " + std::to_string(level->timer) + " s");
+        // The demo's result is its output, on stdout where its callers read it; the log keeps it too.
+        const std::string finished = "autoplay demo: finished the level in " + std::to_string(level->timer) + " s";
+        std::cout << finished << std::endl;
+        engine::log::info(finished);
         break;
       }
     }
+    runtime.waitForNextFrame();
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");
