@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/stop_signals.h"
 #include "app/window_identity.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -172,9 +173,16 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   engine::ScriptRunner runner(harness, std::cout, std::cerr);
   addAppCommands(runner, harness, o);
   platform::addOverlayScriptCommands(runner, harness.world());
-  if (o.script == "-") return runner.run(std::cin, "<stdin>");
+  installStopSignals();
   std::istringstream file(text);
-  return runner.run(file, o.script);
+  const int rc = o.script == "-" ? runner.run(std::cin, "<stdin>") : runner.run(file, o.script);
+  if (const int stopped = stopSignalExitCode()) return stopped;
+  // The player closed the window: the script did not run to its end.
+  if (harness.runtime().quitRequested()) {
+    std::cerr << "skyramp: the window was closed before the script ended\n";
+    return kExitInterrupted;
+  }
+  return rc;
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
@@ -195,6 +203,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.
   if (demo || o.autoplay) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
+  installStopSignals();
   if (!runtime.start(scene)) return 2;
   const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 120.0);
   engine::SteadyClock clock;
@@ -212,7 +221,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
     if (firstFrame) logFirstFrame(windowed);
     firstFrame = false;
     elapsed += dt;
-    if (runtime.quitRequested()) break;
+    if (runtime.quitRequested() || stopSignalExitCode() != 0) break;
     if (const auto* device = runtime.world().service<platform::DeviceServices>(); device && device->quitRequested())
       break;
     if (!o.screenshot.empty() && elapsed >= o.screenshotDelay) {
@@ -234,6 +243,13 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");
+  if (const int stopped = stopSignalExitCode()) return stopped;
+  // The run ended (its duration, the demo's finish, the window closed) before the picture was due.
+  if (!o.screenshot.empty()) {
+    std::cerr << "skyramp: no screenshot written to " << o.screenshot << ": the run ended after " << elapsed
+              << " s, before the screenshot delay of " << o.screenshotDelay << " s\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -133,6 +133,7 @@ int ScriptRunner::run(std::istream& script, std::string_view sourceName) {
   std::string line;
   int number = 0;
   for (;;) {
+    if (harness_.stopped()) return 0;  // the caller says why
     line.clear();
     int c = 0;
     while ((c = script.get()) != std::char_traits<char>::eof() && c != '\n' && line.size() <= kMaxLineBytes)
