@@ -50,6 +50,12 @@ void logFirstFrame(bool windowed) {
                     " ms after start");
 }
 
+// The profile a run plays: --profile, else the default one (runGame refuses to start without it).
+std::filesystem::path profilePathOf(const CliOptions& o) {
+  if (!o.profile.empty()) return o.profile;
+  return engine::defaultProfilePath().value_or(std::filesystem::path(engine::PrefStore::kInMemory));
+}
+
 engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   engine::RuntimeOptions r;
   r.headless = headless;
@@ -85,8 +91,7 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   const bool inMemory = o.profile == engine::PrefStore::kInMemory;
   social->gamesServiceStore =
       inMemory ? std::filesystem::path(platform::GamesServiceStore::kInMemory)
-               : platform::GamesServiceStore::besideProfile(o.profile.empty() ? engine::defaultProfilePath()
-                                                                              : std::filesystem::path(o.profile));
+               : platform::GamesServiceStore::besideProfile(profilePathOf(o));
   runtime.world().setService(std::move(social));
 }
 
@@ -133,7 +138,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
 // before it changes anything: 0 when it may go on, else the exit code.
 int refuseUnusableProfile(engine::Runtime& runtime, const CliOptions& o) {
   if (runtime.profileUsable()) return 0;
-  const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
+  const std::filesystem::path profile = profilePathOf(o);
   if (runtime.profileInUseElsewhere()) {
     std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
     return kExitProfileInUse;
@@ -269,6 +274,11 @@ int runGame(const CliOptions& options) {
   const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
   for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
   if (!checked.problems.empty()) return kExitBadAssets;
+  if (options.profile.empty() && !engine::defaultProfileLocation()) {
+    std::cerr << "skyramp: no folder for the profile: XDG_DATA_HOME and HOME are unset, empty or relative and the "
+                 "user has no home folder; give one with --profile PATH\n";
+    return 2;
+  }
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
   if (!options.script.empty()) return runScript(options, checked.levels);
   return runLoop(options, checked.levels);

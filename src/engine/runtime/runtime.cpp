@@ -82,8 +82,10 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
 Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     : options_(std::move(options)), world_(std::make_unique<World>(options_.seed)) {
   World& w = *world_;
-  const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
-                                                                 : std::filesystem::path(options_.profile);
+  // With no home for a default profile (the game refuses to start then), nothing is kept.
+  const std::filesystem::path profile =
+      options_.profile.empty() ? defaultProfilePath().value_or(std::filesystem::path(PrefStore::kInMemory))
+                               : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   // Files the game keeps beside the profile live and die with it.
   // A bare file name lives in the current folder, and so do its files.

@@ -81,7 +81,7 @@ Result<JsonReader> JsonReader::fromText(std::string_view text, std::string sourc
 Result<JsonReader> JsonReader::openFile(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec))
+  if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found)
     return Result<JsonReader>::failure(
         oneLine(name + ": " + std::string(kWholeFile) + ": cannot be read: no such file (" + file.string() + ")"));
   std::string problem;
