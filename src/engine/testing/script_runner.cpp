@@ -277,7 +277,9 @@ void ScriptRunner::addBuiltins() {
   });
   addCommand("log", "log", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "log");
-    for (const auto& l : h.takeLog()) out << (l.error ? "error: " : "log: ") << l.text << "\n";
+    // By level: error, warning, info, debug; the lines below errors read alike as they always have.
+    static constexpr const char* kLogPrefix[] = {"error: ", "warning: ", "log: ", "log: "};
+    for (const auto& l : h.takeLog()) out << kLogPrefix[static_cast<size_t>(l.level)] << l.text << "\n";
   });
 }
 

@@ -11,6 +11,7 @@
 #include "game/ads/reward_manager.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/object_toggles.h"
+#include "game/model/game_model.h"
 #include "game/navigation/levelselection.h"
 #include "game/navigation/loading_script.h"
 #include "game/navigation/scene_names.h"
@@ -116,7 +117,6 @@ void GamePlayController::Home() {
 }
 
 void GamePlayController::Next() {
-  engine::PrefStore& prefs = platform::prefs(*this);
   LoadingScript::Loading_Index = 0;
   world().setTimeScale(1);
   if (Ostrel::AdManager* facade = ads()) {
@@ -124,7 +124,7 @@ void GamePlayController::Next() {
     facade->HideBanner();
     facade->HideBanner02();
   }
-  if (prefs.getInt(keys::kTutStates) == 9) prefs.setInt(keys::kTutStates, 10);
+  model::of(*this).tutorial().advance(model::TutorialStep::Claimed);
   showTotals(false);
   advanceSelectedLevel();
   if (const auto destination = nextDestination()) world().loadScene(*destination);
@@ -146,7 +146,7 @@ std::optional<std::string_view> GamePlayController::nextDestination() {
   engine::PrefStore& prefs = platform::prefs(*this);
   const std::string& scene = world().activeSceneName();
   // The one-time garage hint after the first racing level.
-  if (prefs.getInt(keys::kSelectedLevel) == 1 && prefs.getInt(keys::kEarn) >= 500 && prefs.getInt(keys::kNext) == 1) {
+  if (prefs.getInt(keys::kSelectedLevel) == 1 && model::of(*this).wallet().coins() >= 500 && prefs.getInt(keys::kNext) == 1) {
     prefs.setInt(keys::kNext, 0);
     return nav::kMainScene;
   }
@@ -187,11 +187,7 @@ bool GamePlayController::pausable() const {
 
 void GamePlayController::Claim() {
   HideCliamPanel();
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) == 8) {
-    prefs.setInt(keys::kTutStates, 9);
-    world().setTimeScale(1);
-  }
+  if (model::of(*this).tutorial().advance(model::TutorialStep::PressClaim)) world().setTimeScale(1);
 }
 
 void GamePlayController::ClaimDoubled() {
