@@ -172,7 +172,7 @@ frame() { time_of "$csv" "^drawnFrame/preset:$1/"; }
 items="$(field "$csv" '^drawnFrame/preset:1/' items)"
 row "drawn game frame of racing level 1 at 1280x720 (autopilot, HUD, ${items:-?} draw items): preset 1 / 3 / 5" \
   "$(fps 1) / $(fps 3) / $(fps 5) fps ($(frame 1) / $(frame 3) / $(frame 5))" "\`render_bench\`"
-quad_ms="$("$build/bench/gl_floor" --quad-frames 300 2>/dev/null | grep -o '[0-9.]* ms' | cut -d' ' -f1 || true)"
+quad_ms="$("$build/bench/gl_floor" --quad-frames 300 2>/dev/null | grep -o '[0-9.]* ms' | head -1 | cut -d' ' -f1 || true)"
 pair "drawn frame a new player gets (saved \"Quality\" 1: preset 3), racing level 1, 1280x720" \
   "$(frame 3) ($(fps 3) fps)" "${quad_ms:-n/a} ms: \`bench/gl_floor --quad-frames\` (one full-screen textured quad)" \
   "$(us_of "$csv" '^drawnFrame/preset:3/')" "$(awk -v m="$quad_ms" 'BEGIN { if (m != "") print m * 1000 }')"
