@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include <system_error>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/save_notice.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
 #include "engine/window/window_system.h"
@@ -50,7 +52,14 @@ class EveryNthDraw final : public System {
   long long frame_ = 0;
 };
 
-// The window feeds the input backend, and its size and focus reach the UI and the sound.
+// Focus, from the window or a script: the sound stops while the game is in the background, as
+// on a phone, and the World tells the game.
+void applyFocus(World& world, bool focused) {
+  if (AudioSystem* audio = world.system<AudioSystem>()) audio->setBackground(!focused);
+  world.setFocused(focused);
+}
+
+// The window feeds the input backend, and its size and focus reach the UI, the sound and the game.
 WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputSystem& input) {
   auto& windowSystem = static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window))));
   auto sdlInput = std::make_unique<SdlInput>(input);
@@ -60,11 +69,8 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
   windowSystem.addEventSink(std::move(sdlInput));
   windowSystem.addListener([&world, &sdl](const WindowEvents& e, WindowSize size) {
     sdl.setWindowSize(size.width, size.height);
-    // Sound stops while the game is in the background, as on a phone.
-    if (AudioSystem* audio = world.system<AudioSystem>()) {
-      if (e.focusLost) audio->setBackground(true);
-      if (e.focusGained) audio->setBackground(false);
-    }
+    if (e.focusLost) applyFocus(world, false);
+    if (e.focusGained) applyFocus(world, true);
     if (UiSystem* ui = world.system<UiSystem>())
       ui->setScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
   });
@@ -80,18 +86,23 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
                                                                  : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   // Files the game keeps beside the profile live and die with it.
-  if (w.service<PrefStore>()->persistent() && profile.has_parent_path())
-    w.setService(std::make_shared<SaveFolder>(SaveFolder{profile.parent_path()}));
+  // A bare file name lives in the current folder, and so do its files.
+  std::error_code ec;
+  if (const std::filesystem::path absolute = std::filesystem::absolute(profile, ec);
+      w.service<PrefStore>()->persistent() && !ec)
+    w.setService(std::make_shared<SaveFolder>(SaveFolder{absolute.parent_path()}));
   w.setService(std::make_shared<RenderSettings>());
 
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
   // A game that may not use its profile stops at once: no window, no sound device.
-  if (profileInUseElsewhere()) options_.headless = true;
+  if (!profileUsable()) options_.headless = true;
   if (!options_.headless) {
     preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
     config.title = options_.title;
+    config.windowClass = options_.windowClass;
+    config.icon = options_.windowIcon;
     config.width = options_.width;
     config.height = options_.height;
     config.vsync = options_.vsync;
@@ -149,6 +160,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     w.setService<Renderer>(std::make_shared<NullRenderer>());
   }
   w.setSceneList(std::move(scenes));
+  SaveNotice::install(w);
   pacer_.setVsync(options_.vsync);
   if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
   setFrameCap(options_.frameCapHz);
@@ -158,7 +170,11 @@ Runtime::~Runtime() = default;
 
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
 
+void Runtime::setFocused(bool focused) { applyFocus(*world_, focused); }
+
 bool Runtime::profileInUseElsewhere() { return prefs().inUseElsewhere(); }
+
+bool Runtime::profileUsable() { return !prefs().inUseElsewhere() && prefs().lockProblem().empty(); }
 
 bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 

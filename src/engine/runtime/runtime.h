@@ -13,6 +13,7 @@
 #include "engine/prefs/pref_rules.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/ui_draw/ui_fonts.h"
+#include "engine/window/window.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ struct RuntimeOptions {
   bool vsync = true;
   int frameCapHz = 60;  // 0 = no cap
   std::string title = "Skyramp";
+  std::string windowClass{};  // see WindowConfig
+  WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended
 };
 
@@ -44,6 +47,8 @@ class Runtime {
   PrefStore& prefs();
   // Another running game holds the profile: this one opened no window and should stop.
   bool profileInUseElsewhere();
+  // False when the game may not go on with its profile: in use elsewhere, or it cannot be locked.
+  bool profileUsable();
   const RuntimeOptions& options() const { return options_; }
 
   // Loads the first scene of the list (or the named one) at once, before any frame.
@@ -58,6 +63,9 @@ class Runtime {
   void waitForNextFrame();
   void setVsync(bool on);
   void setFrameCap(int hz);  // 0 = no cap
+
+  // The path the window's focus events take; scripts feed it to play a focus change.
+  void setFocused(bool focused);
 
   bool windowed() const { return windowSystem_ != nullptr; }
   bool quitRequested() const;  // the window was closed

@@ -1,16 +1,30 @@
 #pragma once
 // The game window with its OpenGL 3.3 core context. Creating one without a display fails with a
 // clear error (the game then runs headless) instead of crashing.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class SdlEventSink;
 
+// An RGBA picture, rows top to bottom, for the window's icon.
+struct WindowIcon {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  bool empty() const { return rgba.empty(); }
+};
+
 struct WindowConfig {
   std::string title = "Skyramp";
+  // WM_CLASS on X11 and the app id on Wayland: a dock ties the window to the desktop entry
+  // whose StartupWMClass (or file name) it matches. Empty: SDL's default, the executable's name.
+  std::string windowClass{};
+  WindowIcon icon{};  // empty: the desktop's default
   int width = 1280;
   int height = 720;
   bool resizable = true;
