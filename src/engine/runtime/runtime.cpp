@@ -164,8 +164,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   w.setSceneList(std::move(scenes));
   SaveNotice::install(w);
   pacer_.setVsync(options_.vsync);
-  pacer_.setFrameCap(options_.frameCapHz);
   if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
+  setFrameCap(options_.frameCapHz);
 }
 
 Runtime::~Runtime() = default;
@@ -209,6 +209,8 @@ void Runtime::waitForNextFrame() {
   }
   const double now = steadySeconds();
   const bool presented = renderSystem_ != nullptr && renderSystem_->presentedFrames() != presentedBefore_;
+  if (presented)
+    if (Renderer* renderer = world_->service<Renderer>()) renderer->renderScaleGovernor().frameTook(now - frameBegan_);
   const double next = presented ? pacer_.presented(frameBegan_, now) : pacer_.skipped(now);
   if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
 #endif
@@ -223,6 +225,10 @@ void Runtime::setVsync(bool on) {
 void Runtime::setFrameCap(int hz) {
   options_.frameCapHz = std::max(0, hz);
   pacer_.setFrameCap(options_.frameCapHz);
+  // The render scale aims at the cap, or at the display's rate without one.
+  if (Renderer* renderer = world_->service<Renderer>())
+    renderer->renderScaleGovernor().setBudget(options_.frameCapHz > 0 ? 1.0 / options_.frameCapHz
+                                                                       : pacer_.displayPeriod());
 }
 
 bool Runtime::screenshot(const std::string& pngPath) {
