@@ -31,7 +31,11 @@ std::string usageText() {
          "  --screenshot-delay S\n"
          "  --screenshot-dir DIR  folder for relative screenshot paths (also the script's)\n"
          "  --duration S          quit after S seconds\n"
-         "  --size W H            window size (default 1280 720)\n"
+         "  --size W H            window size for this run (default: the settings file's, 1280 720)\n"
+         "  --fullscreen          full screen for this run\n"
+         "  --windowed            in a window for this run\n"
+         "  --settings PATH       the settings file (default $XDG_CONFIG_HOME/skyramp/settings.ini;\n"
+         "                        with --profile, settings stay in memory unless this is given)\n"
          "  --draw-every N        in the window, draw one frame in N (screenshots still draw)\n"
          "  --version             print the name and version\n"
          "  --help\n";
@@ -53,6 +57,8 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
       {"--help", [&] { o.help = true; }},
       {"-h", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
+      {"--fullscreen", [&] { o.fullscreen = true; }},
+      {"--windowed", [&] { o.fullscreen = false; }},
   };
   const std::map<std::string, std::function<bool(const std::string&)>> valued{
       {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},
@@ -64,6 +70,7 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
       {"--draw-every", [&](const std::string& v) { return parseNumber(v, o.drawEvery) && o.drawEvery >= 1; }},
       {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
       {"--assets", [&](const std::string& v) { o.assets = v; return !v.empty(); }},
+      {"--settings", [&](const std::string& v) { o.settings = v; return !v.empty(); }},
       {"--duration", [&](const std::string& v) { return parseNumber(v, o.duration) && o.duration >= 0; }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
@@ -76,6 +83,7 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
       if (i + 2 >= args.size() || !parseNumber(args[i + 1], o.width) || !parseNumber(args[i + 2], o.height) ||
           o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
         return fail("--size needs a width and a height between 64 and 8192");
+      o.sizeGiven = true;
       i += 2;
       continue;
     }

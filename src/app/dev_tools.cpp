@@ -15,11 +15,12 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/admob_handler.h"
 #include "game/ads/tamsel_ads_handler.h"
+#include "platform/vehicle/driving_bindings.h"
 
 namespace app {
 namespace {
 
-// What Esc (or a gamepad's Start or Back) presses, first shown and usable one wins: resume a
+// What the pause action (Esc, a gamepad's Start or Back by default) presses, first shown and usable one wins: resume a
 // paused level, pause a running one, or go back from a menu.
 constexpr std::array<const char*, 7> kEscapeButtons{"Resume", "Paus", "UpgradeExit", "CloseFreeCashPopup",
                                                     "GarageBack", "Back", "LockOk"};
@@ -30,9 +31,7 @@ class EscapeKeySystem final : public engine::System {
     const auto* input = world.service<engine::InputSystem>();
     if (input == nullptr) return;
     const engine::InputState& s = input->state();
-    const bool pad = !s.gamepads.empty() && (s.gamepadButtonDown(0, engine::GamepadButton::Start) ||
-                                             s.gamepadButtonDown(0, engine::GamepadButton::Back));
-    if (!s.keyDown(engine::Key::Escape) && !pad) return;
+    if (!platform::actions::drivingBindingsOf(world).pressed(s, platform::actions::kPause)) return;
     if (const auto* ui = world.system<engine::UiSystem>(); ui != nullptr && ui->focusedField() != nullptr) return;
     for (const char* name : kEscapeButtons) {
       engine::SceneObject* o = world.find(name);

@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
+#include "engine/core/settings_file.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -23,6 +24,7 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "platform/vehicle/driving_bindings.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
@@ -57,6 +59,13 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  // The player's own settings file goes with the player's own profile: a run on another profile
+  // (tests, QA) neither reads nor changes it unless told to.
+  if (!o.settings.empty()) r.settingsFile = o.settings;
+  else if (o.profile.empty()) r.settingsFile = engine::defaultSettingsPath().string();
+  r.actions = platform::actions::drivingBindings();
+  r.fullscreen = o.fullscreen;
+  r.sizeFromSettings = !o.sizeGiven;
   return r;
 }
 

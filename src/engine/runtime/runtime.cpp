@@ -15,6 +15,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/settings_store.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
 #include "engine/window/window_system.h"
@@ -47,7 +48,7 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
   const WindowSize start = windowSystem.window().size();
   sdl.setWindowSize(start.width, start.height);
   windowSystem.addEventSink(std::move(sdlInput));
-  windowSystem.addListener([&world, &sdl](const WindowEvents& e, WindowSize size) {
+  windowSystem.addListener([&world, &sdl, &windowSystem](const WindowEvents& e, WindowSize size) {
     sdl.setWindowSize(size.width, size.height);
     // Sound stops while the game is in the background, as on a phone.
     if (AudioSystem* audio = world.system<AudioSystem>()) {
@@ -56,6 +57,10 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
     }
     if (UiSystem* ui = world.system<UiSystem>())
       ui->setScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    // F11 is remembered like the Options screen's choice.
+    if (e.fullscreenToggled)
+      if (SettingsStore* store = world.service<SettingsStore>())
+        store->change([&](PlayerSettings& s) { s.fullscreen = windowSystem.window().fullscreen(); });
   });
   return windowSystem;
 }
@@ -72,6 +77,15 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   if (w.service<PrefStore>()->persistent() && profile.has_parent_path())
     w.setService(std::make_shared<SaveFolder>(SaveFolder{profile.parent_path()}));
   w.setService(std::make_shared<RenderSettings>());
+  auto bindings = std::make_shared<InputBindings>();
+  for (const ActionBinding& a : options_.actions) bindings->define(a);
+  w.setService(bindings);
+  w.setService(std::make_shared<SettingsStore>(std::filesystem::path(options_.settingsFile), bindings.get()));
+  const PlayerSettings& chosen = settings().settings();
+  if (options_.sizeFromSettings) {
+    options_.width = chosen.windowWidth;
+    options_.height = chosen.windowHeight;
+  }
 
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
@@ -83,6 +97,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     config.title = options_.title;
     config.width = options_.width;
     config.height = options_.height;
+    config.fullscreen = options_.fullscreen.value_or(chosen.fullscreen);
+    config.vsync = chosen.vsync;
     std::string error;
     window = Window::create(config, error);
     if (!window) {
@@ -132,6 +148,22 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     w.setService<Renderer>(std::make_shared<NullRenderer>());
   }
   w.setSceneList(std::move(scenes));
+  if (Renderer* r = w.service<Renderer>()) r->setDetailOverrides(chosen.detail);
+  settings().addListener([this](const PlayerSettings& now, const PlayerSettings& before) { applySettings(now, before); });
+}
+
+SettingsStore& Runtime::settings() { return *world_->service<SettingsStore>(); }
+
+// A change on the Options screen shows at once.
+void Runtime::applySettings(const PlayerSettings& now, const PlayerSettings& before) {
+  if (Renderer* r = world_->service<Renderer>()) r->setDetailOverrides(now.detail);
+  if (windowSystem_ == nullptr) return;
+  Window& window = windowSystem_->window();
+  if (now.fullscreen != before.fullscreen && window.fullscreen() != now.fullscreen) window.setFullscreen(now.fullscreen);
+  if (now.windowWidth != before.windowWidth || now.windowHeight != before.windowHeight) {
+    if (window.fullscreen()) return;  // a windowed size waits for the window to leave full screen
+    resize(now.windowWidth, now.windowHeight);
+  }
 }
 
 Runtime::~Runtime() = default;
