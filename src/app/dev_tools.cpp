@@ -20,10 +20,12 @@
 namespace app {
 namespace {
 
-// What the pause action (Esc, a gamepad's Start or Back by default) presses, first shown and usable one wins: resume a
-// paused level, pause a running one, or go back from a menu.
-constexpr std::array<const char*, 7> kEscapeButtons{"Resume", "Paus", "UpgradeExit", "CloseFreeCashPopup",
-                                                    "GarageBack", "Back", "LockOk"};
+// What the pause action (Esc, a gamepad's Start or Back by default), or B in a menu, presses:
+// the first shown one a finger could tap wins. Resume a paused level, pause a running one, close
+// the panel on top, go back from a screen, and on the main screen ask whether to quit.
+constexpr std::array<const char*, 14> kEscapeButtons{
+    "BindCancel", "Resume", "Paus",  "UpgradeExit", "CloseFreeCashPopup", "ControlsBack", "OptionsBack",
+    "SettingExit", "UnlockNo", "GarageBack", "Back", "LockOk", "No", "Exit"};
 
 class EscapeKeySystem final : public engine::System {
  public:
@@ -31,8 +33,11 @@ class EscapeKeySystem final : public engine::System {
     const auto* input = world.service<engine::InputSystem>();
     if (input == nullptr) return;
     const engine::InputState& s = input->state();
-    if (!platform::actions::drivingBindingsOf(world).pressed(s, platform::actions::kPause)) return;
-    if (const auto* ui = world.system<engine::UiSystem>(); ui != nullptr && ui->focusedField() != nullptr) return;
+    const auto* ui = world.system<engine::UiSystem>();
+    if (ui != nullptr && ui->focusedField() != nullptr) return;
+    const bool back = platform::actions::drivingBindingsOf(world).pressed(s, platform::actions::kPause) ||
+                      (s.gamepadButtonDown(0, engine::GamepadButton::B) && ui != nullptr && ui->focus().active());
+    if (!back) return;
     for (const char* name : kEscapeButtons) {
       engine::SceneObject* o = world.find(name);
       engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
