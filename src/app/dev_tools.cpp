@@ -35,10 +35,12 @@ class EscapeKeySystem final : public engine::System {
     const engine::InputState& s = input->state();
     const auto* ui = world.system<engine::UiSystem>();
     if (ui != nullptr && ui->focusedField() != nullptr) return;
-    const bool back = platform::actions::drivingBindingsOf(world).pressed(s, platform::actions::kPause) ||
-                      (s.gamepadButtonDown(0, engine::GamepadButton::B) && ui != nullptr && ui->focus().active());
-    if (!back) return;
+    const bool pause = platform::actions::drivingBindingsOf(world).pressed(s, platform::actions::kPause);
+    const bool padBack = s.gamepadButtonDown(0, engine::GamepadButton::B) && ui != nullptr && ui->focus().active();
+    if (!pause && !padBack) return;
     for (const char* name : kEscapeButtons) {
+      // B may be the very button being bound.
+      if (!pause && std::string_view(name) == "BindCancel") continue;
       engine::SceneObject* o = world.find(name);
       engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
       if (b != nullptr && reachable(world, *b) && b->click()) return;

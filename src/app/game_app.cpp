@@ -15,6 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
 #include "engine/core/settings_file.h"
+#include "engine/input/input_bindings.h"
+#include "engine/input/input_system.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -120,6 +122,33 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   runner.addCommand("autoplay", "autoplay on|off", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw engine::ScriptError("expected: autoplay on|off");
     scenes::setAutoplay(harness.world(), a[0] == "on");
+  });
+  // A key or pad button pressed and let go, as a player taps it (menus by keyboard and pad).
+  runner.addCommand("key", "key NAME", [&harness](const Args& a, std::ostream&) {
+    const std::optional<engine::Key> k = a.size() == 1 ? engine::keyFromName(a[0]) : std::nullopt;
+    if (!k) throw engine::ScriptError("expected: key NAME (a key such as up, return, escape, w)");
+    auto* input = harness.world().service<engine::InputSystem>();
+    input->push(engine::InputEvent::keyDown(*k));
+    harness.frames(1);
+    input->push(engine::InputEvent::keyUp(*k));
+    harness.frames(1);
+  });
+  runner.addCommand("pad", "pad BUTTON", [&harness](const Args& a, std::ostream&) {
+    std::string name;
+    for (const std::string& part : a) name += (name.empty() ? "" : " ") + part;
+    const std::optional<engine::PadControl> c = engine::padControlFromName(name);
+    if (!c || c->isAxis) throw engine::ScriptError("expected: pad BUTTON (a, b, x, y, start, back, dpad up ...)");
+    auto* input = harness.world().service<engine::InputSystem>();
+    const engine::InputState& s = input->state();
+    if (s.gamepads.empty()) {
+      input->push(engine::InputEvent::gamepadConnected(0));
+      harness.frames(1);
+    }
+    const int pad = input->state().gamepads.front().id;
+    input->push(engine::InputEvent::gamepadButtonDown(pad, c->button));
+    harness.frames(1);
+    input->push(engine::InputEvent::gamepadButtonUp(pad, c->button));
+    harness.frames(1);
   });
   runner.addCommand("size", "size W H", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 2) throw engine::ScriptError("expected: size W H");
