@@ -26,7 +26,7 @@ SettingsStore::SettingsStore(std::filesystem::path path, InputBindings* bindings
   std::string problem;
   const std::optional<std::string> text = readRegularFile(path_, kMaxSettingsBytes, problem);
   if (!text) {
-    log::error("settings " + path_.string() + ": " + problem + "; using the defaults");
+    log::warning("settings " + path_.string() + ": " + problem + "; using the defaults");
     return;
   }
   written_ = *text;
@@ -34,7 +34,7 @@ SettingsStore::SettingsStore(std::filesystem::path path, InputBindings* bindings
   ReadSettings read = readSettings(parseSettings(*text, name), name, bindings_);
   settings_ = read.settings;
   unknown_ = std::move(read.unknown);
-  for (const std::string& p : read.problems) log::error("settings " + p);
+  for (const std::string& p : read.problems) log::warning("settings " + p);
 }
 
 void SettingsStore::change(const std::function<void(PlayerSettings&)>& edit) {

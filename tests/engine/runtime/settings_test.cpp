@@ -177,7 +177,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadGivesTheDefaultsAndOneErrorLine) 
   std::filesystem::create_directories(file());  // a folder where the file should be
   engine::SettingsStore store(file(), nullptr);
   EXPECT_EQ(store.settings(), engine::PlayerSettings{});
-  EXPECT_EQ(log.errorCount(), 1);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, engine::log::Level::Warning);
   EXPECT_TRUE(log.contains("not a regular file"));
 }
 
