@@ -128,12 +128,18 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   });
 }
 
-// A second game on a profile that a running game holds stops before it changes anything.
-bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
-  if (!runtime.profileInUseElsewhere()) return false;
+// A second game on a profile that a running game holds, or on one that cannot be locked, stops
+// before it changes anything: 0 when it may go on, else the exit code.
+int refuseUnusableProfile(engine::Runtime& runtime, const CliOptions& o) {
+  if (runtime.profileUsable()) return 0;
   const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
-  std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
-  return true;
+  if (runtime.profileInUseElsewhere()) {
+    std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
+    return kExitProfileInUse;
+  }
+  std::cerr << "skyramp: profile " << profile.string() << " " << runtime.prefs().lockProblem()
+            << "; it is not used without its lock (another --profile path plays elsewhere)\n";
+  return kExitProfileUnlockable;
 }
 
 // The largest script file read: QA scripts are a few KiB.
@@ -153,7 +159,7 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   }
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
-  if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
+  if (const int refused = refuseUnusableProfile(harness.runtime(), o)) return refused;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
   installDeviceServices(harness.runtime(), o);
   harness.world().setService(levels);
@@ -174,7 +180,7 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
 // The game's own loop: real time in the window, a simulated clock headless.
 int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
-  if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
+  if (const int refused = refuseUnusableProfile(runtime, o)) return refused;
   installDeviceServices(runtime, o);
   runtime.world().setService(levels);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
@@ -224,6 +230,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
         break;
       }
     }
+    runtime.waitForNextFrame();
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");

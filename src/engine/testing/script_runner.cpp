@@ -254,6 +254,11 @@ void ScriptRunner::addBuiltins() {
     const Vec3 p = o->transform().position();
     out << a[0] << ": " << formatFloat(p.x) << " " << formatFloat(p.y) << " " << formatFloat(p.z) << "\n";
   });
+  addCommand("focus", "focus lost|gained", [&h](const Args& a, std::ostream&) {
+    expectArgs(a, 1, "focus lost|gained");
+    if (a[0] != "lost" && a[0] != "gained") throw ScriptError("expected: focus lost|gained");
+    h.runtime().setFocused(a[0] == "gained");
+  });
   addCommand("timescale", "timescale", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "timescale");
     out << "timescale: " << formatFloat(h.timeScale()) << "\n";

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -33,7 +34,15 @@ void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused
     case SDL_WINDOWEVENT_CLOSE: out.quitRequested = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.focusLost = true; focused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; focused = true; break;
+    // A window put away keeps its focus on some desktops: the game is in the background all the same.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: out.focusLost = true; focused = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: out.focusGained = true; focused = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: out.exposed = true; break;
     default: break;
   }
 }
@@ -114,9 +123,9 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
   }
   SDL_GL_MakeCurrent(native->window, native->glContext);
   setIcon(native->window, config.icon);
-  if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
-    log::warning(std::string("vsync unavailable: ") + SDL_GetError());
-  return std::unique_ptr<Window>(new Window(std::move(native), config));
+  auto made = std::unique_ptr<Window>(new Window(std::move(native), config));
+  made->setVsync(config.vsync);
+  return made;
 }
 
 Window::Window(std::unique_ptr<Native> native, const WindowConfig& config)
@@ -176,6 +185,29 @@ void Window::setFullscreen(bool on) {
 }
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(native_->window, title.c_str()); }
+
+bool Window::setVsync(bool on) {
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+  if (on) log::info(std::string("vsync unavailable: ") + SDL_GetError());
+  return false;
+}
+
+int Window::refreshHz() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(native_->window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool Window::visible() const {
+  if (config_.hidden) return true;
+  return (SDL_GetWindowFlags(native_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::waitForEvents(double maxSeconds) {
+  const int ms = static_cast<int>(std::clamp(maxSeconds, 0.0, 10.0) * 1000.0);
+  SDL_WaitEventTimeout(nullptr, ms);
+}
 
 void Window::setSize(int width, int height) {
   SDL_SetWindowSize(native_->window, width, height);

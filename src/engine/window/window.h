@@ -47,6 +47,7 @@ struct WindowEvents {
   bool focusGained = false;
   bool resized = false;
   bool fullscreenToggled = false;
+  bool exposed = false;  // the system lost what the window showed: draw it again
 };
 
 class Window {
@@ -70,6 +71,15 @@ class Window {
   void setTitle(const std::string& title);
   // Resizes the window (scripts take screenshots at phone-like sizes this way).
   void setSize(int width, int height);
+  // Asks the driver to wait for the display at each swap; false when it refuses.
+  bool setVsync(bool on);
+  // The display's refresh rate in Hz, 0 when unknown.
+  int refreshHz() const;
+  // Whether a drawn frame would be seen: not minimised, not hidden (a window made hidden on
+  // purpose, for off-screen drawing, counts as seen).
+  bool visible() const;
+  // Sleeps until an event arrives or the time is up, leaving the event for pollEvents().
+  void waitForEvents(double maxSeconds);
 
   struct Native;
   // Engine-internal access for the UI renderer; see window_native.h.

@@ -179,6 +179,13 @@ void GPGManager::unlock(std::size_t index) {
   client->reportProgress(id, 100.0, logOnFrameLoop(world(), handle<GPGManager>(), "Achievement " + id));
 }
 
+namespace {
+constexpr int kNumberedAchievements = 23;  // UnlockAchievment01 .. 23
+}  // namespace
+
+void GPGManager::UnlockAchievment(int n) {
+  if (n >= 1 && n <= kNumberedAchievements) unlock(static_cast<std::size_t>(n - 1));
+}
 void GPGManager::UnlockAchievment01() { unlock(0); }
 void GPGManager::UnlockAchievment02() { unlock(1); }
 void GPGManager::UnlockAchievment03() { unlock(2); }
