@@ -102,9 +102,11 @@ TEST(DeviceServices, OneOpenerRunsAtATimeAndNoThreadStaysPerPress) {
   EXPECT_TRUE(log.contains("still running"));
   EXPECT_EQ(children(false), 1);
   EXPECT_LE(threads(), before + 1) << "one watcher at most";
+  // Once it has ended (reaped already, or a zombie if its watcher gave up first), the next press
+  // opens again and nothing is left behind.
   std::ofstream(done) << "";
-  for (int i = 0; i < 500 && children(false) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(children(false), 0);
+  for (int i = 0; i < 500 && children(false) > children(true); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(DeviceServices::launchWithOpener(opener.string(), "https://example.org/again"));
   for (int i = 0; i < 500 && children(false) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(children(false), 0);
