@@ -52,7 +52,7 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world) {}
+UiSystem::UiSystem(World& world) : world_(world), focus_(world, *this) {}
 
 UiSystem& UiSystem::install(World& world) {
   if (auto* existing = world.system<UiSystem>()) return *existing;
@@ -101,6 +101,16 @@ void UiSystem::paint(std::vector<PaintCommand>& out) const {
   out.clear();
   applyScreenSize();
   for (const Canvas* c : canvasesInDrawOrder()) paintCanvas(*c, out);
+  focus_.decorate(out);
+}
+
+void UiSystem::scrollWheel(Vec2 screenPx, float notches) {
+  constexpr float kPixelsPerNotch = 120;
+  if (notches == 0) return;
+  ScrollRect* list = targetsOf(hitTest(screenPx)).scroll;
+  if (list == nullptr) return;
+  const float px = notches * kPixelsPerNotch;
+  list->scrollBy(list->vertical() ? Vec2{0, -px} : Vec2{px, 0});
 }
 
 ListenerId UiSystem::addPointerInterceptor(PointerInterceptor interceptor) {

@@ -30,6 +30,7 @@
 #include "engine/core/system.h"
 #include "engine/ui/paint_command.h"
 #include "engine/ui/ui_event.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -75,6 +76,14 @@ class UiSystem final : public System {
   ListenerId addPointerInterceptor(PointerInterceptor interceptor);
   void removePointerInterceptor(ListenerId id);
 
+  // The wheel scrolls the list under the point: notches as InputState counts them (positive away
+  // from the player), a vertical list up, a horizontal one back towards its start.
+  void scrollWheel(Vec2 screenPx, float notches);
+
+  // Keyboard and pad navigation of the menus (ui_focus.h).
+  UiFocus& focus() { return focus_; }
+  const UiFocus& focus() const { return focus_; }
+
   // Typing goes to the focused input field.
   void typeText(std::string_view utf8);
   void key(UiKey k);
@@ -111,6 +120,7 @@ class UiSystem final : public System {
   std::vector<std::pair<ListenerId, PointerInterceptor>> interceptors_;
   ListenerId lastInterceptor_ = 0;
   std::map<int, ListenerId> taken_;  // pointers an interceptor took, until they end
+  UiFocus focus_;
 };
 
 }  // namespace engine

@@ -68,6 +68,8 @@ DrivingKit buildDrivingKit(engine::World& world) {
   out.pause = roundButton(d, "Paus", {1, 1}, {-24, -24}, 96, kBlue.withAlpha(0.85f), sprites::pause())
                   .handle<engine::Button>();
 
+  // The keys drive while these show: the menus' arrows and Enter leave them alone.
+  for (engine::Button* b : {&left, &right, &brake, &gas, &airBrake, &nos}) b->setNavigable(false);
   auto& inputs = drive.gameObject().addComponent<platform::DrivingInputs>();
   inputs.left = left.handle<engine::Button>();
   inputs.right = right.handle<engine::Button>();

@@ -120,7 +120,7 @@ class GlRenderer final : public Renderer {
   void beginFrame(int width, int height) override {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    target_.prepare(width_, height_, preset_.renderScale, std::min(preset_.msaaSamples, maxSamples_));
+    target_.prepare(width_, height_, governor_.scale(preset_.renderScale), std::min(preset_.msaaSamples, maxSamples_));
     shadow_.prepare(preset_.shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -149,7 +149,7 @@ class GlRenderer final : public Renderer {
 
  protected:
   void applyQuality(int level) override {
-    preset_ = qualityPreset(level, softwareRasteriser_);
+    preset_ = withOverrides(qualityPreset(level, softwareRasteriser_), detailOverrides());
     // Software rasterisers filter anisotropically per sample at a huge cost (whole seconds per
     // frame with multisampling); GPUs do it almost for free.
     samplers_.setAnisotropy(softwareRasteriser_ ? 1.0f : static_cast<float>(preset_.anisotropy));
