@@ -133,7 +133,7 @@ const std::vector<Field>& fields() {
          const auto pct = parseInt(v);
          const auto known = [&](float f) { return pct && std::lround(f * 100) == *pct; };
          const auto it = std::find_if(std::begin(kUiScales), std::end(kUiScales), known);
-         if (it == std::end(kUiScales)) return "expected 100, 115 or 130";
+         if (it == std::end(kUiScales)) return "expected 100, 110 or 120";
          s.uiScale = *it;
          return {};
        },
