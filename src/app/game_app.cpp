@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/stop_signals.h"
 #include "app/window_identity.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -51,6 +52,12 @@ void logFirstFrame(bool windowed) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
   engine::log::info((windowed ? "first frame drawn " : "first headless frame done ") + std::to_string(ms.count()) +
                     " ms after start");
+}
+
+// The profile a run plays: --profile, else the default one (runGame refuses to start without it).
+std::filesystem::path profilePathOf(const CliOptions& o) {
+  if (!o.profile.empty()) return o.profile;
+  return engine::defaultProfilePath().value_or(std::filesystem::path(engine::PrefStore::kInMemory));
 }
 
 engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
@@ -95,8 +102,7 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   const bool inMemory = o.profile == engine::PrefStore::kInMemory;
   social->gamesServiceStore =
       inMemory ? std::filesystem::path(platform::GamesServiceStore::kInMemory)
-               : platform::GamesServiceStore::besideProfile(o.profile.empty() ? engine::defaultProfilePath()
-                                                                              : std::filesystem::path(o.profile));
+               : platform::GamesServiceStore::besideProfile(profilePathOf(o));
   runtime.world().setService(std::move(social));
 }
 
@@ -170,7 +176,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
 // before it changes anything: 0 when it may go on, else the exit code.
 int refuseUnusableProfile(engine::Runtime& runtime, const CliOptions& o) {
   if (runtime.profileUsable()) return 0;
-  const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
+  const std::filesystem::path profile = profilePathOf(o);
   if (runtime.profileInUseElsewhere()) {
     std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
     return kExitProfileInUse;
@@ -210,9 +216,16 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   engine::ScriptRunner runner(harness, std::cout, std::cerr);
   addAppCommands(runner, harness, o);
   platform::addOverlayScriptCommands(runner, harness.world());
-  if (o.script == "-") return runner.run(std::cin, "<stdin>");
+  installStopSignals();
   std::istringstream file(text);
-  return runner.run(file, o.script);
+  const int rc = o.script == "-" ? runner.run(std::cin, "<stdin>") : runner.run(file, o.script);
+  if (const int stopped = stopSignalExitCode()) return stopped;
+  // The player closed the window: the script did not run to its end.
+  if (harness.runtime().quitRequested()) {
+    std::cerr << "skyramp: the window was closed before the script ended\n";
+    return kExitInterrupted;
+  }
+  return rc;
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
@@ -233,6 +246,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.
   if (demo || o.autoplay) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
+  installStopSignals();
   if (!runtime.start(scene)) return 2;
   const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 120.0);
   engine::SteadyClock clock;
@@ -250,7 +264,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
     if (firstFrame) logFirstFrame(windowed);
     firstFrame = false;
     elapsed += dt;
-    if (runtime.quitRequested()) break;
+    if (runtime.quitRequested() || stopSignalExitCode() != 0) break;
     if (const auto* device = runtime.world().service<platform::DeviceServices>(); device && device->quitRequested())
       break;
     if (!o.screenshot.empty() && elapsed >= o.screenshotDelay) {
@@ -272,6 +286,13 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");
+  if (const int stopped = stopSignalExitCode()) return stopped;
+  // The run ended (its duration, the demo's finish, the window closed) before the picture was due.
+  if (!o.screenshot.empty()) {
+    std::cerr << "skyramp: no screenshot written to " << o.screenshot << ": the run ended after " << elapsed
+              << " s, before the screenshot delay of " << o.screenshotDelay << " s\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -291,6 +312,11 @@ int runGame(const CliOptions& options) {
   const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
   for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
   if (!checked.problems.empty()) return kExitBadAssets;
+  if (options.profile.empty() && !engine::defaultProfileLocation()) {
+    std::cerr << "skyramp: no folder for the profile: XDG_DATA_HOME and HOME are unset, empty or relative and the "
+                 "user has no home folder; give one with --profile PATH\n";
+    return 2;
+  }
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
   if (!options.script.empty()) return runScript(options, checked.levels);
   return runLoop(options, checked.levels);

@@ -11,6 +11,7 @@
 #include "engine/render/detail_overrides.h"
 #include "engine/render/frame_desc.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/render_scale_governor.h"
 
 namespace engine {
 
@@ -55,6 +56,11 @@ class Renderer {
   void setDetailOverrides(const DetailOverrides& overrides);
   const DetailOverrides& detailOverrides() const { return overrides_; }
 
+  // The 3D pass's resolution follows the measured frame time (on by default; a player's own
+  // choice of quality or render scale turns it off). Fed by the game's loop, never by scripts.
+  RenderScaleGovernor& renderScaleGovernor() { return governor_; }
+  const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
+
   // Whether the display may dim and sleep while the game runs (it may not by default).
   void setScreenSleepAllowed(bool allowed);
   bool screenSleepAllowed() const { return screenSleepAllowed_; }
@@ -68,6 +74,7 @@ class Renderer {
   virtual void applyQuality(int level) = 0;
   virtual void applyScreenSleep(bool allowed) = 0;
   RenderStats stats_;
+  RenderScaleGovernor governor_;
 
  private:
   std::uint64_t id_;

@@ -87,8 +87,10 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
 Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     : options_(std::move(options)), world_(std::make_unique<World>(options_.seed)) {
   World& w = *world_;
-  const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
-                                                                 : std::filesystem::path(options_.profile);
+  // With no home for a default profile (the game refuses to start then), nothing is kept.
+  const std::filesystem::path profile =
+      options_.profile.empty() ? defaultProfilePath().value_or(std::filesystem::path(PrefStore::kInMemory))
+                               : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   // Files the game keeps beside the profile live and die with it.
   // A bare file name lives in the current folder, and so do its files.
@@ -188,8 +190,8 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   w.setSceneList(std::move(scenes));
   SaveNotice::install(w);
   pacer_.setVsync(options_.vsync);
-  pacer_.setFrameCap(options_.frameCapHz);
   if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
+  setFrameCap(options_.frameCapHz);
   if (Renderer* r = w.service<Renderer>()) r->setDetailOverrides(chosen.detail);
   settings().addListener([this](const PlayerSettings& now, const PlayerSettings& before) { applySettings(now, before); });
 }
@@ -252,6 +254,8 @@ void Runtime::waitForNextFrame() {
   }
   const double now = steadySeconds();
   const bool presented = renderSystem_ != nullptr && renderSystem_->presentedFrames() != presentedBefore_;
+  if (presented)
+    if (Renderer* renderer = world_->service<Renderer>()) renderer->renderScaleGovernor().frameTook(now - frameBegan_);
   const double next = presented ? pacer_.presented(frameBegan_, now) : pacer_.skipped(now);
   if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
 #endif
@@ -266,6 +270,10 @@ void Runtime::setVsync(bool on) {
 void Runtime::setFrameCap(int hz) {
   options_.frameCapHz = std::max(0, hz);
   pacer_.setFrameCap(options_.frameCapHz);
+  // The render scale aims at the cap, or at the display's rate without one.
+  if (Renderer* renderer = world_->service<Renderer>())
+    renderer->renderScaleGovernor().setBudget(options_.frameCapHz > 0 ? 1.0 / options_.frameCapHz
+                                                                       : pacer_.displayPeriod());
 }
 
 bool Runtime::screenshot(const std::string& pngPath) {

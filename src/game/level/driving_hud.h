@@ -1,6 +1,6 @@
 #pragma once
 // What the driver sees while driving: the car's speed in km/h and, in a level, the running time
-// (as the finish panel writes it) and the checkpoints passed of the level's total. In free drive
+// to the hundredth and the checkpoints passed of the level's total. In free drive
 // only the speed shows; the time and checkpoint texts are hidden.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -17,7 +17,7 @@ namespace game {
 class DrivingHud : public engine::Component {
  public:
   engine::Handle<engine::Text> speedText;       // "123"
-  engine::Handle<engine::Text> runTimeText;     // "0 : 34"
+  engine::Handle<engine::Text> runTimeText;     // "0:34.27"
   engine::Handle<engine::Text> checkpointText;  // "1 / 3"
 
  protected:

@@ -82,12 +82,6 @@ float number(ObjectReader& o, std::string_view key, Range r, std::optional<float
   return f;
 }
 
-std::string nonEmptyText(ObjectReader& o, std::string_view key) {
-  std::string v = o.requireString(key).value_or("");
-  if (v.empty()) o.problem(key, "must not be empty");
-  return v;
-}
-
 // A nested object the level must have; reading stops at its problem when it has none.
 ObjectReader requiredObject(ObjectReader& o, std::string_view key) { return *o.object(key, true); }
 
@@ -339,7 +333,7 @@ void requireAscending(ObjectReader& root, const std::vector<Placement>& list, st
 
 // The level's own fields and its pieces: all the layout needs.
 void readRoad(ObjectReader& root, LevelData& level) {
-  level.name = nonEmptyText(root, "name");
+  level.name = root.requireName("name");
   level.family = *root.requireChoice<LevelFamily>("family", {{"racing", LevelFamily::Racing}, {"stunt", LevelFamily::Stunt}});
   level.setting = *root.requireChoice<LevelSetting>("setting", {{"city", LevelSetting::City},
                                                   {"desert", LevelSetting::Desert},

@@ -203,6 +203,8 @@ const BadLevel kBadLevels[] = {
      "look.palette.buildings: 5 colours; at most 4"},
     {"misspelt look field", kValid, [](json& j) { j["look"] = {{"edgeLight", "#ffffff"}}; },
      "look.edgeLight: is not a known field"},
+    {"escape in the level's name", kValid, [](json& j) { j["name"] = "Loop\x1b]0;x\x07"; },
+     "name: 'Loop\\x1b]0;x\\x07' holds the control character 0x1b"},
     {"newline in a field name", kValid, [](json& j) { j["check\npoints"] = json::array(); },
      "check\\npoints: is not a known field"},
 };

@@ -120,7 +120,7 @@ class GlRenderer final : public Renderer {
   void beginFrame(int width, int height) override {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    target_.prepare(width_, height_, preset_.renderScale, std::min(preset_.msaaSamples, maxSamples_));
+    target_.prepare(width_, height_, governor_.scale(preset_.renderScale), std::min(preset_.msaaSamples, maxSamples_));
     shadow_.prepare(preset_.shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
