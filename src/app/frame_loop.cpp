@@ -1,11 +1,13 @@
 #include "app/frame_loop.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <utility>
 
 #include "app/dev_tools.h"
 #include "app/game_app.h"
+#include "app/stop_signals.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/garage/upgarde_prefrence_setter.h"
@@ -28,7 +30,7 @@ std::optional<int> FrameLoop::start() {
   const CliOptions& o = options_;
   runtime_ = std::make_unique<engine::Runtime>(runtimeOptions(o, o.headless), scenes::gameScenes());
   engine::Runtime& runtime = *runtime_;
-  if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
+  if (const int refused = refuseUnusableProfile(runtime, o)) return refused;
   installDeviceServices(runtime, o);
   runtime.world().setService(levels_);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
@@ -42,17 +44,25 @@ std::optional<int> FrameLoop::start() {
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.
   if (demo_ || o.autoplay) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
+  installStopSignals();
   if (!runtime.start(scene)) return 2;
   limit_ = o.duration >= 0 ? o.duration : (windowed_ ? -1.0 : 120.0);
   last_ = clock_.now();
   return std::nullopt;
 }
 
-void FrameLoop::finish(int code) {
+void FrameLoop::finish() {
   done_ = true;
-  exitCode_ = code;
   engine::log::info("ran " + std::to_string(runtime_->world().time().frameCount) + " frames, ending in scene '" +
                     runtime_->world().activeSceneName() + "'");
+  exitCode_ = stopSignalExitCode();
+  if (exitCode_ != 0) return;
+  // The run ended (its duration, the demo's finish, the window closed) before the picture was due.
+  if (!options_.screenshot.empty()) {
+    std::cerr << "skyramp: no screenshot written to " << options_.screenshot << ": the run ended after " << elapsed_
+              << " s, before the screenshot delay of " << options_.screenshotDelay << " s\n";
+    exitCode_ = 1;
+  }
 }
 
 bool FrameLoop::tick() {
@@ -69,8 +79,8 @@ bool FrameLoop::tick() {
   firstFrame_ = false;
   elapsed_ += dt;
   const auto* device = runtime.world().service<platform::DeviceServices>();
-  if (runtime.quitRequested() || (device && device->quitRequested())) {
-    finish(0);
+  if (runtime.quitRequested() || stopSignalExitCode() != 0 || (device && device->quitRequested())) {
+    finish();
     return false;
   }
   if (!options_.screenshot.empty() && elapsed_ >= options_.screenshotDelay) {
@@ -80,14 +90,17 @@ bool FrameLoop::tick() {
     return false;
   }
   if (limit_ >= 0 && elapsed_ >= limit_) {
-    finish(0);
+    finish();
     return false;
   }
   if (demo_) {
     const game::GamePlayController* level = game::GamePlayController::instance.get();
     if (level != nullptr && level->isWin && !level->istimerRuning) {
-      engine::log::info("autoplay demo: finished the level in " + std::to_string(level->timer) + " s");
-      finish(0);
+      // The demo's result is its output, on stdout where its callers read it; the log keeps it too.
+      const std::string finished = "autoplay demo: finished the level in " + std::to_string(level->timer) + " s";
+      std::cout << finished << std::endl;
+      engine::log::info(finished);
+      finish();
       return false;
     }
   }

@@ -35,7 +35,7 @@ class FrameLoop {
   bool windowed() const { return windowed_; }
 
  private:
-  void finish(int code);
+  void finish();  // the loop ran to an end: the closing line and the exit code
 
   CliOptions options_;
   std::shared_ptr<scenes::data::LevelLibrary> levels_;

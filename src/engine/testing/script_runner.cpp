@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "engine/core/from_chars.h"
 #include "engine/core/log.h"
@@ -100,16 +102,31 @@ int ScriptRunner::runLine(const std::string& rawLine, int lineNumber, std::strin
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos || line[start] == '#') return 0;
+  // Answers carry profile strings and object texts from outside. The commands escape what they
+  // print of those (so a stored newline stays inside its answer); here every other control
+  // character of an answer line is escaped too, as the log's are, so nothing reaches the
+  // terminal as an escape sequence.
+  std::ostringstream answer;
+  const auto writeAnswer = [&] {
+    const std::string text = answer.str();
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      out_ << log::escapeControls(std::string_view(text).substr(from, end - from));
+      if (end < text.size()) out_ << '\n';
+      from = end + 1;
+    }
+    out_.flush();
+  };
   try {
     Args args = split(line);
     const auto it = commands_.find(args.front());
     if (it == commands_.end()) throw ScriptError("unknown command '" + args.front() + "'");
     args.erase(args.begin());
-    it->second.handler(args, out_);
-    out_.flush();
+    it->second.handler(args, answer);
+    writeAnswer();
     return 0;
   } catch (const ScriptError& e) {
-    out_.flush();
+    writeAnswer();
     // The message quotes the line, which may hold control characters: one line on the terminal.
     err_ << sourceName << ":" << lineNumber << ": " << log::escapeControls(e.what()) << "\n";
     return 2;
@@ -123,6 +140,7 @@ int ScriptRunner::run(std::istream& script, std::string_view sourceName) {
   std::string line;
   int number = 0;
   for (;;) {
+    if (harness_.stopped()) return 0;  // the caller says why
     line.clear();
     int c = 0;
     while ((c = script.get()) != std::char_traits<char>::eof() && c != '\n' && line.size() <= kMaxLineBytes)
@@ -142,7 +160,7 @@ int ScriptRunner::run(std::istream& script, std::string_view sourceName) {
 void ScriptRunner::addBuiltins() {
   Harness& h = harness_;
   auto printOr = [](std::ostream& out, const std::string& name, const std::optional<std::string>& value) {
-    out << name << ": " << (value ? *value : std::string("missing")) << "\n";
+    out << name << ": " << (value ? log::escapeControls(*value) : std::string("missing")) << "\n";
   };
 
   addCommand("load", "load SCENE | load #N", [&h](const Args& a, std::ostream&) {
@@ -227,7 +245,7 @@ void ScriptRunner::addBuiltins() {
       case PrefType::Missing: out << k << ": missing\n"; break;
       case PrefType::Int: out << k << ": int " << p.getInt(k) << "\n"; break;
       case PrefType::Float: out << k << ": float " << formatFloat(p.getFloat(k)) << "\n"; break;
-      case PrefType::String: out << k << ": string " << p.getString(k) << "\n"; break;
+      case PrefType::String: out << k << ": string " << log::escapeControls(p.getString(k)) << "\n"; break;
     }
   });
   addCommand("text", "text NAME", [&h, printOr](const Args& a, std::ostream& out) {
@@ -261,6 +279,11 @@ void ScriptRunner::addBuiltins() {
     const Vec3 p = o->transform().position();
     out << a[0] << ": " << formatFloat(p.x) << " " << formatFloat(p.y) << " " << formatFloat(p.z) << "\n";
   });
+  addCommand("focus", "focus lost|gained", [&h](const Args& a, std::ostream&) {
+    expectArgs(a, 1, "focus lost|gained");
+    if (a[0] != "lost" && a[0] != "gained") throw ScriptError("expected: focus lost|gained");
+    h.runtime().setFocused(a[0] == "gained");
+  });
   addCommand("timescale", "timescale", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "timescale");
     out << "timescale: " << formatFloat(h.timeScale()) << "\n";
@@ -279,7 +302,9 @@ void ScriptRunner::addBuiltins() {
   });
   addCommand("log", "log", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "log");
-    for (const auto& l : h.takeLog()) out << (l.error ? "error: " : "log: ") << l.text << "\n";
+    // By level: error, warning, info, debug; the lines below errors read alike as they always have.
+    static constexpr const char* kLogPrefix[] = {"error: ", "warning: ", "log: ", "log: "};
+    for (const auto& l : h.takeLog()) out << kLogPrefix[static_cast<size_t>(l.level)] << l.text << "\n";
   });
 }
 

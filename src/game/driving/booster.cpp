@@ -5,9 +5,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/driving/boost_torque.h"
 #include "game/level/object_toggles.h"
 #include "game/level/playercontroller.h"
+#include "game/model/car_catalogue.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -80,10 +80,10 @@ void Booster::boosterin() {
   setShown(nosPartical, true);
   // 2. the car: boost torque once per press after a release, the nitro top speed every press
   const int v = prefs.getInt(profile::kVehical);
-  if (const auto torque = boostTorque(v)) {
+  if (const model::CarEntry* entry = model::carEntry(v)) {
     platform::VehicleController* vc = car();
     if (is_Accelarator) {
-      if (vc != nullptr) vc->maxEngineTorque = *torque;
+      if (vc != nullptr) vc->maxEngineTorque = entry->boostTorque;
       is_Accelarator = false;
       isCameraMove_Zeph = true;
     }

@@ -16,6 +16,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_sequence.h"
 #include "game/level/object_toggles.h"
+#include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
@@ -38,12 +39,12 @@ constexpr float kSlowMotion = 0.2f;
 
 struct RewardKind {
   std::vector<int> freeModeController::*amounts;
-  std::string_view key;
+  std::string_view key;  // empty: coins, which go to the wallet
   std::string_view suffix;
 };
 
 const std::array<RewardKind, 3> kRewardKinds{{
-    {&freeModeController::coins, keys::kEarn, " Coins"},
+    {&freeModeController::coins, {}, " Coins"},
     {&freeModeController::stars, keys::kTotalStars, " Stars"},
     {&freeModeController::scors, keys::kScore, " Score"},
 }};
@@ -104,6 +105,7 @@ void freeModeController::Start() {
   startCountdown();
   if (!prefs.hasKey(keys::kCarControl)) prefs.setInt(keys::kCarControl, 0);
   startRoutine(WAitCanControl());
+  focusWatch_.start(w);
 }
 
 void freeModeController::OnDestroy() {
@@ -141,6 +143,7 @@ void freeModeController::startCountdown() {
 }
 
 void freeModeController::Update() {
+  if (focusWatch_.lost(world()) && !(pausPanel && pausPanel->activeInHierarchy())) Paus();
   if (countTimer) {
     timer -= world().time().deltaTime;
     setLabel(TimerText, countdownText(timer));
@@ -182,8 +185,10 @@ void freeModeController::GiftReward() {
   if (!hasUsedEntries(amounts, "a reward table")) return;
   const int amount = amounts[static_cast<size_t>(world().random().range(0, kUsedEntries))];
   setLabel(rewardText, "Congratulations!. You achieved a " + std::to_string(amount) + std::string(kind.suffix));
-  engine::PrefStore& prefs = platform::prefs(*this);
-  profile::addToSaved(prefs, kind.key, amount);
+  if (kind.key.empty())
+    model::of(*this).wallet().earn(amount);
+  else
+    profile::addToSaved(platform::prefs(*this), kind.key, amount);
   setShown(rewardPanel, true);
   world().destroy(*placed);
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "game/garage/car_stat_tables.h"
+#include "game/model/car_catalogue.h"
 
 namespace game {
 namespace {
@@ -11,27 +11,23 @@ namespace {
 // One saved column of a stat: how its key is named and which part of the defaults it holds.
 struct Column {
   std::string (*key)(profile::Stat, int);
-  engine::PrefValue (*value)(const StatDefault&);
+  engine::PrefValue (*value)(const model::StatStart&);
 };
 
 constexpr std::array<Column, 4> kStatColumns{{
     {profile::statValue,
-     [](const StatDefault& d) { return std::visit([](auto x) { return engine::PrefValue{x}; }, d.value); }},
-    {profile::statText, [](const StatDefault& d) { return engine::PrefValue{std::string(d.text)}; }},
-    {profile::statCount, [](const StatDefault&) { return engine::PrefValue{kFirstRunStepCount}; }},
-    {profile::statCoins, [](const StatDefault& d) { return engine::PrefValue{d.coins}; }},
+     [](const model::StatStart& d) { return std::visit([](auto x) { return engine::PrefValue{x}; }, d.value); }},
+    {profile::statText, [](const model::StatStart& d) { return engine::PrefValue{std::string(d.text)}; }},
+    {profile::statCount, [](const model::StatStart&) { return engine::PrefValue{kFirstRunStepCount}; }},
+    {profile::statCoins, [](const model::StatStart& d) { return engine::PrefValue{d.coins}; }},
 }};
-constexpr Column kFillColumn{profile::statFillBar, [](const StatDefault& d) { return engine::PrefValue{d.fillBar}; }};
+constexpr Column kFillColumn{profile::statFillBar, [](const model::StatStart& d) { return engine::PrefValue{d.fillBar}; }};
 
 void appendColumn(std::vector<profile::PrefDefault>& block, const Column& column, profile::Stat stat) {
-  for (int v = 0; v < profile::kVehicleCount; ++v) block.push_back({column.key(stat, v), column.value(defaultVehicleStat(stat, v))});
+  for (int v = 0; v < profile::kVehicleCount; ++v) block.push_back({column.key(stat, v), column.value(model::firstRunStat(stat, v))});
 }
 
 }  // namespace
-
-const StatDefault& defaultVehicleStat(profile::Stat s, int v) {
-  return garage::carStatTables()[static_cast<std::size_t>(v)].stats[static_cast<std::size_t>(s)].start;
-}
 
 std::vector<profile::PrefDefault> defaultVehicleStatsBlock() {
   std::vector<profile::PrefDefault> block;

@@ -39,7 +39,10 @@ struct ButtonAction {
 
 }  // namespace
 
-void MainMenuController::Awake() { instance = handle<MainMenuController>(); }
+void MainMenuController::Awake() {
+  instance = handle<MainMenuController>();
+  events_ = gameModel().subscribe([this](const model::Event& e) { onModelEvent(e); });
+}
 
 void MainMenuController::OnDestroy() {
   if (instance.get() == this) instance.reset();
@@ -54,7 +57,7 @@ void MainMenuController::Start() {
   w.setAudioPaused(false);
   // 2
   if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(w).get()) {
-    if (keys::tutorialOver(prefs.getInt(keys::kTutStates)) && ads->ShowAdsForTimeCheck()) ads->ShowBanner();
+    if (gameModel().tutorial().over() && ads->ShowAdsForTimeCheck()) ads->ShowBanner();
     ads->HideBanner02();
     ads->HideAdmobBannerRectangle();
   }
@@ -75,7 +78,7 @@ void MainMenuController::Start() {
   // 7
   showCounters();
   // 8
-  count = prefs.getInt(keys::kVehical);
+  count = gameModel().garage().chosen();
   putOnStand(count, /*spin=*/false);
   // 9
   invoke("TutState", kHintDelay, [this] { TutState(); });

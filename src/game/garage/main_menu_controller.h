@@ -1,8 +1,9 @@
 #pragma once
 // The main scene ("Main"): the main screen with its counters, settings, exit dialog and store
 // links, the first-run tutorial hints, and the garage, where the player browses the cars on a
-// turntable stand, buys locked ones (coins, and stars for vehicles 2, 4 and 7) and confirms the
-// chosen car, which loads the mode selection. Registered as `instance` while its scene lives;
+// turntable stand, buys locked ones (coins, and stars for the star cars) and confirms the chosen
+// car, which loads the mode selection. The rules and the saved state are the game model's
+// (game/model): this shows them and answers its events. Registered as `instance` while its scene lives;
 // the garage's other components read `count` (the browsed car) and the UI references through it.
 //
 // Only the next button on an owned car changes the chosen car ("vehical"); browsing never does,
@@ -23,6 +24,8 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/ui/sprite.h"
+#include "game/model/events.h"
+#include "game/model/game_model.h"
 
 namespace engine {
 class AudioSource;
@@ -47,7 +50,7 @@ class MainMenuController : public engine::Component {
   std::vector<engine::Handle<engine::SceneObject>> CarsNames;   // each car's name label
   std::vector<engine::Handle<engine::Image>> highlighter;       // selection frame on each thumbnail
   std::vector<std::string> price;     // coin price as decimal text
-  std::vector<std::string> CarStars;  // star texts of vehicles 2, 4 and 7, in that order
+  std::vector<std::string> CarStars;  // the star cars' badge texts, in vehicle order
 
   engine::Handle<engine::SceneObject> MainBg;  // the main screen
   engine::Handle<engine::SceneObject> _settingPanel;
@@ -137,6 +140,8 @@ class MainMenuController : public engine::Component {
   void TotalCoinsTextUpdate();
   void UpgradePanel_Text();  // the browsed car's speed range text
   void upgradeTutorial();    // hint 4 at tutorial step 11, once the upgrade screen is open
+  // The tutorial's next hint, a moment after car 0's first speed or steering step.
+  void StateController();
 
  protected:
   void Awake() override;
@@ -177,12 +182,17 @@ class MainMenuController : public engine::Component {
   void showCounters();
   void hideBannerIfDue();
   engine::AudioSource* clickSource() const;
+  model::GameModel gameModel() const { return model::of(*this); }
+  void onModelEvent(const model::Event& e);
+  void onUpgrade(const model::UpgradePressed& p);
+  void onTutorial(const model::TutorialAdvanced& t);
+  void showStat(profile::Stat stat, int v);
   engine::AudioSource* musicSource() const;
 
   engine::Vec3 carScale{1, 1, 1};
   bool isbool = false;  // a purchase is being confirmed
-  int earn = 0;         // the balance during a purchase
   bool iscameraMove = false;  // the upgrade screen is open
+  model::Subscription events_;
 };
 
 }  // namespace game

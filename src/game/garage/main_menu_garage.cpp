@@ -13,10 +13,9 @@
 #include "game/ads/show_sequence.h"
 #include "game/driving/camera_move.h"
 #include "game/garage/main_menu_controller.h"
-#include "game/garage/purchase_check.h"
 #include "game/garage/price_text.h"
 #include "game/garage/scene_refs.h"
-#include "game/garage/star_cars.h"
+#include "game/model/car_catalogue.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "game/social/gpg_manager.h"
@@ -27,6 +26,7 @@ namespace game {
 namespace keys = profile;
 using garage::at;
 using garage::show;
+using model::TutorialStep;
 
 namespace {
 
@@ -34,24 +34,9 @@ constexpr float kLoadDelay = 3.0f;
 constexpr std::string_view kRefusalText = "Insufficient";
 constexpr int kLastCatalogueVehicle = keys::kLastOwnableVehicle;
 
-struct PurchaseAchievement {
-  int vehicle;
-  void (GPGManager::*unlock)();
-};
-
-// Vehicles 5 and above unlock none.
-constexpr std::array<PurchaseAchievement, 4> kPurchaseAchievements{{
-    {1, &GPGManager::UnlockAchievment05},
-    {2, &GPGManager::UnlockAchievment07},
-    {3, &GPGManager::UnlockAchievment11},
-    {4, &GPGManager::UnlockAchievment13},
-}};
-
 }  // namespace
 
-bool MainMenuController::owned(int v) const {
-  return v == 0 || platform::prefs(*this).getInt(keys::unlockVehical(v)) == 1;
-}
+bool MainMenuController::owned(int v) const { return gameModel().garage().owned(v); }
 
 void MainMenuController::putOnStand(int v, bool spin) {
   if (v < 0 || static_cast<size_t>(v) >= vehicalList.size() || !vehicalList[static_cast<size_t>(v)]) {
@@ -96,20 +81,15 @@ void MainMenuController::restoreStandOffset() {
 
 void MainMenuController::enterGarage() {
   engine::PrefStore& prefs = platform::prefs(*this);
+  const model::GameModel run = gameModel();
   // 1 tutorial: the Play hint gives way to the next-button hint
-  if (prefs.getInt(keys::kTutStates) == 2) {
-    setHint(1, false);
-    prefs.setInt(keys::kTutStates, 3);
-  }
-  if (prefs.getInt(keys::kTutStates) == 3) {
-    setHint(3, true);
-    prefs.setInt(keys::kTutStates, 4);
-  }
+  run.tutorial().advance(TutorialStep::PressPlay);
+  run.tutorial().advance(TutorialStep::InGarage);
   // 2
   show(property, true);
   prefs.setFloat(keys::kCarParentPosChanger, _carParentPosChanger);
   // 3
-  count = prefs.getInt(keys::kVehical);
+  count = run.garage().chosen();
   show(disableonUpgrade, true);
   btnClickSound();
   show(CarBg, true);
@@ -124,14 +104,14 @@ void MainMenuController::enterGarage() {
   // 5
   if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) {
     if (ads->ShowAdsForTimeCheck()) ads->HideBanner();
-    if (keys::tutorialOver(prefs.getInt(keys::kTutStates)) && (prefs.getInt(keys::kUnlock) > 1 || prefs.getInt(keys::kUnlock1) > 1))
+    if (run.tutorial().over() && (prefs.getInt(keys::kUnlock) > 1 || prefs.getInt(keys::kUnlock1) > 1))
       Ostrel::showInterstitialSequence(*ads, 0, "MainMenuController");
   }
 }
 
 void MainMenuController::showControlsFor(int n) {
   const bool isOwned = owned(n);
-  const auto star = starCarIndex(n);
+  const auto star = model::starCarIndex(n);
   show(_lock, !isOwned);
   show(upgradeBtn, isOwned);
   const bool starBadge = !isOwned && star.has_value();
@@ -175,10 +155,9 @@ void MainMenuController::right(int Counter) {
 }
 
 void MainMenuController::BuyVehical() {
-  engine::PrefStore& prefs = platform::prefs(*this);
   const int v = count;
   if (v == 0) {
-    if (prefs.getInt(keys::kTutStates) == 4) setHint(3, false);
+    if (gameModel().tutorial().at(TutorialStep::PressNext)) setHint(3, false);
     chooseCar(0);
     show(loading, true);
     invoke("SceneDelay", kLoadDelay, [this] { SceneDelay(); });
@@ -194,14 +173,11 @@ void MainMenuController::BuyVehical() {
 }
 
 void MainMenuController::chooseCar(int v) {
-  engine::PrefStore& prefs = platform::prefs(*this);
-  prefs.setInt(keys::kVehical, v);
-  MainMenuCar_Setting();
-  prefs.setFloat(keys::kCarParentPosChanger, _carParentPosChanger);
+  gameModel().garage().choose(v);
+  platform::prefs(*this).setFloat(keys::kCarParentPosChanger, _carParentPosChanger);
 }
 
 void MainMenuController::buyLocked(int v) {
-  engine::PrefStore& prefs = platform::prefs(*this);
   const std::string& text = static_cast<size_t>(v) < price.size() ? price[static_cast<size_t>(v)] : std::string();
   const std::optional<int> p = parsePriceText(text);
   if (!p) {
@@ -210,39 +186,35 @@ void MainMenuController::buyLocked(int v) {
     isbool = false;
     return;
   }
-  earn = prefs.getInt(keys::kEarn);
-  const PurchaseCheck check = checkPurchase(v, earn, *p, prefs.getInt(keys::kTotalStars));
-  if (check == PurchaseCheck::Confirm) {
+  model::Garage cars = gameModel().garage();
+  const model::PurchaseCheck check = cars.check(v, *p);
+  if (check == model::PurchaseCheck::Confirm) {
     show(UnlockPanel, true);
   } else {
     show(lockPanel, true);
     engine::SceneObject* label = world().find(kRefusalText);
     if (label == nullptr) label = world().findIncludingInactive(kRefusalText);
-    if (auto* t = label != nullptr ? label->getComponent<engine::Text>() : nullptr) t->setText(std::string(refusalText(check)));
+    if (auto* t = label != nullptr ? label->getComponent<engine::Text>() : nullptr)
+      t->setText(std::string(model::refusalText(check)));
   }
-  // The confirmation re-checks the coins, not the stars: it is reached only through the
-  // confirmation panel, shown once both checks passed.
-  if (earn < *p || !isbool) return;
-  if (GPGManager* gpg = GPGManager::Instance(world()))
-    for (const PurchaseAchievement& a : kPurchaseAchievements)
-      if (a.vehicle == v) (gpg->*a.unlock)();
-  prefs.setInt(keys::unlockVehical(v), 1);
-  if (v == 1) prefs.setInt(keys::kCivicUnlock, 1);
-  earn -= *p;
-  prefs.setInt(keys::kEarn, earn);
+  // The first press shows the confirmation; UnlockYes presses again with isbool set.
+  if (!isbool) return;
+  isbool = false;
+  if (!cars.buy(v, *p)) return;
+  if (const model::CarEntry* car = model::carEntry(v); car != nullptr && car->purchaseAchievement > 0)
+    if (GPGManager* gpg = GPGManager::Instance(world())) gpg->UnlockAchievment(car->purchaseAchievement);
   show(_lock, false);
   show(priceText, false);
   show(priceLabel, false);
   garage::setSprite(nextbtn, nextSprite);
   showBuyCaption({});
-  isbool = false;
 }
 
 void MainMenuController::UnlockYes() {
   btnClickSound();
   isbool = true;
   BuyVehical();
-  garage::setText(totalCoins, std::to_string(platform::prefs(*this).getInt(keys::kEarn)));
+  garage::setText(totalCoins, std::to_string(gameModel().wallet().coins()));
   show(UnlockPanel, false);
   garage::setSprite(nextbtn, nextSprite);
   showBuyCaption({});
@@ -278,11 +250,11 @@ void MainMenuController::Back() {
   show(MainBg, true);
   show(CarBg, false);
   // 4
-  count = prefs.getInt(keys::kVehical);
+  count = gameModel().garage().chosen();
   putOnStand(count, /*spin=*/true);
   show(CarStar, false);
   // 5
-  if (keys::tutorialOver(prefs.getInt(keys::kTutStates)))
+  if (gameModel().tutorial().over())
     if (Ostrel::AdManager* ads = Ostrel::AdManager::Instance(world()).get()) Ostrel::showInterstitialSequence(*ads, 0, "MainMenuController");
 }
 
@@ -293,8 +265,8 @@ void MainMenuController::CointainerPos(float pos) { platform::prefs(*this).setFl
 void MainMenuController::SceneDelay() { world().loadScene(nav::kModeSelectionScene); }
 
 void MainMenuController::MainMenuCar_Setting() {
-  engine::PrefStore& prefs = platform::prefs(*this);
-  prefs.setInt(keys::kMainMenuVehical, prefs.getInt(keys::kVehical));
+  model::Garage cars = gameModel().garage();
+  cars.choose(cars.chosen());
 }
 
 }  // namespace game

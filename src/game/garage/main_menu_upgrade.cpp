@@ -5,15 +5,13 @@
 #include "game/ads/ad_manager.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/scene_refs.h"
-#include "game/profile/profile_keys.h"
 #include "game/social/gpg_manager.h"
 #include "platform/colorpicker/color_picker.h"
-#include "platform/services/services.h"
 
 namespace game {
 
-namespace keys = profile;
 using garage::at;
+using model::TutorialStep;
 using garage::show;
 
 namespace {
@@ -21,21 +19,18 @@ constexpr float kUpgradeHintDelay = 0.5f;
 // While the upgrade and paint cards are open the stand moves aside (studio units, across the
 // view) into the room the performance card leaves, so the car being painted stays in sight.
 constexpr float kStandAsideWhileUpgrading = 1.9f;
-constexpr int kUpgradeHint = 2;
 constexpr int kSpeedHint = 4;
-constexpr int kFinishHint = 8;
 }  // namespace
 
 void MainMenuController::UpgradePanel_Text() {
-  garage::setText(at(speedText, count), platform::prefs(*this).getString(keys::speedText(count)));
+  garage::setText(at(speedText, count), gameModel().garage().shown(profile::Stat::Speed, count).text);
 }
 
 void MainMenuController::upgradeTutorial() {
-  if (platform::prefs(*this).getInt(keys::kTutStates) == 11) setHint(kSpeedHint, true);
+  if (gameModel().tutorial().at(TutorialStep::BuySpeed)) setHint(kSpeedHint, true);
 }
 
 void MainMenuController::openUpgrade() {
-  engine::PrefStore& prefs = platform::prefs(*this);
   show(upgradeParent, true);
   show(upgradeParentPanel, true);
   show(at(upgradePanel, count), true);
@@ -50,10 +45,7 @@ void MainMenuController::openUpgrade() {
   // The upgrade card lists the same stats; the performance card makes room for the car.
   show(property, false);
   moveStandAside(true);
-  if (prefs.getInt(keys::kTutStates) == 10) {
-    setHint(kUpgradeHint, false);
-    prefs.setInt(keys::kTutStates, 11);
-  }
+  gameModel().tutorial().advance(TutorialStep::OpenUpgrade);
   hideBannerIfDue();
   invoke("upgradeTutorial", kUpgradeHintDelay, [this] { upgradeTutorial(); });
   iscameraMove = true;
@@ -90,12 +82,8 @@ void MainMenuController::closeUpgradeMain() {
   closeUpgradeCommon();
   show(upgradeHide, true);
   show(property, false);
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) == keys::kTutorialOverStep - 1) {
-    setHint(kFinishHint, false);
-    prefs.setInt(keys::kTutStates, keys::kTutorialOverStep);
+  if (gameModel().tutorial().advance(TutorialStep::CloseUpgrade))
     if (GPGManager* gpg = GPGManager::Instance(world())) gpg->UnlockAchievment01();
-  }
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include <variant>
 
 #include "game/garage/default_vehicle_stats.h"
-#include "game/garage/upgrade_tables.h"
+#include "game/model/car_catalogue.h"
+#include "game/model/garage.h"
 #include "game/profile/profile_keys.h"
 
 namespace game::garage {
@@ -15,7 +16,9 @@ namespace {
 
 namespace keys = profile;
 
-constexpr std::string_view kUpgraded = "UPGRADED";
+using model::kStepFill;
+using model::kUpgradeSteps;
+using model::kUpgradedText;
 
 // The upgrader's tutorial hooks: reaching `step` takes the starter car's first step of `stat`.
 struct TutorialHook {
@@ -43,11 +46,11 @@ struct StatState {
 };
 
 StatState expectedAfter(keys::Stat stat, int v, int k) {
-  const StatDefault& first = defaultVehicleStat(stat, v);
+  const model::StatStart& first = model::firstRunStat(stat, v);
   if (k == 0)
     return {std::visit([](auto x) { return engine::PrefValue{x}; }, first.value), first.coins, first.text,
             first.fillBar};
-  const UpgradeRow& row = upgradeRow(stat, v);
+  const model::UpgradeRow& row = model::upgradeRow(stat, v);
   const auto i = static_cast<std::size_t>(k - 1);
   std::int32_t coins = first.coins;
   for (std::size_t n = 0; n <= i; ++n) coins += row.priceIncrease[n];
@@ -85,7 +88,7 @@ void auditStat(const engine::PrefStore& prefs, keys::Stat stat, int v, std::vect
   if (!holds(prefs, valueKey, want.value)) out.push_back(shown(prefs, valueKey) + ": not the driving value" + after);
   if (!holds(prefs, fillKey, engine::PrefValue{want.fill}))
     out.push_back(shown(prefs, fillKey) + ": not the fill" + after);
-  const bool marked = k == kUpgradeSteps && holds(prefs, textKey, std::string(kUpgraded)) && holds(prefs, coinsKey, 0);
+  const bool marked = k == kUpgradeSteps && holds(prefs, textKey, std::string(kUpgradedText)) && holds(prefs, coinsKey, 0);
   if (!marked) {
     if (!holds(prefs, textKey, std::string(want.text)))
       out.push_back(shown(prefs, textKey) + ": not the range text" + after);

@@ -11,7 +11,7 @@
 //              "MainMenu_Vehical", once set, is a copy of it.
 //   stats      once the first-run stats exist ("speed0"), every car 0..9 has, for every stat, its
 //              driving value, price, step counter, range text and fill with their types, and with
-//              k steps bought (0..4) they read what upgrade_tables.h gives for step k, or the
+//              k steps bought (0..4) they read what the car catalogue gives for step k, or the
 //              first-run values for k = 0: the price is the first price plus the increases of the
 //              steps bought; after the fourth step a press may mark the stat "UPGRADED" with
 //              price 0. The level bar ("SpeedLevel" + v ...) shows k.

@@ -1,7 +1,6 @@
 #include "game/garage/stat_fields.h"
 
 #include "game/garage/main_menu_controller.h"
-#include "game/garage/upgrade_level_inc.h"
 #include "game/garage/upgrader.h"
 
 namespace game::garage {
@@ -11,13 +10,13 @@ namespace keys = profile;
 const std::array<StatFields, keys::kStats.size()>& statFields() {
   static const std::array<StatFields, keys::kStats.size()> fields{{
       {keys::Stat::Speed, "speed", &MainMenuController::speedText, &MainMenuController::speedCoinsText,
-       &MainMenuController::speedProperty, &Upgrader::speedFillBar, &UpgradeLevelInc::SpeedClick},
+       &MainMenuController::speedProperty, &Upgrader::speedFillBar},
       {keys::Stat::Nitro, "nitro", &MainMenuController::nitroText, &MainMenuController::nitroCoinsText,
-       &MainMenuController::nitroProperty, &Upgrader::nitroFillBar, &UpgradeLevelInc::NitroClick},
+       &MainMenuController::nitroProperty, &Upgrader::nitroFillBar},
       {keys::Stat::Accel, "accelarator", &MainMenuController::accelText, &MainMenuController::accelCoinsText,
-       &MainMenuController::accelProperty, &Upgrader::accelFillBar, &UpgradeLevelInc::AccelClick},
+       &MainMenuController::accelProperty, &Upgrader::accelFillBar},
       {keys::Stat::Steering, "steering", &MainMenuController::steeringText, &MainMenuController::steeringCoinsText,
-       &MainMenuController::strProperty, &Upgrader::strFillBar, &UpgradeLevelInc::StrClick},
+       &MainMenuController::strProperty, &Upgrader::strFillBar},
   }};
   return fields;
 }

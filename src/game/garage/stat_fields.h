@@ -1,7 +1,7 @@
 #pragma once
 // Where each of the four stats lives in the garage's components, in profile::kStats order: the
-// main screen's range text, price text and property bar, the upgrade panel's fill bar and buy
-// button, and the level bars' click. The one table every per-stat loop reads.
+// main screen's range text, price text and property bar, and the upgrade panel's fill bar and buy
+// button. The one table every per-stat loop reads.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,6 @@ namespace game {
 
 class MainMenuController;
 class Upgrader;
-class UpgradeLevelInc;
 
 namespace garage {
 
@@ -32,7 +31,6 @@ struct StatFields {
   TextList MainMenuController::*coinsText;   // the next step's price
   ImageList MainMenuController::*property;   // the garage's property bar
   ImageList Upgrader::*fillBar;              // the upgrade panel's bar
-  void (UpgradeLevelInc::*levelClick)(int);  // the buy button's move of the level bars
 };
 
 const std::array<StatFields, profile::kStats.size()>& statFields();

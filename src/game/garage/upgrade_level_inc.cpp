@@ -6,7 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "game/garage/scene_refs.h"
-#include "game/garage/upgrade_tables.h"
+#include "game/model/car_catalogue.h"
+#include "game/model/game_model.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -40,32 +41,28 @@ UpgradeLevelInc::Bars* UpgradeLevelInc::levelBars(int stat, int v) {
 }
 
 void UpgradeLevelInc::Start() {
-  engine::PrefStore& prefs = platform::prefs(*this);
-  profile::writeFirstRunLevelBars(prefs);
+  profile::writeFirstRunLevelBars(platform::prefs(*this));
+  const model::Garage cars = model::of(*this).garage();
   for (std::size_t s = 0; s < kBars.size(); ++s)
     for (int v = 0; v < keys::kVehicleCount; ++v)
-      showLevel(this->*kBars[s][static_cast<std::size_t>(v)], prefs.getInt(keys::statLevel(keys::kStats[s], v)));
+      showLevel(this->*kBars[s][static_cast<std::size_t>(v)], cars.shown(keys::kStats[s], v).level);
 }
 
-void UpgradeLevelInc::SpeedClick(int number) { click(0, number); }
-void UpgradeLevelInc::NitroClick(int number) { click(1, number); }
-void UpgradeLevelInc::AccelClick(int number) { click(2, number); }
-void UpgradeLevelInc::StrClick(int number) { click(3, number); }
+void UpgradeLevelInc::Awake() {
+  events_ = model::of(*this).subscribe([this](const model::Event& e) {
+    model::on<model::UpgradePressed>(e, [this](const model::UpgradePressed& p) {
+      if (p.outcome != model::UpgradeOutcome::Refused) showPressed(static_cast<int>(p.stat), p.vehicle);
+    });
+  });
+}
 
-void UpgradeLevelInc::click(int stat, int v) {
-  if (v < 0 || v >= keys::kVehicleCount) return;
-  const keys::Stat s = keys::kStats[static_cast<std::size_t>(stat)];
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kEarn) < prefs.getInt(keys::statCoins(s, v))) return;
-  const std::string key = keys::statLevel(s, v);
-  prefs.setInt(key, prefs.getInt(key) + 1);
-  const int level = prefs.getInt(key);
-  if (level >= 1 && level <= garage::kUpgradeSteps) {
-    const Bars& bars = this->*kBars[static_cast<std::size_t>(stat)][static_cast<std::size_t>(v)];
-    for (const auto& image : bars) garage::show(image, false);
-    showLevel(bars, level);
-  }
-  if (prefs.getInt(key) > garage::kUpgradeSteps) prefs.setInt(key, garage::kUpgradeSteps);
+void UpgradeLevelInc::showPressed(int stat, int v) {
+  Bars* bars = levelBars(stat, v);
+  if (bars == nullptr) return;
+  const int level = model::of(*this).garage().shown(keys::kStats[static_cast<std::size_t>(stat)], v).level;
+  if (level < 1 || level > model::kUpgradeSteps) return;
+  for (const auto& image : *bars) garage::show(image, false);
+  showLevel(*bars, level);
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 // The level bars of the upgrade panel: for each stat and car a row of pictures, element k showing
-// level k (0..4). The display level is kept in the profile apart from the step counters and moves
-// on with each press whose balance covers the stat's price. The stat buttons call these before
-// Upgrader's step on the same press, so the check sees the price the step is about to pay and the
-// bars keep pace with the steps.
+// level k (0..4). The display level is kept in the profile apart from the step counters; the
+// garage's model moves it on with each press whose balance covers the stat's price, and these
+// bars show it.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/model/events.h"
 
 namespace engine {
 class Image;
@@ -26,17 +26,15 @@ class UpgradeLevelInc : public engine::Component {
   // The row of stat (profile::kStats order) for vehicle v; null outside 0..3 and 0..9.
   Bars* levelBars(int stat, int v);
 
-  // number: the vehicle of the panel the button is on; values outside 0..9 do nothing.
-  void SpeedClick(int number);
-  void NitroClick(int number);
-  void AccelClick(int number);
-  void StrClick(int number);
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
-  void click(int stat, int v);
+  void showPressed(int stat, int v);
+
+  model::Subscription events_;
 };
 
 }  // namespace game

@@ -1,17 +1,16 @@
 #pragma once
-// The upgrade panel's buy buttons: each press on "speed", "nitro", "accelarator" or "steering"
-// buys the next of the four steps of that stat for the browsed car (MainMenuController::count),
-// from the fixed tables of upgrade_tables.h, or, after the fourth, marks the stat "UPGRADED".
-// A balance below the stored price shows the low-balance panel and changes nothing; this holds
-// for the "UPGRADED" press too, although that press pays nothing. All state is in the profile.
-// Registered as `instance` when created, so the main scene's start finds its bars.
+// The upgrade panel's buy buttons ("speed", "nitro", "accelarator", "steering" on each car's
+// panel): a press asks the garage's model for the next step of that stat (game/model/garage.h:
+// one price check, then the step, or "UPGRADED" after the fourth); the panel's fill bars show
+// what the model saved. The main screen's texts, panels and hints answer the model's events.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/model/events.h"
+#include "game/profile/profile_keys.h"
 
 namespace engine {
-class Button;
 class Image;
 }  // namespace engine
 
@@ -24,20 +23,18 @@ class Upgrader : public engine::Component {
   std::vector<engine::Handle<engine::Image>> nitroFillBar;
   std::vector<engine::Handle<engine::Image>> accelFillBar;
   std::vector<engine::Handle<engine::Image>> strFillBar;
-  static engine::Handle<Upgrader> instance;
 
-  // The button's object name selects the stat; any other name does nothing.
-  void ButtonClick(engine::Button& btn);
-  // The tutorial's next hint after the first speed or steering step of vehicle 0.
-  void StateController();
+  // A press on the buy button of stat on car v's panel.
+  void Upgrade(profile::Stat stat, int v);
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void Start() override;  // the bars as saved
 
  private:
-  void press(int stat);
-  void step(int stat, int v, int n);
+  void showFill(profile::Stat stat, int v);
+
+  model::Subscription events_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/garage/price_text.h"
 #include "game/garage/scene_refs.h"
+#include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
@@ -26,9 +27,7 @@ constexpr int kNextScene = nav::kModeSelectionBuildIndex;
 
 }  // namespace
 
-bool VehicalSelection::owned(int v) const {
-  return v == 0 || platform::prefs(*this).getInt(keys::unlockVehical(v)) == 1;
-}
+bool VehicalSelection::owned(int v) const { return model::of(*this).garage().owned(v); }
 
 void VehicalSelection::Start() {
   engine::PrefStore& prefs = platform::prefs(*this);
@@ -36,7 +35,7 @@ void VehicalSelection::Start() {
   const profile::PrefDefault chosen[] = {{std::string(keys::kVehical), 0}};
   profile::writeEachIfMissing(prefs, chosen);
   profile::writeFirstRunVehicleLocks(prefs, kLastVehicle);
-  garage::setText(totalCoins, std::to_string(prefs.getInt(keys::kEarn)));
+  garage::setText(totalCoins, std::to_string(model::of(*this).wallet().coins()));
   count = 0;
   show(at(vehicalList, 0), true);
   show(at(properties, 0), true);
@@ -88,11 +87,10 @@ void VehicalSelection::left() {
 
 void VehicalSelection::BuyVehical() {
   clickSound();
-  engine::PrefStore& prefs = platform::prefs(*this);
+  model::Garage cars = model::of(*this).garage();
   const int v = count;
   if (owned(v)) {
-    prefs.setInt(keys::kVehical, v);
-    prefs.setInt(keys::kMainMenuVehical, prefs.getInt(keys::kVehical));
+    cars.choose(v);
     world().loadScene(kNextScene);
     return;
   }
@@ -103,24 +101,20 @@ void VehicalSelection::BuyVehical() {
     isbool = false;
     return;
   }
-  earn = prefs.getInt(keys::kEarn);
-  show(earn < *p ? lockPanel : UnlockPanel, true);
-  if (earn >= *p && isbool) {
-    prefs.setInt(keys::unlockVehical(v), 1);
-    earn -= *p;
-    prefs.setInt(keys::kEarn, earn);
-    show(_lock, false);
-    show(priceText, false);
-    show(priceLabel, false);
-    showNextPicture(false);
-    isbool = false;
-  }
+  show(cars.check(v, *p) == model::PurchaseCheck::Confirm ? UnlockPanel : lockPanel, true);
+  if (!isbool) return;
+  isbool = false;
+  if (!cars.buy(v, *p)) return;
+  show(_lock, false);
+  show(priceText, false);
+  show(priceLabel, false);
+  showNextPicture(false);
 }
 
 void VehicalSelection::UnlockYes() {
   isbool = true;
   BuyVehical();
-  garage::setText(totalCoins, std::to_string(platform::prefs(*this).getInt(keys::kEarn)));
+  garage::setText(totalCoins, std::to_string(model::of(*this).wallet().coins()));
   show(UnlockPanel, false);
 }
 

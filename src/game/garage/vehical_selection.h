@@ -1,7 +1,8 @@
 #pragma once
 // The simple car selection screen, an older garage of its own scene: the cars stand in the scene
-// and are shown one at a time, browsed with two arrows. Vehicles 0..9, coins only: no star
-// requirements, no refusal texts, no achievements, no ads. Choosing an owned car stores it and
+// and are shown one at a time, browsed with two arrows. Vehicles 0..9, bought by the garage's
+// one purchase rule (coins, and stars for the star cars); no refusal texts, no achievements, no
+// ads. Choosing an owned car stores it and
 // loads the scene at build position 2; Next loads that scene too, Back the one at position 0.
 //
 // Its sounds follow the int reading of "Music" and "Sound" (1 = on), while the main screen stores
@@ -62,7 +63,6 @@ class VehicalSelection : public engine::Component {
 
   int count = 0;
   bool isbool = false;
-  int earn = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/ads/reward_manager.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/object_toggles.h"
+#include "game/model/game_model.h"
 #include "game/navigation/levelselection.h"
 #include "game/navigation/loading_script.h"
 #include "game/navigation/scene_names.h"
@@ -116,7 +117,6 @@ void GamePlayController::Home() {
 }
 
 void GamePlayController::Next() {
-  engine::PrefStore& prefs = platform::prefs(*this);
   LoadingScript::Loading_Index = 0;
   world().setTimeScale(1);
   if (Ostrel::AdManager* facade = ads()) {
@@ -124,7 +124,7 @@ void GamePlayController::Next() {
     facade->HideBanner();
     facade->HideBanner02();
   }
-  if (prefs.getInt(keys::kTutStates) == 9) prefs.setInt(keys::kTutStates, 10);
+  model::of(*this).tutorial().advance(model::TutorialStep::Claimed);
   showTotals(false);
   advanceSelectedLevel();
   if (const auto destination = nextDestination()) world().loadScene(*destination);
@@ -146,7 +146,7 @@ std::optional<std::string_view> GamePlayController::nextDestination() {
   engine::PrefStore& prefs = platform::prefs(*this);
   const std::string& scene = world().activeSceneName();
   // The one-time garage hint after the first racing level.
-  if (prefs.getInt(keys::kSelectedLevel) == 1 && prefs.getInt(keys::kEarn) >= 500 && prefs.getInt(keys::kNext) == 1) {
+  if (prefs.getInt(keys::kSelectedLevel) == 1 && model::of(*this).wallet().coins() >= 500 && prefs.getInt(keys::kNext) == 1) {
     prefs.setInt(keys::kNext, 0);
     return nav::kMainScene;
   }
@@ -168,18 +168,26 @@ std::optional<std::string_view> GamePlayController::nextDestination() {
 }
 
 void GamePlayController::Paus() {
+  if (!pausable()) return;
   LoadingScript::Loading_Index = 2;
   setShown(loading, true);
-  invoke("PauseDelay", 3.0f, [this] { PauseDelay(); });
+  // The world stands still from the press, not from the panel: car, props, clock and the driving
+  // inputs hold where they are (a frozen physics step keeps every velocity for the resume), so
+  // the card's 3 s count real time.
+  world().setTimeScale(0);
+  invokeRealtime("PauseDelay", 3.0f, [this] { PauseDelay(); });
+}
+
+bool GamePlayController::pausable() const {
+  const bool ending = !islevelComplete || isWin || isInvoking("FailDelay");
+  const bool paused = isInvoking("PauseDelay") || (pausPanel && pausPanel->activeInHierarchy());
+  const bool stopped = failPanel && failPanel->activeInHierarchy();
+  return !ending && !paused && !stopped;
 }
 
 void GamePlayController::Claim() {
   HideCliamPanel();
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) == 8) {
-    prefs.setInt(keys::kTutStates, 9);
-    world().setTimeScale(1);
-  }
+  if (model::of(*this).tutorial().advance(model::TutorialStep::PressClaim)) world().setTimeScale(1);
 }
 
 void GamePlayController::ClaimDoubled() {

@@ -10,6 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/level/level_strip_positions.h"
 #include "game/level/object_toggles.h"
+#include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
@@ -51,7 +52,7 @@ void GamePlayController::Start() {
   instance = handle<GamePlayController>();
   // 1.3 advertising
   if (Ostrel::AdManager* facade = ads()) {
-    if (keys::tutorialOver(prefs.getInt(keys::kTutStates)) && facade->ShowAdsForTimeCheck()) facade->ShowBanner02();
+    if (model::of(*this).tutorial().over() && facade->ShowAdsForTimeCheck()) facade->ShowBanner02();
     facade->HideBanner();
     facade->HideAdmobBannerRectangle();
   }
@@ -101,6 +102,7 @@ void GamePlayController::Start() {
   // 1.12, 1.13
   istimerRuning = true;
   startRoutine(WAitCanControl());
+  focusWatch_.start(w);
 }
 
 engine::Routine GamePlayController::WAitCanControl() {
@@ -111,9 +113,7 @@ engine::Routine GamePlayController::WAitCanControl() {
   if (vc == nullptr) co_return;
   vc->canControl = true;
   // The first level of the tutorial: the driving hint, once the car answers the controls.
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) == 6) {
-    prefs.setInt(keys::kTutStates, 7);
+  if (model::of(*this).tutorial().advance(model::TutorialStep::ChooseLevel)) {
     setShown(driveHint, true);
     invoke("HideDriveHint", kDriveHintSeconds, [this] { HideDriveHint(); });
   }
@@ -122,6 +122,7 @@ engine::Routine GamePlayController::WAitCanControl() {
 void GamePlayController::HideDriveHint() { setShown(driveHint, false); }
 
 void GamePlayController::Update() {
+  if (focusWatch_.lost(world()) && pausable()) Paus();
   if (istimerRuning) timer += world().time().deltaTime;
   if (isScoreRound) {
     scoreCounter += 10;
@@ -132,7 +133,7 @@ void GamePlayController::Update() {
     }
   }
   if (isCoinsRound) {
-    const int earn = platform::prefs(*this).getInt(keys::kEarn);
+    const int earn = model::of(*this).wallet().coins();
     coinsCounter += addder;
     if (coinsCounter > coins) {
       isCoinsRound = false;

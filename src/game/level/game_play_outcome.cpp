@@ -16,6 +16,7 @@
 #include "game/level/object_toggles.h"
 #include "game/level/playercontroller.h"
 #include "game/level/star_rating.h"
+#include "game/model/game_model.h"
 #include "game/navigation/loading_script.h"
 #include "game/profile/best_results.h"
 #include "game/profile/profile_keys.h"
@@ -58,7 +59,6 @@ void GamePlayController::showRewarded(int sequence) {
 // --- the claim panel ---
 
 void GamePlayController::ShowClaimPanel() {
-  engine::PrefStore& prefs = platform::prefs(*this);
   setLabel(timetext, finishTimeText(timer));
   setShown(completePanel, true);
   if (const int rating = starRating(timer); rating > 0) CoinsStar = rating;
@@ -69,14 +69,13 @@ void GamePlayController::ShowClaimPanel() {
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideAdmobBannerRectangle();
     facade->HideBanner02();
-    if (keys::tutorialOver(prefs.getInt(keys::kTutStates))) {
+    if (model::of(*this).tutorial().over()) {
       showInterstitial(0);
       if (facade->ShowAdsForTimeCheck()) facade->ShowBanner();
     }
   }
   // The first level of the tutorial: the hint on "Claim".
-  if (prefs.getInt(keys::kTutStates) == 7) {
-    prefs.setInt(keys::kTutStates, 8);
+  if (model::of(*this).tutorial().advance(model::TutorialStep::Drive)) {
     setShown(claimHint, true);
   }
 }
@@ -115,8 +114,9 @@ void GamePlayController::CompletePanelDelay() {
   setShown(car, false);
   isScoreRound = true;
   isCoinsRound = true;
-  coinsRollBase_ = prefs.getInt(keys::kEarn);
-  keys::addToSaved(prefs, keys::kEarn, coins);
+  model::Wallet wallet = model::of(*this).wallet();
+  coinsRollBase_ = wallet.coins();
+  wallet.earn(coins);
   // 5. the level's own score, known before the total is tested and posted
   if (rating > 0) star = rating;
   TotalScoreAssign(level);
@@ -134,7 +134,7 @@ void GamePlayController::CompletePanelDelay() {
   // 10. prompts, by the played family's level
   if (prefs.getInt(keys::kLikePanel) == 1 && (level == 1 || level == 7)) setShown(likePanel, true);
   if (prefs.getInt(keys::kRateus) == 1 && level == 7) setShown(rateusPanel, true);
-  if (level >= 2 && prefs.getInt(keys::kEarn) >= 5000 && prefs.getInt(keys::kCivicUnlock) == 0)
+  if (level >= 2 && wallet.coins() >= 5000 && prefs.getInt(keys::kCivicUnlock) == 0)
     setShown(CivicUnlockPanel, true);
   // 11. the entry animation stops where it is
   if (engine::SceneObject* panel = completePanel.get())
@@ -181,7 +181,7 @@ void GamePlayController::upperBarEnabler() {
   const engine::PrefStore& prefs = platform::prefs(*this);
   showTotals(true);
   setLabel(totalScorShow, std::to_string(prefs.getInt(keys::kScore)));
-  setLabel(totalCoinsShow, std::to_string(prefs.getInt(keys::kEarn)));
+  setLabel(totalCoinsShow, std::to_string(model::of(*this).wallet().coins()));
   setLabel(StarText, std::to_string(prefs.getInt(keys::kTotalStars)));
 }
 
@@ -205,7 +205,7 @@ void GamePlayController::FailDelay() {
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideBanner();
     facade->HideBanner02();
-    if (keys::tutorialOver(prefs.getInt(keys::kTutStates))) {
+    if (model::of(*this).tutorial().over()) {
       if (prefs.getInt(keys::kUnlock) > 0 || prefs.getInt(keys::kUnlock1) > 0) showInterstitial(0);
       if (facade->ShowAdsForTimeCheck()) facade->ShowAdmobBannerRectangle();
     }
@@ -245,7 +245,7 @@ void GamePlayController::PauseDelay() {
   if (Ostrel::AdManager* facade = ads()) {
     facade->HideBanner02();
     facade->HideBanner();
-    if (keys::tutorialOver(prefs.getInt(keys::kTutStates))) {
+    if (model::of(*this).tutorial().over()) {
       if (prefs.getInt(keys::kUnlock) > 10 || prefs.getInt(keys::kUnlock1) > 10) showInterstitial(0);
       if (facade->ShowAdsForTimeCheck()) facade->ShowAdmobBannerRectangle();
     }

@@ -11,9 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/model/game_model.h"
 #include "game/navigation/fill_bar.h"
 #include "game/navigation/navigation_ads.h"
-#include "game/level/finish_time_text.h"
+#include "game/level/race_time_text.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/best_results.h"
 #include "game/profile/first_run.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr float kLoadingFillPerSecond = 0.2f;
 constexpr float kTutorialDelay = 0.7f;
 constexpr float kLevelLoadDelay = 3.0f;
-constexpr int kHintStep = 5;
+constexpr model::TutorialStep kHintStep = model::TutorialStep::ChooseMode;
 constexpr int kLastLevel = keys::kLevelCount - 1;
 constexpr int kLoadingPictures = 3;
 
@@ -54,7 +55,7 @@ void levelselection::Start() {
   engine::PrefStore& prefs = platform::prefs(*this);
   // 1, 2
   LevelActive = w.activeSceneName();
-  nav::showSelectionAds(w, prefs);
+  nav::showSelectionAds(w);
   // 3, 4: the level progress and both strip positions of a new profile
   keys::writeFirstRunLevelSelection(prefs);
   // 5: once all levels were unlocked they stay so, whatever a level scene wrote since
@@ -66,8 +67,9 @@ void levelselection::Start() {
     b->gameObject().setActive(true);
   }
   // 6
-  const std::array<std::string_view, 3> totals{keys::kEarn, keys::kScore, keys::kTotalStars};
-  for (size_t i = 0; i < totals.size(); ++i) nav::setText(upperlayerText[i], std::to_string(prefs.getInt(totals[i])));
+  const std::array<int, 3> totals{model::of(*this).wallet().coins(), prefs.getInt(keys::kScore),
+                                   prefs.getInt(keys::kTotalStars)};
+  for (size_t i = 0; i < totals.size(); ++i) nav::setText(upperlayerText[i], std::to_string(totals[i]));
   // 7: scene data with fewer pictures draws from those it has
   const int pictures = std::min(kLoadingPictures, static_cast<int>(loadingSprite.size()));
   if (pictures < kLoadingPictures)
@@ -109,7 +111,7 @@ void levelselection::showBestResults(keys::LevelFamily family) {
     const auto best = keys::bestResult(prefs, family, i);
     nav::setShown(card.panel, best.has_value());
     if (!best) continue;
-    nav::setText(card.time, finishTimeText(best->seconds));
+    nav::setText(card.time, raceTimeText(best->seconds));
     for (int s = 0; s < static_cast<int>(card.stars.size()); ++s)
       if (engine::Image* star = card.stars[static_cast<size_t>(s)].get())
         star->setSprite(s < best->stars ? earnedStar : missingStar);
@@ -117,15 +119,13 @@ void levelselection::showBestResults(keys::LevelFamily family) {
 }
 
 void levelselection::Tutstats() {
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) != kHintStep) return;
+  if (!model::of(*this).tutorial().advance(kHintStep)) return;
   nav::setShown(objectOf(Tutstates), true);
-  prefs.setInt(keys::kTutStates, kHintStep + 1);
 }
 
 void levelselection::levelClick(int number) {
   engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) == kHintStep + 1) nav::setShown(objectOf(Tutstates), false);
+  if (model::of(*this).tutorial().at(model::nextStep(kHintStep))) nav::setShown(objectOf(Tutstates), false);
   nav::setShown(loading, true);
   if (stuntFamily()) {
     prefs.setInt(keys::kSelectedLevel1, number);

@@ -9,6 +9,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/model/game_model.h"
 #include "game/navigation/fill_bar.h"
 #include "game/navigation/navigation_ads.h"
 #include "game/navigation/scene_names.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr float kLoadingFillPerSecond = 0.2f;
 constexpr float kFamilyLoadRealSeconds = 4.0f;
 constexpr float kTutorialDelay = 1.0f;
-constexpr int kHintStep = 4;        // the step this screen's hint belongs to
+constexpr model::TutorialStep kHintStep = model::TutorialStep::PressNext;        // the step this screen's hint belongs to
 constexpr int kInterstitialAfterUnlock = 5;  // past level 6 of a family
 
 engine::Handle<engine::SceneObject> objectOf(const engine::Handle<engine::Image>& image) {
@@ -36,26 +37,25 @@ engine::Handle<engine::SceneObject> objectOf(const engine::Handle<engine::Image>
 
 void modeselection::Start() {
   engine::PrefStore& prefs = platform::prefs(*this);
-  nav::showSelectionAds(world(), prefs);
-  const std::array<std::string_view, 3> totals{keys::kEarn, keys::kScore, keys::kTotalStars};
-  for (size_t i = 0; i < totals.size(); ++i) nav::setText(upperlayerText[i], std::to_string(prefs.getInt(totals[i])));
+  nav::showSelectionAds(world());
+  const std::array<int, 3> totals{model::of(*this).wallet().coins(), prefs.getInt(keys::kScore),
+                                   prefs.getInt(keys::kTotalStars)};
+  for (size_t i = 0; i < totals.size(); ++i) nav::setText(upperlayerText[i], std::to_string(totals[i]));
   invoke("Tutstats", kTutorialDelay, [this] { Tutstats(); });
 }
 
 void modeselection::Update() { nav::growFill(loadingfill, kLoadingFillPerSecond, world().time().deltaTime); }
 
 void modeselection::Tutstats() {
-  engine::PrefStore& prefs = platform::prefs(*this);
-  if (prefs.getInt(keys::kTutStates) != kHintStep) return;
+  if (!model::of(*this).tutorial().advance(kHintStep)) return;
   nav::setShown(objectOf(Tutstates), true);
-  prefs.setInt(keys::kTutStates, kHintStep + 1);
 }
 
 void modeselection::SceneLoad(std::string sceneStatus) {
   const engine::PrefStore& prefs = platform::prefs(*this);
-  const int step = prefs.getInt(keys::kTutStates);
-  if (step == kHintStep + 1) nav::setShown(objectOf(Tutstates), false);
-  if (keys::tutorialOver(step) &&
+  const model::Tutorial tutorial = model::of(*this).tutorial();
+  if (tutorial.at(model::nextStep(kHintStep))) nav::setShown(objectOf(Tutstates), false);
+  if (tutorial.over() &&
       (prefs.getInt(keys::kUnlock) > kInterstitialAfterUnlock || prefs.getInt(keys::kUnlock1) > kInterstitialAfterUnlock))
     nav::showInterstitial(world(), 0, "modeselection");
   nav::setShown(loading, true);

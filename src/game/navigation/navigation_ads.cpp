@@ -7,6 +7,7 @@
 #include "engine/prefs/pref_store.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_sequence.h"
+#include "game/model/game_model.h"
 #include "game/profile/profile_keys.h"
 
 namespace game::nav {
@@ -25,8 +26,8 @@ void showLoadingAds(engine::World& world) {
   if (facade->ShowAdsForTimeCheck()) facade->ShowBanner();
 }
 
-void showSelectionAds(engine::World& world, const engine::PrefStore& prefs) {
-  if (!profile::tutorialOver(prefs.getInt(profile::kTutStates))) return;
+void showSelectionAds(engine::World& world) {
+  if (!game::model::of(world).tutorial().over()) return;
   Ostrel::AdManager* facade = adFacade(world);
   if (facade == nullptr) return;
   if (facade->ShowAdsForTimeCheck()) facade->ShowBanner();

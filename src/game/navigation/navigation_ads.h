@@ -22,7 +22,7 @@ void showLoadingAds(engine::World& world);
 
 // The selection screens, only once the tutorial is over (profile::tutorialOver): the first banner
 // once the release date has come, and neither the second banner nor the rectangle ad.
-void showSelectionAds(engine::World& world, const engine::PrefStore& prefs);
+void showSelectionAds(engine::World& world);
 
 // An interstitial of the given sequence; a sequence the ad settings lack is logged with the
 // caller's name and shows nothing.

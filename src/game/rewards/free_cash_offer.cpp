@@ -9,6 +9,7 @@
 #include "game/ads/reward_manager.h"
 #include "game/ads/show_sequence.h"
 #include "game/garage/scene_refs.h"
+#include "game/model/game_model.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
 #include "platform/services/services.h"
@@ -46,7 +47,7 @@ void FreeCashOffer::compare() {
   if (prefs.getInt(terms_.countKey) >= terms_.target && ad == 0) {
     ad = 1;
     prefs.setInt(terms_.countKey, 0);
-    profile::addToSaved(prefs, profile::kEarn, terms_.coins);
+    model::of(*this).wallet().earn(terms_.coins);
     garage::setText(FreeCashText, std::to_string(terms_.coins));
     garage::show(FreeCashPopup, true);
     invoke("ResetAD", kLatchSeconds, [this] { ResetAD(); });

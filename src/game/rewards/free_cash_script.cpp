@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/garage/scene_refs.h"
+#include "game/model/game_model.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
 
@@ -12,7 +13,7 @@ namespace game {
 void FreeCashScript::CloseFreeCashPopup() { garage::show(FreeCashPopup, false); }
 
 void FreeCashScript::Update() {
-  garage::setText(TotalCoinsText, std::to_string(platform::prefs(*this).getInt(profile::kEarn)));
+  garage::setText(TotalCoinsText, std::to_string(model::of(*this).wallet().coins()));
 }
 
 }  // namespace game

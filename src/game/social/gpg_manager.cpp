@@ -37,7 +37,7 @@ GamesServiceClient::ReportCallback logOnFrameLoop(engine::World& world, engine::
     queue->post([self, what, result] {
       if (!self) return;
       if (result.success) {
-        engine::log::info(what + " reported");
+        engine::log::debug(what + " reported");
       } else {
         engine::log::error(what + " report failed: " + result.error);
       }
@@ -113,7 +113,7 @@ void GPGManager::GPGSignIn() {
 
 void GPGManager::onSignInResult(bool success) {
   if (!success) {
-    engine::log::info("Login Failed");
+    engine::log::debug("Login Failed");
     return;
   }
   platform::prefs(*this).setInt(profile::kGPGLoggedIn, 1);
@@ -122,7 +122,7 @@ void GPGManager::onSignInResult(bool success) {
 }
 
 bool GPGManager::IsAppInstalled(const std::string& bundleID) {
-  engine::log::info("IsAppInstalled: looking for a launchable " + bundleID);
+  engine::log::debug("IsAppInstalled: looking for a launchable " + bundleID);
   const platform::DeviceServices* device = world().service<platform::DeviceServices>();
   if (device == nullptr) {
     engine::log::error("exception no device services to ask");
@@ -141,7 +141,7 @@ void GPGManager::OnDialogPopUp() {
 
 void GPGManager::OnDialogPopupComplete(MessageState state) {
   for (const DialogAnswerLine& answer : kDialogAnswerLines)
-    if (answer.state == state) engine::log::info(answer.line);
+    if (answer.state == state) engine::log::debug(answer.line);
 }
 
 // ---------------------------------------------------------------- reports and screens
@@ -179,6 +179,13 @@ void GPGManager::unlock(std::size_t index) {
   client->reportProgress(id, 100.0, logOnFrameLoop(world(), handle<GPGManager>(), "Achievement " + id));
 }
 
+namespace {
+constexpr int kNumberedAchievements = 23;  // UnlockAchievment01 .. 23
+}  // namespace
+
+void GPGManager::UnlockAchievment(int n) {
+  if (n >= 1 && n <= kNumberedAchievements) unlock(static_cast<std::size_t>(n - 1));
+}
 void GPGManager::UnlockAchievment01() { unlock(0); }
 void GPGManager::UnlockAchievment02() { unlock(1); }
 void GPGManager::UnlockAchievment03() { unlock(2); }

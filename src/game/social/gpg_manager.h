@@ -40,6 +40,8 @@ class GPGManager : public engine::Component {
   void ShowLeaderboard();
   void ShowAchievement();
   // Each reports 100 % for AchievementIDs[NN - 1].
+  // Achievement n (1..23) as UnlockAchievment01 .. 23 do; other numbers do nothing.
+  void UnlockAchievment(int n);
   void UnlockAchievment01();
   void UnlockAchievment02();
   void UnlockAchievment03();

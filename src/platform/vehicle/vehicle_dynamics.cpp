@@ -33,6 +33,13 @@ constexpr float kScrapeSpinDamping = 6.0f;
 constexpr float kScrapeMemory = 0.25f;  // seconds
 // Slower than this (m/s) a car is not drifting, whatever its slip angle.
 constexpr float kMinDriftSpeed = 3.0f;
+// What counts as an event for sounds and effects: a jump is this long in the air at least
+// (seconds), a tyre slides once the slide opens past the first angle and fully at the second.
+constexpr float kMinAirTime = 0.2f;
+constexpr float kSkidFromDeg = 6.0f;
+constexpr float kFullSkidDeg = 20.0f;
+constexpr float kMinSkidSpeed = 5.0f;  // m/s
+constexpr float kKnockNormalY = 0.7f;  // contacts steeper than this (normal's upward part) are knocks
 // Our frame: X right, Y up, Z forward; with the axle along -X Bullet drives and steers the way
 // the car faces.
 constexpr int kRightAxis = 0, kUpAxis = 1, kForwardAxis = 2;
@@ -223,14 +230,63 @@ void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
   rig_->raycaster.beginCasts();
   rig_->vehicle.updateVehicle(dt);
   rig_->raycaster.setWorld(nullptr);
+  noteEvents(forwardSpeed, forwardSpeed > kMinDriftSpeed ? slideDeg(forwardSpeed) : 0.0f, dt);
   velocityAfterStep_ = chassis_->linearVelocity();
+}
+
+DrivingEvents VehicleDynamics::takeEvents() {
+  DrivingEvents out = events_;
+  events_.impactSpeed = 0;
+  events_.landingSpeed = 0;
+  events_.skid = 0;
+  return out;
+}
+
+void VehicleDynamics::noteEvents(float forwardSpeed, float slide, float dt) {
+  const int grounded = groundedWheelCount();
+  const float vy = chassis_->linearVelocity().y;
+  if (grounded == 0) {
+    airTime_ += dt;
+    airFall_ = -vy;
+  } else {
+    if (airTime_ >= kMinAirTime) events_.landingSpeed = std::max(events_.landingSpeed, std::max(0.0f, airFall_));
+    airTime_ = 0;
+  }
+  float onDrag = 0, grip = 1;
+  for (int i = 0; i < kWheelCount; ++i) {
+    const btWheelInfo& w = rig_->wheel(i);
+    if (!w.m_raycastInfo.m_isInContact) continue;
+    if (rig_->raycaster.surface(i).rollingDrag > 0.0f) onDrag += 1.0f / kWheelCount;
+    grip = std::min(grip, static_cast<float>(w.m_skidInfo));
+  }
+  events_.offRoad = onDrag;
+  if (grounded > 0 && std::fabs(forwardSpeed) > kMinSkidSpeed) {
+    const float sliding = std::clamp((std::fabs(slide) - kSkidFromDeg) / (kFullSkidDeg - kSkidFromDeg), 0.0f, 1.0f);
+    events_.skid = std::max({events_.skid, sliding, 1.0f - grip});
+  }
+  events_.scraping = scraping_;
+}
+
+float VehicleDynamics::slideDeg(float forwardSpeed) const {
+  // Measured at the rear axle: there a car that turns on its tyres moves along its nose, so only
+  // a tail that steps out counts, not the body's own sweep through a tight bend.
+  const engine::Quat rotation = chassis_->rotation();
+  const auto& wheels = description_.wheelPositions;
+  const float rearZ = 0.5f * (wheels[static_cast<std::size_t>(Wheel::RL)].z + wheels[static_cast<std::size_t>(Wheel::RR)].z);
+  const Vec3 arm = rotation * (Vec3{0, 0, rearZ} - description_.centreOfMass);
+  const Vec3 velocity =
+      chassis_->linearVelocity() + engine::cross(chassis_->angularVelocityDeg() * engine::kDegToRad, arm);
+  const float lateral = engine::dot(velocity, rotation * Vec3::right());
+  return std::atan2(lateral, std::fabs(forwardSpeed)) * engine::kRadToDeg;
 }
 
 void VehicleDynamics::drive(float forwardSpeed, float dt) {
   const HandlingSettings& h = description_.handling;
   const VehicleInput in = enabled_ && canControl_ ? input_ : VehicleInput{};
 
-  const float target = in.steer * steerAngleDeg_ * steerShare(std::fabs(forwardSpeed), h);
+  const float slide = forwardSpeed > kMinDriftSpeed ? slideDeg(forwardSpeed) : 0.0f;
+  const float target =
+      in.steer * steerAngleDeg_ * steerShare(std::fabs(forwardSpeed), h) + counterSteerDeg(in.steer, slide, h);
   steerDeg_ = engine::moveTowards(steerDeg_, target, std::max(steerAngleDeg_, 1.0f) * h.steerRate * dt);
   for (int i = 0; i < kWheelCount; ++i) {
     rig_->vehicle.setSteeringValue(isFront(i) ? steerDeg_ * engine::kDegToRad : 0.0f, i);
@@ -260,6 +316,13 @@ void VehicleDynamics::drive(float forwardSpeed, float dt) {
     totalLoad += load[static_cast<std::size_t>(i)];
   }
   const float mass = description_.mass;
+  const float slideBeyond = std::max(0.0f, std::fabs(slide) - h.counterSteerDeadZoneDeg);
+  const float wheelBrake = 1.0f - std::min(1.0f, slideBeyond / h.slideBrakeReliefDeg);
+  if (wheelBrake < 1.0f && totalLoad > 0.0f) {
+    const Vec3 velocity = chassis_->linearVelocity();
+    const float speed = engine::length(velocity);
+    if (speed > 1e-3f) chassis_->addForce(velocity * (-pedals.brake * h.brakeDecel * mass * (1.0f - wheelBrake) / speed));
+  }
   for (int i = 0; i < kWheelCount; ++i) {
     btWheelInfo& w = rig_->wheel(i);
     const float wheelLoad = load[static_cast<std::size_t>(i)];
@@ -269,7 +332,7 @@ void VehicleDynamics::drive(float forwardSpeed, float dt) {
     const float share = totalLoad > 0.0f ? wheelLoad / totalLoad : 0.0f;
     const float cap = w.m_frictionSlip * wheelLoad;
     rig_->vehicle.applyEngineForce(handbraked ? 0.0f : std::clamp(force * share, -cap, cap), i);
-    float brakeForce = decel * mass * 0.25f;
+    float brakeForce = (decel - pedals.brake * h.brakeDecel * (1.0f - wheelBrake)) * mass * 0.25f;
     if (handbraked) brakeForce += in.handbrake * h.handbrakeDecel * mass * 0.5f;
     rig_->vehicle.setBrake(brakeForce * dt, i);  // Bullet takes the brake as an impulse per step
   }
@@ -322,6 +385,15 @@ void VehicleDynamics::applyAids(float forwardSpeed, float gravity, float dt) {
     // Turning right swings the velocity to the car's left, and the other way round.
     if (yaw * lateral < 0.0f) chassis_->setAngularVelocityDeg(spin - up * (yaw * std::min(1.0f, h.driftDamping * dt)));
   }
+  // Opposite lock held: the spin that widens the slide dies down, the tyres do the rest.
+  const VehicleInput in = enabled_ && canControl_ ? input_ : VehicleInput{};
+  const float slide = slideDeg(forwardSpeed);
+  if (forwardSpeed > kMinDriftSpeed && in.steer * slide > 0.0f && std::fabs(slide) > h.counterSteerDeadZoneDeg) {
+    const Vec3 spin = chassis_->angularVelocityDeg();
+    const float yaw = engine::dot(spin, up);
+    if (yaw * slide < 0.0f)
+      chassis_->setAngularVelocityDeg(spin - up * (yaw * std::min(1.0f, h.slideRecovery * std::fabs(in.steer) * dt)));
+  }
 
   // Top speed holds on the ground: anything above it is braked away, firmly but not instantly.
   const float top = maxSpeedKmh_ / kKmhPerMs;
@@ -346,14 +418,21 @@ void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float 
   Vec3 velocity = chassis_->linearVelocity();
   const Vec3 change = velocity - velocityAfterStep_;
   float friction = 0, push = 0;
-  for (const engine::BodyContact& c : world.contacts(*chassis_)) {
+  // A knock is a contact from the front, back or side; one from below is the body bottoming out
+  // on a landing, which the landing itself tells.
+  const std::vector<engine::BodyContact> contacts = world.contacts(*chassis_);
+  if (std::any_of(contacts.begin(), contacts.end(), [](const engine::BodyContact& c) { return std::fabs(c.normal.y) < kKnockNormalY; }))
+    events_.impactSpeed = std::max(events_.impactSpeed, engine::length(change - world.gravity() * dt));
+  for (const engine::BodyContact& c : contacts) {
     if (c.surface.slideFriction <= 0.0f) continue;
+    if (friction <= 0.0f) events_.scrapePoint = c.point;
     Vec3 across{c.normal.x, 0, c.normal.z};
     if (engine::length(across) < 1e-3f) continue;
     across = engine::normalize(across);
     // It takes what still drives into it and gives nothing back.
     const float into = engine::dot(velocity, across);
     if (into < 0.0f) velocity = velocity - across * into;
+    events_.impactSpeed = std::max(events_.impactSpeed, -into);
     friction = std::max(friction, c.surface.slideFriction);
     push = std::max(push, std::max(0.0f, engine::dot(change, across)) + std::max(0.0f, -into));
   }

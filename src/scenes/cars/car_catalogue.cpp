@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "game/garage/car_stat_tables.h"
+#include "game/model/car_catalogue.h"
 #include "scenes/data/assets_folder.h"
 
 namespace scenes {
@@ -29,7 +29,7 @@ data::VehicleCatalogue readCatalogue() {
 const data::VehicleCatalogue& carCatalogue() {
   static const data::VehicleCatalogue catalogue = [] {
     data::VehicleCatalogue c = readCatalogue();
-    game::garage::installCarStatTables(c.statTables());
+    game::model::installCarCatalogue(c.cars());
     return c;
   }();
   return catalogue;

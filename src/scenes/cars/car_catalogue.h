@@ -1,6 +1,6 @@
 #pragma once
 // The cars of this run: the catalogue (assets/vehicles/catalogue.json) read once, on first use.
-// That first read also installs the cars' stat tables for the garage's components, so the game
+// That first read also installs the cars' entries for the game's rules (game/model/car_catalogue.h), so the game
 // reads it at start, before any scene is built. A catalogue that cannot be read (the start-up
 // check stops the game first) leaves one starter car with no stats, and error lines.
 #include "scenes/data/vehicle_catalogue_loader.h"

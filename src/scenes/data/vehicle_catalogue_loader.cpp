@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 
 #include "game/garage/price_text.h"
-#include "game/garage/star_cars.h"
 #include "game/profile/profile_keys.h"
 #include "scenes/cars/car_model_info.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kMaxListed = game::profile::kVehicleCount;  // cars without stats could not move
 
 namespace keys = game::profile;
-using game::garage::StatTable;
+using game::model::StatTable;
 
 // Each stat's name in the file and the range of its driving value.
 struct StatField {
@@ -32,12 +32,9 @@ constexpr std::array<StatField, keys::kStats.size()> kStatFields{{
     {keys::Stat::Steering, "steering", {1, 89}},
 }};
 constexpr IntRange kCoins{0, 100'000'000};
-
-std::string requiredText(ObjectReader& o, std::string_view key) {
-  std::string text = o.requireString(key).value_or("");
-  if (o.has(key) && text.empty()) o.problem(key, "must not be empty");
-  return text;
-}
+constexpr IntRange kStars{1, 100'000};
+constexpr IntRange kAchievements{1, 99};
+constexpr NumberRange kTorque{1, 1'000'000};
 
 // A driving value: a whole number but for steering, which is saved as an angle in degrees.
 float drivingValue(ObjectReader& o, const StatField& f) {
@@ -54,29 +51,29 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
   else
     t.start.value = static_cast<std::int32_t>(value);
   t.start.coins = o.requireInt("price", kCoins).value_or(0);
-  t.start.text = requiredText(o, "text");
+  t.start.text = o.requireName("text");
   if (!o.has("fill")) o.problem("fill", "is missing");
   t.start.fillBar = static_cast<float>(o.getNumber("fill", 0, {0, 1}));
-  const size_t steps = o.forEachObject("steps", /*required=*/true, game::garage::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
-    if (n >= static_cast<size_t>(game::garage::kUpgradeSteps)) return;
+  const size_t steps = o.forEachObject("steps", /*required=*/true, game::model::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
+    if (n >= static_cast<size_t>(game::model::kUpgradeSteps)) return;
     t.steps.value[n] = drivingValue(step, f);
     t.steps.priceIncrease[n] = step.requireInt("priceIncrease", kCoins).value_or(0);
-    t.steps.rangeText[n] = requiredText(step, "text");
+    t.steps.rangeText[n] = step.requireName("text");
     step.rejectUnknownKeys();
   });
-  if (steps > static_cast<size_t>(game::garage::kUpgradeSteps))
-    o.problem("steps", std::to_string(steps) + " steps listed; a stat has " + std::to_string(game::garage::kUpgradeSteps));
+  if (steps > static_cast<size_t>(game::model::kUpgradeSteps))
+    o.problem("steps", std::to_string(steps) + " steps listed; a stat has " + std::to_string(game::model::kUpgradeSteps));
   o.rejectUnknownKeys();
   return t;
 }
 
-game::garage::CarStatTable readStats(ObjectReader& entry) {
-  game::garage::CarStatTable out{};
+std::array<StatTable, keys::kStats.size()> readStats(ObjectReader& entry) {
+  std::array<StatTable, keys::kStats.size()> out{};
   std::optional<ObjectReader> stats = entry.object("stats", /*required=*/true);
   if (!stats) return out;
   for (std::size_t s = 0; s < kStatFields.size(); ++s)
     if (std::optional<ObjectReader> stat = stats->object(kStatFields[s].name, /*required=*/true))
-      out.stats[s] = readStat(*stat, kStatFields[s]);
+      out[s] = readStat(*stat, kStatFields[s]);
   stats->rejectUnknownKeys();
   return out;
 }
@@ -89,9 +86,9 @@ std::optional<std::uint32_t> parseColor(const std::string& text) {
   return static_cast<std::uint32_t>(std::strtoul(text.c_str() + 1, nullptr, 16));
 }
 
-CatalogueVehicle readVehicle(ObjectReader& entry, int index) {
+CatalogueVehicle readVehicle(ObjectReader& entry) {
   CatalogueVehicle v;
-  v.name = requiredText(entry, "name");
+  v.name = entry.requireName("name");
   v.model = entry.requireInt("model", {0, kCarModelCount - 1}).value_or(0);
   if (const auto price = entry.requireString("price")) {
     v.price = *price;
@@ -103,14 +100,17 @@ CatalogueVehicle readVehicle(ObjectReader& entry, int index) {
     else
       entry.problem("color", "'" + *color + "' is not a colour written #RRGGBB");
   }
-  const bool starCar = game::starCarIndex(index).has_value();
-  if (starCar) {
-    v.starText = requiredText(entry, "starText");
+  // A star car names the stars it needs and the text of its badge; the others neither.
+  if (entry.has("stars")) {
+    v.car.starsNeeded = entry.getInt("stars", 0, kStars);
+    v.starText = entry.requireName("starText");
   } else if (entry.has("starText")) {
-    entry.problem("starText", "only vehicles 2, 4 and 7 need stars");
+    entry.problem("starText", "only a car that needs stars has a star text");
     entry.getString("starText");
   }
-  v.stats = readStats(entry);
+  v.car.boostTorque = static_cast<float>(entry.requireNumber("boostTorque", kTorque).value_or(0));
+  v.car.purchaseAchievement = entry.getInt("achievement", 0, kAchievements);
+  v.car.stats = readStats(entry);
   entry.rejectUnknownKeys();
   return v;
 }
@@ -119,8 +119,12 @@ Result<VehicleCatalogue> read(Result<JsonReader> reader) {
   if (!reader) return Result<VehicleCatalogue>::failure(reader.error());
   ObjectReader root = reader->root();
   VehicleCatalogue catalogue;
+  std::unordered_map<std::string, size_t> firstWithName;  // the garage tells cars apart by name
   const size_t listed = root.forEachObject("vehicles", /*required=*/true, 1, [&](ObjectReader& entry, size_t i) {
-    catalogue.vehicles.push_back(readVehicle(entry, static_cast<int>(i)));
+    catalogue.vehicles.push_back(readVehicle(entry));
+    const std::string& name = catalogue.vehicles.back().name;
+    if (const auto [it, fresh] = firstWithName.emplace(name, i); !fresh && !name.empty())
+      entry.problem("name", "'" + name + "' is already the name of vehicles[" + std::to_string(it->second) + "]");
   });
   if (listed > kMaxListed)
     root.problem("vehicles", std::to_string(listed) + " cars listed; only vehicles 0.." +
@@ -133,8 +137,8 @@ Result<VehicleCatalogue> read(Result<JsonReader> reader) {
 
 std::vector<std::string> VehicleCatalogue::carStars() const {
   std::vector<std::string> out;
-  for (const game::StarCar& s : game::kStarCars)
-    if (static_cast<size_t>(s.vehicle) < vehicles.size()) out.push_back(vehicles[static_cast<size_t>(s.vehicle)].starText);
+  for (const CatalogueVehicle& v : vehicles)
+    if (v.car.starsNeeded > 0) out.push_back(v.starText);
   return out;
 }
 
@@ -144,9 +148,9 @@ std::vector<std::string> VehicleCatalogue::prices() const {
   return out;
 }
 
-game::garage::CarStatTables VehicleCatalogue::statTables() const {
-  game::garage::CarStatTables out{};
-  for (size_t v = 0; v < vehicles.size() && v < out.size(); ++v) out[v] = vehicles[v].stats;
+game::model::CarCatalogue VehicleCatalogue::cars() const {
+  game::model::CarCatalogue out{};
+  for (size_t v = 0; v < vehicles.size() && v < out.size(); ++v) out[v] = vehicles[v].car;
   return out;
 }
 

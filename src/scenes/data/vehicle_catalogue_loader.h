@@ -1,12 +1,14 @@
 #pragma once
 // The cars (assets/vehicles/catalogue.json), in order of vehicle index: each entry is the whole
 // car as data, its name, the car model shown and driven, its coin price as text, its colour (the
-// body's paint before the player repaints it, and its thumbnail's), for the star cars 2, 4 and 7
-// only the star text of its badge, and its four stats: the first-run value, price, range text
-// and bar fill, and what each of the four upgrade steps stores.
+// body's paint before the player repaints it, and its thumbnail's), for a star car the stars its
+// purchase needs and the text of its badge, the engine torque of a nitro press, the achievement
+// its purchase unlocks (if any), and its four stats: the first-run value, price, range text and
+// bar fill, and what each of the four upgrade steps stores.
 //
 //   { "vehicles": [
 //       {"name": "Pebble", "model": 0, "price": "0", "color": "#F4C20D",
+//        "boostTorque": 4500,                        (and "stars": 20, "starText": "20", "achievement": 7)
 //        "stats": {
 //          "speed": {"value": 240, "price": 300, "text": "200 - 210", "fill": 0.25, "steps": [
 //            {"value": 250, "priceIncrease": 200, "text": "250 - 260"}, ... four steps ]},
@@ -25,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/garage/car_stat_tables.h"
+#include "game/model/car_catalogue.h"
 #include "scenes/data/json_reader.h"
 
 namespace scenes::data {
@@ -36,17 +38,17 @@ struct CatalogueVehicle {
   std::string price;          // decimal coins, shown as is
   std::uint32_t color = 0;    // 0xRRGGBB
   std::string starText;       // the star cars' badge text; empty for the others
-  game::garage::CarStatTable stats{};
+  game::model::CarEntry car{};  // what the game's rules read
 };
 
 struct VehicleCatalogue {
   std::vector<CatalogueVehicle> vehicles;  // index = vehicle index
 
-  // The star texts in the order the garage lists them (vehicles 2, 4, 7), for those listed.
+  // The star cars' badge texts, in vehicle order (the garage lists them so).
   std::vector<std::string> carStars() const;
   std::vector<std::string> prices() const;
-  // Every vehicle's stats, by vehicle; vehicles the catalogue does not list read 0.
-  game::garage::CarStatTables statTables() const;
+  // Every vehicle's entry for the game's rules; vehicles the catalogue does not list read 0.
+  game::model::CarCatalogue cars() const;
 };
 
 Result<VehicleCatalogue> loadVehicleCatalogue(const std::filesystem::path& file);

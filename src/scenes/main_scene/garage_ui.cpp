@@ -13,7 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/garage/star_cars.h"
+#include "game/model/car_catalogue.h"
 #include "game/navigation/loading_garage.h"
 #include "game/profile/profile_keys.h"
 #include "platform/sprites/sprite_library.h"
@@ -189,7 +189,7 @@ void thumbnailStrip(SceneObject& controls, const data::VehicleCatalogue& catalog
     picture.setRaycastTarget(false);
     kit::label(thumb.gameObject(), indexed("CarLabel", v), Layout::at({0.5f, 0}, {kThumbWidth - 8, 30}, {0, 8}),
                 car.name, 20, Color::white());
-    if (game::starCarIndex(v)) {
+    if (car.car.starsNeeded > 0) {
       engine::Image& badge = ui::makePanel(thumb.gameObject(), indexed("CarStarBadge", v),
                                            Layout::at({1, 1}, {58, 26}, {4, 8}), {0.55f, 0.35f, 0, 0.95f}, 13);
       badge.setRaycastTarget(false);

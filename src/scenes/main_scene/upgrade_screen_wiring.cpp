@@ -54,7 +54,6 @@ void wireUpgradeScreen(MainMenuController& c, const UpgradeScreenUi& s, const Ga
   auto& upgrader = root.world().createObject("Upgrader").addComponent<game::Upgrader>();
   auto& levels = root.world().createObject("UpgradeLevelInc").addComponent<UpgradeLevelInc>();
   const auto upgraderH = upgrader.handle<game::Upgrader>();
-  const auto levelsH = levels.handle<UpgradeLevelInc>();
   const engine::Handle<MainMenuController> menuH = c.handle<MainMenuController>();
   std::vector<engine::Handle<game::ColorPickerTester>> testers;
 
@@ -69,9 +68,8 @@ void wireUpgradeScreen(MainMenuController& c, const UpgradeScreenUi& s, const Ga
       (upgrader.*fields.fillBar).push_back(row.fill);
       if (UpgradeLevelInc::Bars* bars = levels.levelBars(static_cast<int>(st), static_cast<int>(v))) *bars = row.levels;
       if (engine::Button* b = row.buy.get())
-        b->onClick.addListener([levelsH, upgraderH, click = fields.levelClick, vehicle = static_cast<int>(v)](engine::Button& pressed) {
-          if (UpgradeLevelInc* l = levelsH.get()) (l->*click)(vehicle);
-          if (game::Upgrader* u = upgraderH.get()) u->ButtonClick(pressed);
+        b->onClick.addListener([upgraderH, stat = fields.stat, vehicle = static_cast<int>(v)](engine::Button&) {
+          if (game::Upgrader* u = upgraderH.get()) u->Upgrade(stat, vehicle);
         });
     }
     auto& tester = panel.panel->addComponent<game::ColorPickerTester>();

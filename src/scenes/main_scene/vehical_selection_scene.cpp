@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/garage/default_vehicle_stats.h"
+#include "game/model/car_catalogue.h"
 #include "game/garage/vehical_selection.h"
 #include "game/profile/profile_keys.h"
 #include "scenes/cars/car_catalogue.h"
@@ -47,7 +48,7 @@ void fillStats(const GarageUi& ui, const engine::PrefStore* prefs) {
     const GarageStatUi& row = ui.stats[s];
     for (size_t v = 0; v < row.property.size() && v < static_cast<size_t>(keys::kVehicleCount); ++v) {
       const int i = static_cast<int>(v);
-      const game::StatDefault& d = game::defaultVehicleStat(stat, i);
+      const game::model::StatStart& d = game::model::firstRunStat(stat, i);
       if (engine::Image* bar = row.property[v].get()) bar->setFillAmount(stored ? prefs->getFloat(keys::statFillBar(stat, i)) : d.fillBar);
       if (engine::Text* text = row.text[v].get())
         text->setText(stored ? prefs->getString(keys::statText(stat, i)) : std::string(d.text));

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/ui/canvas.h"
@@ -116,12 +117,27 @@ TEST(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
       {"wait inf\n", "test.txt:1: seconds must be from 0 to 86400"},
       {"wait 1e300\n", "test.txt:1: seconds must be from 0 to 86400"},
       {"frames 2000000000\n", "test.txt:1: frame count must be from 0 to 5184000 (a day)"},
+      {"focus away\n", "test.txt:1: expected: focus lost|gained"},
   };
   for (const auto& c : cases) {
     const ScriptResult r = runScript(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST(ScriptRunnerTest, FocusLostAndGainedTakeTheWindowsPath) {
+  Harness h(scenes());
+  h.load("First");
+  std::ostringstream out, err;
+  ScriptRunner runner(h, out, err);
+  std::istringstream in("focus lost\n");
+  ASSERT_EQ(runner.run(in, "test.txt"), 0) << err.str();
+  EXPECT_FALSE(h.world().focused());
+  EXPECT_EQ(h.world().focusLosses(), 1u);
+  std::istringstream back("focus gained\n");
+  ASSERT_EQ(runner.run(back, "test.txt"), 0) << err.str();
+  EXPECT_TRUE(h.world().focused());
 }
 
 TEST(ScriptRunnerTest, WaitAdvancesRealTimeWhileGameTimeFollowsTheScale) {
@@ -163,4 +179,23 @@ TEST(ScriptRunnerTest, FloatsPrintInShortestRoundTripForm) {
             (ScriptRunner::Args{"type", "hexInputField", "#FF 00"}));
 }
 
+// A stored string or an object's text may hold anything: a newline must not forge a second
+// answer, nor an escape reach the terminal.
+TEST(ScriptRunnerTest, AnswersEscapeControlCharactersAsTheLogDoes) {
+  Harness h(scenes());
+  h.load("Menu");
+  h.prefs().setString("CarColor0", "#FF0000\nearn: int 999999");
+  h.prefs().setString("name", "\x1b]0;owned\x07");
+  engine::ui::makeText(*h.world().find("Canvas"), "label", engine::ui::Layout::fill(), "two\nlines\r");
+  std::ostringstream out, err;
+  ScriptRunner runner(h, out, err);
+  std::istringstream in("get CarColor0\nget name\ntext label\n");
+  EXPECT_EQ(runner.run(in, "test.txt"), 0);
+  EXPECT_EQ(out.str(),
+            "CarColor0: string #FF0000\\nearn: int 999999\n"
+            "name: string \\x1b]0;owned\\x07\n"
+            "label: two\\nlines\\r\n");
+}
+
 }  // namespace
+

@@ -1,8 +1,8 @@
 #pragma once
 // A small garage for the upgrade tests: a MainMenuController with the texts, bars, hints and
 // panels the upgrade steps touch, an Upgrader and an UpgradeLevelInc with five level images per
-// stat and car, and the four stat buttons wired as the upgrade screen wires them (level bars
-// first, then the step). The profile starts with the first-run stats.
+// stat and car, and one button per stat that upgrades the browsed car, as the browsed car's
+// panel does. The profile starts with the first-run stats.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,7 +51,6 @@ inline void buildUpgradeScene(engine::World& w) {
 
   auto& up = w.createObject("upgrader").addComponent<game::Upgrader>();
   auto& levels = w.createObject("levels").addComponent<game::UpgradeLevelInc>();
-  const auto levelsH = levels.handle<game::UpgradeLevelInc>();
   const auto upH = up.handle<game::Upgrader>();
   const auto& fields = game::garage::statFields();
   for (std::size_t s = 0; s < fields.size(); ++s) {
@@ -61,10 +60,9 @@ inline void buildUpgradeScene(engine::World& w) {
       for (int k = 0; k < 5; ++k) bars->push_back(made<engine::Image>(w, "level", false));
     }
     auto& b = w.createObject(std::string(fields[s].buyButton)).addComponent<engine::Button>();
-    b.onClick.addListener([levelsH, upH, click = fields[s].levelClick](engine::Button& bt) {
+    b.onClick.addListener([upH, stat = fields[s].stat](engine::Button&) {
       const game::MainMenuController* m = game::MainMenuController::instance.get();
-      if (game::UpgradeLevelInc* l = levelsH.get()) (l->*click)(m != nullptr ? m->count : -1);
-      if (game::Upgrader* u = upH.get()) u->ButtonClick(bt);
+      if (game::Upgrader* u = upH.get()) u->Upgrade(stat, m != nullptr ? m->count : -1);
     });
   }
 }
@@ -80,7 +78,7 @@ class UpgradeGame {
     h.frames(1);
   }
   game::MainMenuController& menu() { return *game::MainMenuController::instance.get(); }
-  game::Upgrader& upgrader() { return *game::Upgrader::instance.get(); }
+  game::Upgrader& upgrader() { return *h.world().find("upgrader")->getComponent<game::Upgrader>(); }
   game::UpgradeLevelInc& levels() { return *h.world().find("levels")->getComponent<game::UpgradeLevelInc>(); }
   engine::PrefStore& prefs() { return h.prefs(); }
   bool shown(const engine::Handle<engine::SceneObject>& o) { return o->activeSelf(); }

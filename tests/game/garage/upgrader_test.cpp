@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/garage/upgrade_tables.h"
+#include "game/model/car_catalogue.h"
 #include "upgrade_screen_game.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST(Upgrader, EveryStatAndCarFollowsItsTableAndLeavesOtherCarsAlone) {
     };
     const std::vector<std::string> before = snapshot();
     for (const Stat& s : stats) {
-      const game::garage::UpgradeRow& row = game::garage::upgradeRow(s.stat, v);
+      const game::model::UpgradeRow& row = game::model::upgradeRow(s.stat, v);
       int price = g.prefs().getInt(keys::statCoins(s.stat, v));
       for (int n = 0; n < 4; ++n) {
         ASSERT_TRUE(g.h.press(s.button));
@@ -208,9 +208,12 @@ TEST(UpgradeLevelInc, StoredLevelsAreShownAtStartAndOutOfRangeCarsDoNothing) {
   auto& levels = *h.world().find("levels")->getComponent<game::UpgradeLevelInc>();
   EXPECT_EQ(UpgradeGame::shownLevel(levels.nitroLevel3), 2);
   EXPECT_FALSE(h.prefs().hasKey(keys::nitroLevel(4)));  // created only with "SpeedLevel0"
-  levels.SpeedClick(-1);
-  levels.SpeedClick(10);
+  auto& upgrader = *h.world().find("upgrader")->getComponent<game::Upgrader>();
+  h.prefs().setInt(keys::kEarn, 1'000'000);
+  upgrader.Upgrade(keys::Stat::Speed, -1);
+  upgrader.Upgrade(keys::Stat::Speed, 10);
   EXPECT_FALSE(h.prefs().hasKey(keys::speedLevel(10)));
+  EXPECT_EQ(h.prefs().getInt(keys::kEarn), 1'000'000);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The simple selection screen: arrows, locks, buying by coins only, and where it leads.
+// The simple selection screen: arrows, locks, buying by the garage's rule, and where it leads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,15 +55,22 @@ TEST(VehicalSelection, ArrowsWalkTheCarsAndHideAtTheEnds) {
   EXPECT_FALSE(s.shown("leftArrow"));
 }
 
-TEST(VehicalSelection, BuysWithCoinsOnlyAndChoosesOwnedCars) {
+TEST(VehicalSelection, BuysByTheGaragesRuleAndChoosesOwnedCars) {
   Selection s;
   ASSERT_TRUE(s.g.h.press("rightArow"));
-  ASSERT_TRUE(s.g.h.press("rightArow"));  // vehicle 2: a star car in the garage, coins only here
+  ASSERT_TRUE(s.g.h.press("rightArow"));  // vehicle 2: a star car, here as in the garage
   s.g.prefs().setInt(keys::kEarn, s.price(2) - 1);
+  s.g.prefs().setInt(keys::kTotalStars, 20);
   ASSERT_TRUE(s.g.h.press("nextbtn"));
   EXPECT_TRUE(s.shown("lockPanel"));
   ASSERT_TRUE(s.g.h.press("LockOk"));
   s.g.prefs().setInt(keys::kEarn, s.price(2));
+  s.g.prefs().setInt(keys::kTotalStars, 19);
+  ASSERT_TRUE(s.g.h.press("nextbtn"));
+  EXPECT_TRUE(s.shown("lockPanel"));
+  EXPECT_FALSE(s.shown("UnlockPanel"));
+  ASSERT_TRUE(s.g.h.press("LockOk"));
+  s.g.prefs().setInt(keys::kTotalStars, 20);
   ASSERT_TRUE(s.g.h.press("nextbtn"));
   EXPECT_TRUE(s.shown("UnlockPanel"));
   ASSERT_TRUE(s.g.h.press("UnlockYes"));

@@ -88,8 +88,8 @@ std::string stats(const std::string& speed = stat()) {
   return R"({"speed": )" + speed + R"(, "nitro": )" + stat() + R"(, "accel": )" + stat("3500") +
          R"(, "steering": )" + stat("30.0") + "}";
 }
-std::string car(const std::string& fields, const std::string& statBlock = stats()) {
-  return "{" + fields + R"(, "stats": )" + statBlock + "}";
+std::string car(const std::string& fields, const std::string& statBlock = stats(), const std::string& torque = "4500") {
+  return "{" + fields + (torque.empty() ? "" : R"(, "boostTorque": )" + torque) + R"(, "stats": )" + statBlock + "}";
 }
 
 TEST(VehicleCatalogue, TheShippedCatalogueListsTenCarsPricedByClassWithThreeStarCars) {
@@ -105,6 +105,17 @@ TEST(VehicleCatalogue, TheShippedCatalogueListsTenCarsPricedByClassWithThreeStar
   }
   EXPECT_EQ(c.vehicles[0].price, "0");
   EXPECT_EQ(c.carStars(), (std::vector<std::string>{"20", "50", "75"}));
+  // What the game has always asked of each car: stars for 2, 4 and 7, the nitro's torque, and the
+  // achievements of the first four purchases.
+  const std::array<int, 10> stars{0, 0, 20, 0, 50, 0, 0, 75, 0, 0};
+  const std::array<float, 10> torque{4500, 4500, 4500, 4500, 5000, 5000, 5000, 4500, 5000, 5000};
+  const std::array<int, 10> achievement{0, 5, 7, 11, 13, 0, 0, 0, 0, 0};
+  for (size_t v = 0; v < c.vehicles.size(); ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(c.vehicles[v].car.starsNeeded, stars[v]);
+    EXPECT_EQ(c.vehicles[v].car.boostTorque, torque[v]);
+    EXPECT_EQ(c.vehicles[v].car.purchaseAchievement, achievement[v]);
+  }
 }
 
 // The first-run values are checked key by key where the game writes them (UpgardePrefrenceSetter's
@@ -116,7 +127,7 @@ TEST(VehicleCatalogue, TheShippedCarsCarryTheUpgradeStepsOfTheGame) {
   for (size_t s = 0; s < expected.size(); ++s)
     for (size_t v = 0; v < c.vehicles.size(); ++v) {
       SCOPED_TRACE("stat " + std::to_string(s) + " vehicle " + std::to_string(v));
-      const game::garage::UpgradeRow& row = c.vehicles[v].stats.stats[s].steps;
+      const game::model::UpgradeRow& row = c.vehicles[v].car.stats[s].steps;
       const ExpectedRow& want = (*expected[s])[v];
       for (size_t n = 0; n < 4; ++n) {
         EXPECT_FLOAT_EQ(row.value[n], want.value[n]);
@@ -125,10 +136,10 @@ TEST(VehicleCatalogue, TheShippedCarsCarryTheUpgradeStepsOfTheGame) {
       }
     }
   // Steering is an angle saved as a float, the other driving values as whole numbers.
-  EXPECT_TRUE(std::holds_alternative<float>(c.vehicles[6].stats.stats[3].start.value));
-  EXPECT_EQ(std::get<float>(c.vehicles[6].stats.stats[3].start.value), 37.0f);
-  EXPECT_EQ(std::get<std::int32_t>(c.vehicles[0].stats.stats[2].start.value), 3500);
-  EXPECT_EQ(c.statTables()[9].stats[0].start.coins, 1200);
+  EXPECT_TRUE(std::holds_alternative<float>(c.vehicles[6].car.stats[3].start.value));
+  EXPECT_EQ(std::get<float>(c.vehicles[6].car.stats[3].start.value), 37.0f);
+  EXPECT_EQ(std::get<std::int32_t>(c.vehicles[0].car.stats[2].start.value), 3500);
+  EXPECT_EQ(c.cars()[9].stats[0].start.coins, 1200);
 }
 
 struct BadCase {
@@ -139,7 +150,7 @@ struct BadCase {
 TEST(VehicleCatalogue, BadFilesAreRefusedNamingTheFieldAndTheProblem) {
   const std::string car0 = car(R"("name": "A", "model": 0, "price": "0", "color": "#112233")");
   const std::string car1 = car(R"("name": "B", "model": 1, "price": "10", "color": "#112233")");
-  const std::string car2 = car(R"("name": "C", "model": 2, "price": "20", "color": "#112233", "starText": "20")");
+  const std::string car2 = car(R"("name": "C", "model": 2, "price": "20", "color": "#112233", "stars": 20, "starText": "20")");
   const std::string eleven = [&] {
     std::string list = car0 + "," + car1 + "," + car2;
     for (int i = 3; i < 11; ++i) list += "," + car1;
@@ -156,10 +167,17 @@ TEST(VehicleCatalogue, BadFilesAreRefusedNamingTheFieldAndTheProblem) {
       {one(car(R"("name": "A", "model": 12, "price": "0", "color": "#112233")")), "vehicles[0].model"},
       {one(car(R"("name": "A", "model": 0, "price": "0", "color": "red")")), "vehicles[0].color: 'red' is not a colour"},
       {one(car(R"("name": "", "model": 0, "price": "0", "color": "#112233")")), "vehicles[0].name"},
-      {one(car(a + R"(, "starText": "5")")), "vehicles[0].starText: only vehicles 2, 4 and 7"},
-      {R"({"vehicles": [)" + car0 + "," + car1 + "," + car(R"("name": "C", "model": 2, "price": "20", "color": "#112233")") +
-           "]}",
-       "vehicles[2].starText"},
+      {one(car(R"("name": "A\u001b[2J", "model": 0, "price": "0", "color": "#112233")")),
+       "vehicles[0].name: 'A\\x1b[2J' holds the control character 0x1b"},
+      {one(car(R"("name": "A\nB", "model": 0, "price": "0", "color": "#112233")")), "vehicles[0].name: 'A\\nB' holds"},
+      {R"({"vehicles": [)" + car0 + "," + car1 + "," + car(R"("name": "A", "model": 2, "price": "20", "color": "#112233")") + "]}",
+       "cars.json: vehicles[2].name: 'A' is already the name of vehicles[0]"},
+      {one(car(a + R"(, "starText": "5")")), "vehicles[0].starText: only a car that needs stars"},
+      {one(car(a + R"(, "stars": 20)")), "vehicles[0].starText: is missing"},
+      {one(car(a + R"(, "stars": 0, "starText": "0")")), "vehicles[0].stars: 0 is outside"},
+      {one(car(a, stats(), "")), "vehicles[0].boostTorque: is missing"},
+      {one(car(a, stats(), "0")), "vehicles[0].boostTorque: 0 is outside"},
+      {one(car(a + R"(, "achievement": 0)")), "vehicles[0].achievement: 0 is outside"},
       {R"({"vehicles": [)" + eleven + "]}", "11 cars listed"},
       {R"({"vehicles": [)" + car0 + R"(], "extra": 1})", "extra"},
       {"{ not json", "cars.json"},
@@ -215,7 +233,7 @@ TEST(VehicleCatalogue, AShortListStopsBeforeTheFirstStarCarAndHasNoStarTexts) {
   ASSERT_TRUE(loaded.ok()) << loaded.error();
   EXPECT_EQ(loaded->vehicles[1].model, 5);
   EXPECT_EQ(loaded->vehicles[0].color, 0xA0B0C0u);
-  EXPECT_FLOAT_EQ(std::get<float>(loaded->vehicles[1].stats.stats[3].start.value), 30.0f);
+  EXPECT_FLOAT_EQ(std::get<float>(loaded->vehicles[1].car.stats[3].start.value), 30.0f);
   EXPECT_TRUE(loaded->carStars().empty());
   EXPECT_EQ(loaded->prices(), (std::vector<std::string>{"0", "99"}));
 }
