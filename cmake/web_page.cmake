@@ -1,5 +1,6 @@
 # The page: skyramp.html (the shell), skyramp.js, skyramp.wasm, skyramp.worker.js and
-# skyramp.data (the assets folder and the two UI fonts, at the paths the game reads them from).
+# skyramp.data (the assets folder, and the two UI fonts in /fonts, which the page names in
+# SKYRAMP_FONT_DIR: a browser has no fontconfig).
 # The same skyramp.js runs the headless demo under Node.
 # A web worker starts only while the page's thread is free, so a thread the game waits for must
 # come from workers made with the page: the pool covers what runs at once at start-up (the
@@ -24,13 +25,13 @@ target_link_options(skyramp PRIVATE
   -sEXIT_RUNTIME=1
   -sMINIFY_HTML=0
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall','FS','IDBFS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall','ENV','FS','IDBFS','addRunDependency','removeRunDependency']"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_funcs.json"
   # Growing memory slows the page's own JavaScript a little; the game's code is wasm.
   -Wno-pthreads-mem-growth
   -lidbfs.js
   "SHELL:--shell-file ${web_shell}"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${SKYRAMP_WEB_FONTS}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-  "SHELL:--preload-file ${SKYRAMP_WEB_FONTS}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${SKYRAMP_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${SKYRAMP_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 set_property(TARGET skyramp APPEND PROPERTY LINK_DEPENDS "${web_shell}")

@@ -12,8 +12,9 @@ native_game="$root/build/release/src/skyramp"
 [ -x "$native_game" ] || { echo "web-test: build the native game first ($native_game)"; exit 1; }
 
 demo_lines() { grep -E '^(autoplay demo:|ran [0-9]+ frames)' || true; }
-native="$("$native_game" --headless --profile :memory: 2>&1 | demo_lines)"
-web="$(cd "$page" && node --no-experimental-fetch skyramp.js --headless --profile :memory: --assets /assets 2>&1 | demo_lines)"
+native="$("$native_game" --headless --profile :memory: --verbose 2>&1 | demo_lines)"
+web="$(cd "$page" && node --no-experimental-fetch skyramp.js --headless --profile :memory: --assets /assets --verbose 2>&1 |
+  demo_lines)"
 if [ -z "$web" ] || [ "$native" != "$web" ]; then
   printf 'native:\n%s\nunder Node:\n%s\n' "$native" "$web"
   echo "web-test: the headless demo under Node does not match the native one"
@@ -29,7 +30,9 @@ NODE_PATH="$cache/node/node_modules" node "$root/tools/web/page_test.js" "$page"
 out="$root/build/web/page_test"
 xvfb-run -a -s "-screen 0 1280x720x24" "$native_game" --profile :memory: --size 960 540 \
   --screenshot "$out/native_main.png" --screenshot-delay 8.5 >/dev/null 2>&1
-rmse="$(compare -metric RMSE "$out/native_main.png" "$out/web_main.png" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')"
+# compare exits 1 whenever the pictures differ at all: its figure decides.
+rmse="$( (compare -metric RMSE "$out/native_main.png" "$out/web_main.png" null: 2>&1 || true) |
+  sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')"
 if ! awk -v d="$rmse" 'BEGIN { exit !(d != "" && d < 0.03) }'; then
   echo "web-test: the browser's main screen differs from the desktop's by ${rmse:-?} (more than 0.03)"
   exit 1

@@ -7,6 +7,13 @@ namespace app {
 
 std::unique_ptr<engine::log::LogFile> startLogging(const CliOptions& options) {
   using engine::log::Level;
+#ifdef __EMSCRIPTEN__
+  // A page has no log file: its console (the browser's, or Node's terminal) is the log, so it
+  // shows the info lines a desktop run keeps in its file.
+  engine::log::setStderrLevel(options.verbose ? Level::Debug : options.quiet ? Level::Error : Level::Info);
+  engine::log::info("log: a browser keeps no log file; this console is the log");
+  return nullptr;
+#endif
   engine::log::setStderrLevel(options.verbose ? Level::Debug : options.quiet ? Level::Error : Level::Warning);
   // A test or QA run on a profile that is not kept leaves no log behind either, and does not
   // push the player's own runs out of the file.
