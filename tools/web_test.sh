@@ -39,6 +39,14 @@ if ! awk -v d="$rmse" 'BEGIN { exit !(d != "" && d < 0.03) }'; then
 fi
 echo "web-test: the browser's main screen differs from the desktop's by $rmse (RMSE, under 0.03)"
 
+# The desktop's figures beside the browser's, in the same run: start-up to the first frame and
+# frames per second with the autopilot on racing level 1, at the same size, on Mesa's software GL.
+native_run="$(xvfb-run -a -s "-screen 0 1280x720x24" "$native_game" --profile :memory: --autoplay --size 960 540 \
+  --duration 12 --verbose 2>&1 || true)"
+native_first="$(sed -n 's/^first frame drawn \([0-9]*\) ms.*/\1/p' <<<"$native_run" | head -1)"
+native_frames="$(sed -n 's/^ran \([0-9]*\) frames.*/\1/p' <<<"$native_run" | head -1)"
+echo "web-test: desktop: first frame ${native_first:-?} ms after start, $(awk -v f="${native_frames:-0}" 'BEGIN { printf "%.1f", f / 12 }') fps over 12 s of racing level 1 (with its loading)"
+
 size() { stat -c %s "$1"; }
 gz() { gzip -9 -c "$1" | wc -c; }
 for f in skyramp.wasm skyramp.data skyramp.js; do

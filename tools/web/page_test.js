@@ -160,11 +160,13 @@ async function main() {
     await waitFor(page, () => window.skyrampPage.syncs > 0, null, 10000, 'the profile is saved to IndexedDB');
     await sleep(1000);
 
-    // --- Rotation: a phone turned upright and back re-lays the screen to the new size.
+    // --- Rotation: a phone turned upright and back re-lays the screen to the new size; upright
+    // the game keeps a landscape aspect the layout covers (4:3), in a band across the page.
     await page.setViewport({ width: 412, height: 915, hasTouch: true, isMobile: true });
     await sleep(1000);
     const upright = await page.evaluate(() => [document.getElementById('canvas').clientWidth, document.getElementById('canvas').clientHeight]);
-    check(upright[0] === 412 && upright[1] === 915, 'the canvas follows a rotation to 412x915', upright.join('x'));
+    check(upright[0] === 412 && upright[1] === 309, 'turned upright, the game keeps 4:3 across the page', upright.join('x'));
+    await page.screenshot({ path: path.join(outDir, 'web_412x915.png') });
     await page.setViewport({ width: 915, height: 412, hasTouch: true, isMobile: true });
     await sleep(1000);
     await page.screenshot({ path: path.join(outDir, 'web_915x412.png') });
