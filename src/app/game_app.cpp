@@ -16,6 +16,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
+#include "engine/core/settings_file.h"
+#include "engine/input/input_bindings.h"
+#include "engine/input/input_system.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -25,6 +28,7 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "platform/vehicle/driving_bindings.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
@@ -65,6 +69,13 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  // The player's own settings file goes with the player's own profile: a run on another profile
+  // (tests, QA) neither reads nor changes it unless told to.
+  if (!o.settings.empty()) r.settingsFile = o.settings;
+  else if (o.profile.empty()) r.settingsFile = engine::defaultSettingsPath().string();
+  r.actions = platform::actions::drivingBindings();
+  r.fullscreen = o.fullscreen;
+  r.sizeFromSettings = !o.sizeGiven;
   if (!headless) setWindowIdentity(r);  // the icon is decoded only for a window
   return r;
 }
@@ -119,6 +130,33 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   runner.addCommand("autoplay", "autoplay on|off", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw engine::ScriptError("expected: autoplay on|off");
     scenes::setAutoplay(harness.world(), a[0] == "on");
+  });
+  // A key or pad button pressed and let go, as a player taps it (menus by keyboard and pad).
+  runner.addCommand("key", "key NAME", [&harness](const Args& a, std::ostream&) {
+    const std::optional<engine::Key> k = a.size() == 1 ? engine::keyFromName(a[0]) : std::nullopt;
+    if (!k) throw engine::ScriptError("expected: key NAME (a key such as up, return, escape, w)");
+    auto* input = harness.world().service<engine::InputSystem>();
+    input->push(engine::InputEvent::keyDown(*k));
+    harness.frames(1);
+    input->push(engine::InputEvent::keyUp(*k));
+    harness.frames(1);
+  });
+  runner.addCommand("pad", "pad BUTTON", [&harness](const Args& a, std::ostream&) {
+    std::string name;
+    for (const std::string& part : a) name += (name.empty() ? "" : " ") + part;
+    const std::optional<engine::PadControl> c = engine::padControlFromName(name);
+    if (!c || c->isAxis) throw engine::ScriptError("expected: pad BUTTON (a, b, x, y, start, back, dpad up ...)");
+    auto* input = harness.world().service<engine::InputSystem>();
+    const engine::InputState& s = input->state();
+    if (s.gamepads.empty()) {
+      input->push(engine::InputEvent::gamepadConnected(0));
+      harness.frames(1);
+    }
+    const int pad = input->state().gamepads.front().id;
+    input->push(engine::InputEvent::gamepadButtonDown(pad, c->button));
+    harness.frames(1);
+    input->push(engine::InputEvent::gamepadButtonUp(pad, c->button));
+    harness.frames(1);
   });
   runner.addCommand("size", "size W H", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 2) throw engine::ScriptError("expected: size W H");
