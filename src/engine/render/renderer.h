@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/detail_overrides.h"
 #include "engine/render/frame_desc.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/render_scale_governor.h"
@@ -52,6 +53,9 @@ class Renderer {
   // 0..5 (see quality_preset.h); other values are clamped, with an error line.
   void setQuality(int level);
   int quality() const { return quality_; }
+  // Single details the player chose over the preset; applied at once and kept across quality changes.
+  void setDetailOverrides(const DetailOverrides& overrides);
+  const DetailOverrides& detailOverrides() const { return overrides_; }
 
   // The 3D pass's resolution follows the measured frame time (on by default; a player's own
   // choice of quality or render scale turns it off). Fed by the game's loop, never by scripts.
@@ -76,6 +80,7 @@ class Renderer {
  private:
   std::uint64_t id_;
   int quality_ = 1;
+  DetailOverrides overrides_;
   bool screenSleepAllowed_ = false;
 };
 

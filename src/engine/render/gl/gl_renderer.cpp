@@ -152,7 +152,7 @@ class GlRenderer final : public Renderer {
 
  protected:
   void applyQuality(int level) override {
-    preset_ = qualityPreset(level, softwareRasteriser_);
+    preset_ = withOverrides(qualityPreset(level, softwareRasteriser_), detailOverrides());
     // Software rasterisers filter anisotropically per sample at a huge cost (whole seconds per
     // frame with multisampling); GPUs do it almost for free.
     samplers_.setAnisotropy(softwareRasteriser_ ? 1.0f : static_cast<float>(preset_.anisotropy));
