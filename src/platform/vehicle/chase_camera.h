@@ -41,6 +41,7 @@ class ChaseCamera : public engine::Component {
   // The short dip of a hard landing; off leaves the camera steady.
   bool landingKick = true;
   void kick(float strength);  // 0..1
+  bool kicking() const { return kickTime_ >= 0; }
 
   void snap();  // jumps straight to its place behind the target
 
