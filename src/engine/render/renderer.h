@@ -28,6 +28,7 @@ struct RenderStats {
   int culled = 0;   // outside the view or beyond the draw distance
   int refused = 0;  // no mesh, or a mesh or texture of another renderer
   std::size_t triangles = 0;
+  bool viewReused = false;  // the 3D picture was the last one's, copied back instead of drawn
 };
 
 class Renderer {

@@ -142,6 +142,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   }
 
   UiSystem::install(w).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+  UiSystem::install(w).setUiScale(chosen.uiScale);
   w.setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
   w.addSystem(std::make_unique<AudioSystem>());
   PhysicsSystem::install(w);
@@ -202,6 +203,7 @@ void Runtime::applySettings(const PlayerSettings& now, const PlayerSettings& bef
   if (Renderer* r = world_->service<Renderer>()) r->setDetailOverrides(now.detail);
   if (now.vsync != before.vsync) setVsync(now.vsync);
   if (now.frameCapHz != before.frameCapHz) setFrameCap(now.frameCapHz);
+  if (UiSystem* ui = world_->system<UiSystem>()) ui->setUiScale(now.uiScale);
   if (windowSystem_ == nullptr) return;
   Window& window = windowSystem_->window();
   if (now.fullscreen != before.fullscreen && window.fullscreen() != now.fullscreen) window.setFullscreen(now.fullscreen);

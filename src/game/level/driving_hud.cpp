@@ -7,7 +7,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/driving/booster.h"
 #include "game/level/race_time_text.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
@@ -29,6 +31,12 @@ void DrivingHud::Update() {
 
   const GamePlayController* level = GamePlayController::instance.get();
   show(runTimeText, level ? raceTimeText(level->timer) : std::string(), level != nullptr);
+
+  if (engine::Image* gauge = nitroGauge.get()) {
+    const Booster* booster = Booster::instance.get();
+    const engine::Image* ring = booster != nullptr ? booster->fillNos.get() : nullptr;
+    gauge->setFillAmount(ring != nullptr ? ring->fillAmount() : 0.0f);
+  }
 
   const playercontroller* handler = playercontroller::instance.get();
   const int passed = handler ? handler->checkpointsPassed : 0;

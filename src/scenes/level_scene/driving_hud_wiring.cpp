@@ -50,6 +50,7 @@ MapLimits limitsFor(DrivenMap map) {
 
 struct HudTexts {
   engine::Handle<engine::Text> speed, runTime, checkpoints;
+  engine::Handle<engine::Image> nitro;
   engine::Handle<SceneObject> ghostRow;
   engine::Handle<engine::Text> ghostGap;
 };
@@ -57,7 +58,7 @@ struct HudTexts {
 // Left, below where a top banner can be, above the steering arrows. Free drive has no clock and
 // no checkpoints: only the speed.
 HudTexts buildHudPanel(SceneObject& canvas, bool level) {
-  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, level ? 222.0f : 84.0f}, {20, -124}),
+  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, level ? 190.0f : 96.0f}, {20, -124}),
                                     Color{0, 0, 0, 0.45f}, 24);
   SceneObject& p = panel.gameObject();
   HudTexts out;
@@ -66,6 +67,13 @@ HudTexts buildHudPanel(SceneObject& canvas, bool level) {
                   .handle<engine::Text>();
   kit::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, kit::kSoft, false,
              engine::TextAlignment::MiddleLeft);
+  // The nitro left, for a driver whose nitro button is out of sight (keyboard or pad).
+  const float barY = level ? -174.0f : -80.0f;
+  kit::plate(p, "hudNitroBg", Layout::at({0, 1}, {222, 8}, {14, barY}), Color{1, 1, 1, 0.15f}, 4);
+  engine::Image& nitro = kit::plate(p, "hudNitro", Layout::at({0, 1}, {222, 8}, {14, barY}), kit::kBarFill, 4);
+  nitro.setImageType(engine::ImageType::Filled);
+  nitro.setFillMethod(engine::FillMethod::Horizontal);
+  out.nitro = nitro.handle<engine::Image>();
   if (!level) return out;
   kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), platform::sprites::play(), kit::kSoft);
   out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0:00.00", 36, Color::white(),
@@ -75,11 +83,14 @@ HudTexts buildHudPanel(SceneObject& canvas, bool level) {
   out.checkpoints = kit::label(p, "hudCheckpoints", Layout::at({0, 1}, {180, 44}, {62, -130}), "0 / 0", 36,
                                Color::white(), true, engine::TextAlignment::MiddleLeft)
                         .handle<engine::Text>();
-  // The ghost of the best run, and how far behind (+) or ahead (-) of it the car is.
-  SceneObject& ghost = ui::makeRect(p, "hudGhost", Layout::at({0, 1}, {250, 44}, {0, -176})).gameObject();
-  kit::label(ghost, "hudGhostLabel", Layout::at({0, 0.5f}, {78, 36}, {14, 0}), "BEST", 24, kit::kSoft, true,
+  // The ghost of the best run, and how far behind (+) or ahead (-) of it the car is: a row of its
+  // own under the panel, there only while the ghost plays.
+  engine::Image& ghostPlate = kit::plate(canvas, "hudGhost", Layout::at({0, 1}, {250, 50}, {20, -322}),
+                                         Color{0, 0, 0, 0.45f}, 20);
+  SceneObject& ghost = ghostPlate.gameObject();
+  kit::label(ghost, "hudGhostLabel", Layout::at({0, 0.5f}, {78, 36}, {16, 0}), "BEST", 24, kit::kSoft, true,
              engine::TextAlignment::MiddleLeft);
-  out.ghostGap = kit::label(ghost, "hudGhostGap", Layout::at({0, 0.5f}, {150, 44}, {92, 0}), "+0.00", 34,
+  out.ghostGap = kit::label(ghost, "hudGhostGap", Layout::at({0, 0.5f}, {150, 44}, {94, 0}), "+0.00", 34,
                             Color::white(), true, engine::TextAlignment::MiddleLeft)
                      .handle<engine::Text>();
   out.ghostRow = ghost.handle();
@@ -147,6 +158,7 @@ void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& contr
   hudComponent.speedText = texts.speed;
   hudComponent.runTimeText = texts.runTime;
   hudComponent.checkpointText = texts.checkpoints;
+  hudComponent.nitroGauge = texts.nitro;
   if (map != DrivenMap::FreeDrive) buildSplitPanel(*canvas, o, texts);
 }
 
