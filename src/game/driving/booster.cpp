@@ -5,8 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/level/object_toggles.h"
-#include "game/level/playercontroller.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/model/car_catalogue.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
@@ -26,7 +25,7 @@ constexpr float kPullBack = 5;           // metres the camera falls back while b
 constexpr float kPullBackStep = 0.2f;    // per frame
 constexpr float kReturnStep = 0.1f;      // per frame
 
-bool freeDrive() { return playercontroller::activeScene == nav::kFreeModeScene; }
+bool freeDrive(const engine::World& w) { return w.activeSceneName() == nav::kFreeModeScene; }
 bool carriesStats(int v) { return v >= 0 && v < profile::kVehicleCount; }
 }  // namespace
 
@@ -37,7 +36,6 @@ float Booster::cameraPos1 = 0;
 void Booster::Awake() { instance = handle<Booster>(); }
 
 void Booster::Start() {
-  playercontroller::activeScene = world().activeSceneName();
   isCameraMove_Zeph = false;
   if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playerCar = p->handle();
   is_Accelarator = true;
@@ -90,7 +88,7 @@ void Booster::boosterin() {
     if (vc != nullptr) vc->maxSpeed = static_cast<float>(prefs.getInt(profile::nitro(v)));
   }
   // 3. the gauge drains, except in free drive
-  if (!freeDrive()) IsFillAmount = true;
+  if (!freeDrive(world())) IsFillAmount = true;
   fillZero = false;
   pressing_ = false;
 }
@@ -126,7 +124,7 @@ void Booster::Update() {
   engine::Image* gauge = fillNos.get();
   // 1. refill, always; 2. drain while held outside free drive (the image keeps it within 0..1)
   if (gauge != nullptr) gauge->setFillAmount(gauge->fillAmount() + dt * kRefillPerSecond);
-  if (!freeDrive() && IsFillAmount) {
+  if (!freeDrive(world()) && IsFillAmount) {
     if (gauge != nullptr) gauge->setFillAmount(gauge->fillAmount() - dt * kDrainPerSecond);
     // 3. empty: the button goes until the next nitro bottle
     if (gauge != nullptr && gauge->fillAmount() <= 0) {

@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_sequence.h"
-#include "game/level/object_toggles.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"

@@ -8,7 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "game/level/finish_time_text.h"
+#include "game/navigation/finish_time_text.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
 #include "platform/vehicle/player_tag.h"

@@ -14,7 +14,7 @@
 #include "game/model/game_model.h"
 #include "game/navigation/fill_bar.h"
 #include "game/navigation/navigation_ads.h"
-#include "game/level/finish_time_text.h"
+#include "game/navigation/finish_time_text.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/best_results.h"
 #include "game/profile/first_run.h"
