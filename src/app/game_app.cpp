@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/product_names.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
@@ -32,6 +33,7 @@
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/kept_files.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/game_scenes.h"
 
@@ -70,7 +72,7 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   // The schemes social.json allows, the same list every address of the data files was checked
   // against at start.
   const scenes::data::Result<scenes::data::SocialConfig> socialConfig =
-      scenes::data::loadSocialConfig(scenes::data::assetsFolder() / "social" / "social.json");
+      scenes::data::socialConfig(runtime.world(), scenes::data::assetsFolder() / "social" / "social.json");
   std::set<std::string> schemes = socialConfig ? socialConfig->allowedSchemes : scenes::data::SocialConfig{}.allowedSchemes;
   runtime.world().setService(std::make_shared<platform::DeviceServices>(std::move(schemes), launcher));
   // The games service keeps its own state beside the profile in use (nothing for :memory:).
@@ -137,7 +139,7 @@ bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
 // The largest script file read: QA scripts are a few KiB.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
+int runScript(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   // Read before anything starts: a folder, a FIFO or a device stops here with exit code 2.
   std::string text;
   if (o.script != "-") {
@@ -153,8 +155,8 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
+  scenes::data::keepCheckedFiles(harness.world(), checked);
   installDeviceServices(harness.runtime(), o);
-  harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -170,11 +172,11 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
-int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
+int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
+  scenes::data::keepCheckedFiles(runtime.world(), checked);
   installDeviceServices(runtime, o);
-  runtime.world().setService(levels);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
@@ -228,6 +230,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
 }  // namespace
 
 int runGame(const CliOptions& options) {
+  useGameNames();
   // The first screen's pictures are painted on a worker from the start: the window takes a tenth
   // of a second to open, mostly waiting, and the first frame then finds them ready.
   std::jthread firstPictures;
@@ -242,8 +245,8 @@ int runGame(const CliOptions& options) {
   for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
   if (!checked.problems.empty()) return kExitBadAssets;
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
-  if (!options.script.empty()) return runScript(options, checked.levels);
-  return runLoop(options, checked.levels);
+  if (!options.script.empty()) return runScript(options, checked);
+  return runLoop(options, checked);
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/product_names.h"
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,7 @@ fs::path dataHome() {
 }  // namespace
 
 fs::path defaultProfilePath() {
-  const fs::path folder = dataHome() / "skyramp";
+  const fs::path folder = dataHome() / productNames().dataFolder;
   std::error_code ec;
   fs::create_directories(folder, ec);
   return folder / "profile.db";

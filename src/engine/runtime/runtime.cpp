@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/core/save_folder.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
@@ -80,7 +81,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   if (!options_.headless) {
     preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
-    config.title = options_.title;
+    config.title = options_.title.empty() ? productNames().title : options_.title;
     config.width = options_.width;
     config.height = options_.height;
     std::string error;

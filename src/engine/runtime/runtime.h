@@ -26,7 +26,7 @@ struct RuntimeOptions {
   int width = 1280;
   int height = 720;
   int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
-  std::string title = "Skyramp";
+  std::string title;  // the window's; empty: the product's (product_names.h)
   PrefRules prefRules;  // how a bad value in the profile is mended
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 
 namespace engine {
 
@@ -34,7 +35,8 @@ std::optional<FontBytes> findFont(const std::vector<std::string>& folders, const
 
 std::vector<std::string> uiFontFolders() {
   std::vector<std::string> out;
-  if (const char* dir = std::getenv("SKYRAMP_FONT_DIR"); dir && *dir) out.emplace_back(dir);
+  const std::string& variable = productNames().fontFolderVariable;
+  if (const char* dir = variable.empty() ? nullptr : std::getenv(variable.c_str()); dir && *dir) out.emplace_back(dir);
   const char* xdg = std::getenv("XDG_DATA_DIRS");
   std::stringstream dirs(xdg && *xdg ? xdg : "/usr/local/share:/usr/share");
   for (std::string dir; std::getline(dirs, dir, ':');)

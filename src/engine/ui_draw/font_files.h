@@ -19,7 +19,8 @@ struct UiFontFiles {
   bool fallback = false;  // the built-in font stands in for a missing file
 };
 
-// Folders searched, in order: $SKYRAMP_FONT_DIR, then fonts/truetype/dejavu under each of
+// Folders searched, in order: the one the product's font variable names (product_names.h), then
+// fonts/truetype/dejavu under each of
 // $XDG_DATA_DIRS (default /usr/local/share:/usr/share).
 std::vector<std::string> uiFontFolders();
 UiFontFiles loadUiFonts();

@@ -5,12 +5,14 @@
 #include <span>
 #include <string>
 
+#include "engine/core/product_names.h"
+
 namespace engine {
 
 class SdlEventSink;
 
 struct WindowConfig {
-  std::string title = "Skyramp";
+  std::string title = productNames().title;
   int width = 1280;
   int height = 720;
   bool resizable = true;

@@ -3,7 +3,8 @@
 //   magic "SKGH" | format version u32 | level hash u64 | finish seconds f32 | sample interval f32 |
 //   sample count u32 | per sample: position x y z, rotation x y z w (f32 each)
 // The level hash is the hash of the level's data file: a ghost recorded on another version of the
-// level is refused, as is one of another format version or one cut short.
+// level is refused, as is one of another format version, one cut short, and one whose numbers lie
+// far outside any level (they would replay as "not a number").
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/product_names.h"
 #include "prefs_test_support.h"
 
 namespace {
@@ -45,12 +46,15 @@ struct PathCase {
   std::string expected;  // relative to the scratch folder
 };
 
-TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheFolders) {
+TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheProductsFolder) {
+  engine::ProductNames names;
+  names.dataFolder = "some_game";
+  engine::setProductNames(names);
   const std::vector<PathCase> cases{
-      {"XDG_DATA_HOME set", "xdg", true, "xdg/skyramp/profile.db"},
-      {"XDG_DATA_HOME unset", std::nullopt, true, "home/.local/share/skyramp/profile.db"},
-      {"XDG_DATA_HOME empty", "", true, "home/.local/share/skyramp/profile.db"},
-      {"XDG_DATA_HOME relative is ignored", "relative", true, "home/.local/share/skyramp/profile.db"},
+      {"XDG_DATA_HOME set", "xdg", true, "xdg/some_game/profile.db"},
+      {"XDG_DATA_HOME unset", std::nullopt, true, "home/.local/share/some_game/profile.db"},
+      {"XDG_DATA_HOME empty", "", true, "home/.local/share/some_game/profile.db"},
+      {"XDG_DATA_HOME relative is ignored", "relative", true, "home/.local/share/some_game/profile.db"},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,6 +68,7 @@ TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheFolders) {
     EXPECT_TRUE(fs::is_directory(path.parent_path()));
     EXPECT_FALSE(fs::exists(path));
   }
+  engine::setProductNames({});
 }
 
 }  // namespace

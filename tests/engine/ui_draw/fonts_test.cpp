@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/ui_draw/font_face.h"
 #include "engine/ui_draw/font_files.h"
 #include "engine/ui_draw/glyph_atlas.h"
@@ -26,8 +27,12 @@ class FontDirs {
     }
     setenv("SKYRAMP_FONT_DIR", dir.c_str(), 1);
     setenv("XDG_DATA_DIRS", dir.c_str(), 1);
+    ProductNames names;
+    names.fontFolderVariable = "SKYRAMP_FONT_DIR";
+    setProductNames(names);
   }
   ~FontDirs() {
+    setProductNames({});
     for (const auto& [name, value] : saved_) {
       if (value) setenv(name, value->c_str(), 1);
       else unsetenv(name);
