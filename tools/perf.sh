@@ -32,6 +32,7 @@ rm -rf "$out"
 mkdir -p "$out"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+export XDG_STATE_HOME="$scratch/state"  # the runs' log files, away from the player's own
 
 load_at_start="$(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -98,10 +99,10 @@ us_of() {
 note "timing start-up"
 profile="$scratch/profile.db"  # a real profile file: made by the first run, reused after
 for _ in 1 2 3 4 5; do
-  "$game" --profile "$profile" --duration 0 >/dev/null 2>>"$out/startup-window.log" || true
-  "$game" --headless --profile "$profile" --scene Splash --duration 0 >/dev/null \
+  "$game" --verbose --profile "$profile" --duration 0 >/dev/null 2>>"$out/startup-window.log" || true
+  "$game" --verbose --headless --profile "$profile" --scene Splash --duration 0 >/dev/null \
     2>>"$out/startup-headless.log" || true
-  "$game" --headless --profile "$profile" --duration 0 >/dev/null 2>>"$out/startup-demo.log" || true
+  "$game" --verbose --headless --profile "$profile" --duration 0 >/dev/null 2>>"$out/startup-demo.log" || true
   start="$(now_ms)"
   "$game" --help >/dev/null
   echo $(($(now_ms) - start)) >>"$out/startup-help.txt"

@@ -33,8 +33,32 @@ std::string usageText() {
          "  --duration S          quit after S seconds\n"
          "  --size W H            window size (default 1280 720)\n"
          "  --draw-every N        in the window, draw one frame in N (screenshots still draw)\n"
+         "  --verbose             every log line on stderr too (info and debug)\n"
+         "  --quiet               only errors on stderr\n"
          "  --version             print the name and version\n"
-         "  --help\n";
+         "  --help                print this help\n"
+         "\n"
+         "exit codes:\n"
+         "  0  done\n"
+         "  1  a screenshot could not be written\n"
+         "  2  a bad command line, a script error or a scene that cannot be loaded\n"
+         "  3  a data file is missing or broken\n"
+         "  4  the profile is in use by another running game\n"
+         "\n"
+         "files:\n"
+         "  $XDG_DATA_HOME/skyramp/profile.db          the saved game (default ~/.local/share/skyramp/)\n"
+         "  $XDG_DATA_HOME/skyramp/games_service.json  achievements and scores, beside the profile\n"
+         "  $XDG_DATA_HOME/skyramp/ghost_*.bin         each level's best run, beside the profile\n"
+         "  $XDG_STATE_HOME/skyramp/skyramp.log        this run's log, the two before it as .1 and .2\n"
+         "                                             (default ~/.local/state/skyramp/; none with\n"
+         "                                             --profile :memory:)\n"
+         "  PREFIX/share/skyramp/                      the data files (levels, cars, settings), read only\n"
+         "\n"
+         "environment:\n"
+         "  HOME, XDG_DATA_HOME, XDG_STATE_HOME        where the files above are kept\n"
+         "  SKYRAMP_FONT_DIR                           a folder searched before fontconfig for the UI's fonts\n"
+         "  DISPLAY, WAYLAND_DISPLAY                   the display the window opens on\n"
+         "  SDL_VIDEODRIVER, SDL_AUDIODRIVER           SDL's video and sound drivers\n";
 }
 
 std::string versionText() { return std::string(kGameName) + " " + kGameVersion + "\n"; }
@@ -53,6 +77,10 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
       {"--help", [&] { o.help = true; }},
       {"-h", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
+      {"--verbose", [&] { o.verbose = true; }},
+      {"-v", [&] { o.verbose = true; }},
+      {"--quiet", [&] { o.quiet = true; }},
+      {"-q", [&] { o.quiet = true; }},
   };
   const std::map<std::string, std::function<bool(const std::string&)>> valued{
       {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},
@@ -86,6 +114,7 @@ CliResult parseCommandLine(const std::vector<std::string>& args) {
     }
     return fail("unknown option '" + a + "'");
   }
+  if (o.verbose && o.quiet) return fail("--verbose and --quiet cannot be combined");
   result.options = o;
   return result;
 }

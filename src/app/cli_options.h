@@ -12,6 +12,8 @@ struct CliOptions {
   bool autoplay = false;
   bool help = false;
   bool version = false;
+  bool verbose = false;    // every log line on stderr, and the debug ones in the log file
+  bool quiet = false;      // only errors on stderr
   std::string script;      // a file, or "-" for standard input
   std::string profile;     // a file, ":memory:", or empty for the default profile
   uint64_t seed = 1;

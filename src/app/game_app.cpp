@@ -12,6 +12,7 @@
 
 #include "app/dev_tools.h"
 #include "app/product_names.h"
+#include "app/window_identity.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
@@ -59,6 +60,7 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  if (!headless) setWindowIdentity(r);  // the icon is decoded only for a window
   return r;
 }
 
@@ -128,12 +130,18 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
   });
 }
 
-// A second game on a profile that a running game holds stops before it changes anything.
-bool refuseProfileInUse(engine::Runtime& runtime, const CliOptions& o) {
-  if (!runtime.profileInUseElsewhere()) return false;
+// A second game on a profile that a running game holds, or on one that cannot be locked, stops
+// before it changes anything: 0 when it may go on, else the exit code.
+int refuseUnusableProfile(engine::Runtime& runtime, const CliOptions& o) {
+  if (runtime.profileUsable()) return 0;
   const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
-  std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
-  return true;
+  if (runtime.profileInUseElsewhere()) {
+    std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
+    return kExitProfileInUse;
+  }
+  std::cerr << "skyramp: profile " << profile.string() << " " << runtime.prefs().lockProblem()
+            << "; it is not used without its lock (another --profile path plays elsewhere)\n";
+  return kExitProfileUnlockable;
 }
 
 // The largest script file read: QA scripts are a few KiB.
@@ -153,7 +161,7 @@ int runScript(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   }
   scenes::enableAutoplay(o.autoplay);
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
-  if (refuseProfileInUse(harness.runtime(), o)) return kExitProfileInUse;
+  if (const int refused = refuseUnusableProfile(harness.runtime(), o)) return refused;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
   scenes::data::keepCheckedFiles(harness.world(), checked);
   installDeviceServices(harness.runtime(), o);
@@ -174,7 +182,7 @@ int runScript(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
 // The game's own loop: real time in the window, a simulated clock headless.
 int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
-  if (refuseProfileInUse(runtime, o)) return kExitProfileInUse;
+  if (const int refused = refuseUnusableProfile(runtime, o)) return refused;
   scenes::data::keepCheckedFiles(runtime.world(), checked);
   installDeviceServices(runtime, o);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
@@ -217,10 +225,14 @@ int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
     if (demo) {
       const game::GamePlayController* level = game::GamePlayController::instance.get();
       if (level != nullptr && level->isWin && !level->istimerRuning) {
-        engine::log::info("autoplay demo: finished the level in " + std::to_string(level->timer) + " s");
+        // The demo's result is its output, on stdout where its callers read it; the log keeps it too.
+        const std::string finished = "autoplay demo: finished the level in " + std::to_string(level->timer) + " s";
+        std::cout << finished << std::endl;
+        engine::log::info(finished);
         break;
       }
     }
+    runtime.waitForNextFrame();
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");

@@ -9,9 +9,11 @@ class Runtime;
 namespace app {
 
 // Exit codes: 0 done, 1 a screenshot could not be written, 2 a bad command line, script or
-// scene, 3 a data file of the assets folder is missing or broken (one line each on stderr).
+// scene, 3 a data file of the assets folder is missing or broken (one line each on stderr), 4 and
+// 5 the profile may not be used (a message on stderr).
 inline constexpr int kExitBadAssets = 3;
 inline constexpr int kExitProfileInUse = 4;  // another running game holds the profile
+inline constexpr int kExitProfileUnlockable = 5;  // the profile cannot be locked, so it is not used
 
 int runGame(const CliOptions& options);
 

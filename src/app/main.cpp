@@ -5,6 +5,7 @@
 
 #include "app/cli_options.h"
 #include "app/game_app.h"
+#include "app/log_setup.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     std::fputs(app::usageText().c_str(), stdout);
     return 0;
   }
+  const auto logFile = app::startLogging(*parsed.options);
   return app::runGame(*parsed.options);
 }

@@ -2,7 +2,7 @@
 # The game as a player gets it: installed with cmake --install into a staging root, and packaged
 # with cpack -G DEB and unpacked. Each copy must carry its files where the desktop looks for them,
 # run the headless autoplay demo to the end from an unrelated working folder while writing only
-# to the player's XDG data folder, and stop with exit code 3 naming the problem when its data
+# to the player's XDG data and state folders, and stop with exit code 3 naming the problem when its data
 # folder is missing or broken.
 #   installed_game.sh BUILD_DIR CMAKE CPACK
 set -u
@@ -34,19 +34,27 @@ check_layout() {
 }
 
 # The demo from another folder, with a fresh player's home: the level is finished, and nothing is
-# written outside the XDG data folder.
+# written outside the XDG data folder and the state folder that keeps the log. Warnings and errors
+# alone reach stderr; the log file has the run's lines, and a second run, --verbose, shows them on
+# stderr and moves the first run's log to skyramp.log.1.
 check_demo() {
   local usr="$1" home="$tmp/home" elsewhere="$tmp/elsewhere"
   rm -rf "$home" "$elsewhere"
   mkdir -p "$home" "$elsewhere"
   (cd "$elsewhere" && env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" \
-    "$usr/bin/skyramp" --headless --autoplay) >"$tmp/out" 2>&1 || fail "$usr: the demo exited $?: $(tail -5 "$tmp/out")"
+    "$usr/bin/skyramp" --headless --autoplay) >"$tmp/out" 2>"$tmp/err" || fail "$usr: the demo exited $?: $(tail -5 "$tmp/err")"
   grep -q "autoplay demo: finished the level" "$tmp/out" || fail "$usr: the demo did not finish: $(tail -5 "$tmp/out")"
   [ -z "$(ls -A "$elsewhere")" ] || fail "$usr: wrote into the working folder: $(ls -A "$elsewhere")"
-  local stray
-  stray="$(find "$home" -type f ! -path "$home/data/skyramp/*")"
-  [ -z "$stray" ] || fail "$usr: wrote outside the XDG data folder: $stray"
+  local stray state="$home/.local/state/skyramp"
+  stray="$(find "$home" -type f ! -path "$home/data/skyramp/*" ! -path "$state/*")"
+  [ -z "$stray" ] || fail "$usr: wrote outside the XDG data and state folders: $stray"
   [ -f "$home/data/skyramp/profile.db" ] || fail "$usr: no profile in the XDG data folder"
+  grep -q " info autoplay demo: finished the level" "$state/skyramp.log" || fail "$usr: the log file lacks the demo's end"
+  ! grep -q "first headless frame done" "$tmp/err" || fail "$usr: info lines on stderr without --verbose: $(cat "$tmp/err")"
+  (cd "$elsewhere" && env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" \
+    "$usr/bin/skyramp" --headless --duration 1 --verbose) >/dev/null 2>"$tmp/err" || fail "$usr: --verbose exited $?"
+  grep -q "first headless frame done" "$tmp/err" || fail "$usr: --verbose does not show info lines: $(cat "$tmp/err")"
+  grep -q "autoplay demo: finished" "$state/skyramp.log.1" || fail "$usr: the first run's log was not kept as skyramp.log.1"
 }
 
 # --assets still wins over the installed data; then a broken and a missing installed data folder.

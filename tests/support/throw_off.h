@@ -40,8 +40,10 @@ inline Landing throwOff(Map map, int index, float along, Throw how) {
     lowest = std::min(lowest, s.position.y);
     farthest = std::max({farthest, std::fabs(s.position.x), std::fabs(s.position.z)});
   }
-  // Driven there first, as a player would have.
-  const float at = track->length() * along;
+  // Driven there first, as a player would have; the share is of the run, the run-out past the
+  // finish is no part of it (a finished run cannot fail).
+  const float runLength = map == Map::FreeDrive ? track->length() : track->finish;
+  const float at = runLength * along;
   for (float d = track->spawn; d <= at; d += 20) {
     const scenes::TrackSample s = track->at(d);
     run.throwCar(s.position + s.up, Quat::lookRotation(s.forward, s.up), {});

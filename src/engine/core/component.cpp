@@ -35,6 +35,16 @@ void Component::invokeRepeating(std::string name, float delaySeconds, float rate
   w.componentScheduled(*this);
 }
 
+void Component::invokeRealtime(std::string name, float delaySeconds, std::function<void()> call) {
+  if (destroyed_) return;
+  World& w = world();
+  PendingInvoke pending{std::move(name), w.time().unscaledTime + std::max(0.0f, delaySeconds), -1,
+                        std::move(call), ++w.invokeSequence_, false};
+  pending.realTime = true;
+  invokes_.push_back(std::move(pending));
+  w.componentScheduled(*this);
+}
+
 void Component::cancelInvoke() {
   for (auto& i : invokes_) i.cancelled = true;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ struct PendingInvoke {
   std::function<void()> call;
   uint64_t sequence = 0;   // tie-break for calls due at the same moment
   bool cancelled = false;
+  bool realTime = false;   // due counts real time: it falls due while the time scale is 0
+
+  // Seconds left on its own clock (negative once due).
+  double dueIn(const Time& t) const { return due - (realTime ? t.unscaledTime : t.time); }
 };
 
 using RoutineId = uint64_t;
@@ -49,6 +54,8 @@ class Component : public std::enable_shared_from_this<Component> {
   // Deferred calls, counted in game time; they die with the component.
   void invoke(std::string name, float delaySeconds, std::function<void()> call);
   void invokeRepeating(std::string name, float delaySeconds, float rateSeconds, std::function<void()> call);
+  // Counted in real time: for a step that must come while the world stands still.
+  void invokeRealtime(std::string name, float delaySeconds, std::function<void()> call);
   void cancelInvoke();
   void cancelInvoke(std::string_view name);
   bool isInvoking() const;

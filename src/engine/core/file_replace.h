@@ -1,6 +1,8 @@
 #pragma once
-// Writing a small file whole: the bytes go to a file beside the target, which then takes the
-// target's name, so a failed or killed write never leaves half a file under that name.
+// Writing a small file whole: the bytes go to a fresh file of our own beside the target, reach the
+// disk, and then take the target's name, so a failed or killed write never leaves half a file
+// under that name. The temporary file is always newly made (never opened through a link, a FIFO
+// or anything else planted beside the target), and only that file is ever removed.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -95,7 +95,7 @@ void World::runInvokes() {
   for (Component* c : invokers_) {
     if (c->destroyed_) continue;
     for (const auto& i : c->invokes_)
-      if (!i.cancelled && i.due <= time_.time) due.push_back({i.due, i.sequence, c});
+      if (!i.cancelled && i.dueIn(time_) <= 0) due.push_back({i.dueIn(time_), i.sequence, c});
   }
   if (due.empty()) return;
   std::sort(due.begin(), due.end(),

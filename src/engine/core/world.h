@@ -60,6 +60,14 @@ class World {
   // The global audio pause; the audio system follows it.
   bool audioPaused() const { return audioPaused_; }
   void setAudioPaused(bool paused) { audioPaused_ = paused; }
+  // The application's focus: the window's, or a script's stand-in for it. The game pauses play
+  // when it goes. Losses are counted, so one that comes back within the same frame still shows.
+  bool focused() const { return focused_; }
+  uint64_t focusLosses() const { return focusLosses_; }
+  void setFocused(bool focused) {
+    if (focused_ && !focused) ++focusLosses_;
+    focused_ = focused;
+  }
   Random& random() { return random_; }
   // Callbacks from other threads land here and run on the frame loop, after input.
   MainThreadQueue& mainThread() { return mainThread_; }
@@ -191,6 +199,8 @@ class World {
   Time time_;
   double fixedAccumulator_ = 0;
   bool audioPaused_ = false;
+  bool focused_ = true;
+  uint64_t focusLosses_ = 0;
   Random random_;
   MainThreadQueue mainThread_;
   SceneList scenes_;

@@ -38,6 +38,35 @@ struct ClosestRayIgnoring : btCollisionWorld::ClosestRayResultCallback {
   const btCollisionObject* ignore;
 };
 
+// Closest sweep hit that skips the caster.
+struct ClosestSweepIgnoring : btCollisionWorld::ClosestConvexResultCallback {
+  ClosestSweepIgnoring(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+      : ClosestConvexResultCallback(from, to), ignore(skip) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ClosestConvexResultCallback::needsCollision(proxy) && proxy->m_clientObject != ignore;
+  }
+  const btCollisionObject* ignore;
+};
+
+// Stops at the first real overlap, skipping the caster.
+struct AnyOverlap : btCollisionWorld::ContactResultCallback {
+  explicit AnyOverlap(const btCollisionObject* skip) : ignore(skip) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return !found && ContactResultCallback::needsCollision(proxy) && proxy->m_clientObject != ignore;
+  }
+  btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (p.getDistance() < 0.0f) found = true;
+    return 0;
+  }
+  const btCollisionObject* ignore;
+  bool found = false;
+};
+
+int solidMask(const RaycastOptions& options) {
+  return detail::kRaySolidMask | (options.hitTriggers ? detail::kGroupTrigger : 0);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_shared<detail::WorldState>(*this)) {}
@@ -141,7 +170,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 from, Vec3 to, const Raycas
   if (options.ignore != nullptr) skip = options.ignore->state_->object.get();
   ClosestRayIgnoring callback(toBt(from), toBt(to), skip);
   callback.m_collisionFilterGroup = -1;
-  callback.m_collisionFilterMask = detail::kRaySolidMask | (options.hitTriggers ? detail::kGroupTrigger : 0);
+  callback.m_collisionFilterMask = solidMask(options);
   state_->world.rayTest(toBt(from), toBt(to), callback);
   if (!callback.hasHit()) return std::nullopt;
 
@@ -150,6 +179,52 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 from, Vec3 to, const Raycas
   const detail::BodyState* body = detail::stateOf(callback.m_collisionObject);
   return RaycastHit{fromBt(callback.m_hitPointWorld), normal, callback.m_closestHitFraction * length,
                     body ? body->userId : 0, body ? body->surface : SurfaceMaterial{}};
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 from, Vec3 to, float radius,
+                                                   const RaycastOptions& options) const {
+  if (!detail::finite(from) || !detail::finite(to) || !std::isfinite(radius) || radius <= 0.0f) {
+    log::error("physics: a sphere cast needs finite end points and a positive radius");
+    return std::nullopt;
+  }
+  const float length = distance(from, to);
+  if (length <= 0.0f) return std::nullopt;
+  const btCollisionObject* skip = options.ignore != nullptr ? options.ignore->state_->object.get() : nullptr;
+  ClosestSweepIgnoring callback(toBt(from), toBt(to), skip);
+  callback.m_collisionFilterGroup = -1;
+  callback.m_collisionFilterMask = solidMask(options);
+  const btSphereShape sphere(radius);
+  btTransform start, end;
+  start.setIdentity();
+  end.setIdentity();
+  start.setOrigin(toBt(from));
+  end.setOrigin(toBt(to));
+  state_->world.convexSweepTest(&sphere, start, end, callback);
+  if (!callback.hasHit()) return std::nullopt;
+  Vec3 normal = normalize(fromBt(callback.m_hitNormalWorld));
+  if (dot(normal, to - from) > 0.0f) normal = -normal;
+  const detail::BodyState* body = detail::stateOf(callback.m_hitCollisionObject);
+  return RaycastHit{fromBt(callback.m_hitPointWorld), normal, callback.m_closestHitFraction * length,
+                    body ? body->userId : 0, body ? body->surface : SurfaceMaterial{}};
+}
+
+bool PhysicsWorld::overlapsSphere(Vec3 centre, float radius, const RaycastOptions& options) const {
+  if (!detail::finite(centre) || !std::isfinite(radius) || radius <= 0.0f) {
+    log::error("physics: an overlap test needs a finite centre and a positive radius");
+    return false;
+  }
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  btTransform at;
+  at.setIdentity();
+  at.setOrigin(toBt(centre));
+  probe.setWorldTransform(at);
+  AnyOverlap callback(options.ignore != nullptr ? options.ignore->state_->object.get() : nullptr);
+  callback.m_collisionFilterGroup = -1;
+  callback.m_collisionFilterMask = solidMask(options);
+  state_->world.contactTest(&probe, callback);
+  return callback.found;
 }
 
 std::vector<BodyContact> PhysicsWorld::contacts(const PhysicsBody& body) const {

@@ -72,6 +72,11 @@ class PhysicsWorld {
   // The closest hit along the segment, or nothing. Triggers are skipped unless asked for.
   std::optional<RaycastHit> raycast(Vec3 from, Vec3 to, const RaycastOptions& options = {}) const;
 
+  // A sphere swept along the segment: its first hit, with `distance` how far its centre got.
+  std::optional<RaycastHit> sphereCast(Vec3 from, Vec3 to, float radius, const RaycastOptions& options = {}) const;
+  // Whether a sphere at that place overlaps anything solid (triggers only if asked for).
+  bool overlapsSphere(Vec3 centre, float radius, const RaycastOptions& options = {}) const;
+
   // What touches the body now: every contact point the last (sub)step left between it and a
   // solid body (triggers never touch). Empty for a body of another world or out of the world.
   std::vector<BodyContact> contacts(const PhysicsBody& body) const;

@@ -1,10 +1,14 @@
 #include "engine/prefs/pref_store.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace engine {
@@ -47,6 +51,7 @@ PrefStore PrefStore::open(const std::filesystem::path& path, const PrefRules& ru
   OpenedPrefs opened = openSqlitePrefs(path, rules);
   PrefStore store(std::move(opened.backend), std::move(opened.entries));
   store.inUseElsewhere_ = opened.inUseElsewhere;
+  store.lockProblem_ = std::move(opened.lockProblem);
   return store;
 }
 
@@ -87,13 +92,19 @@ void PrefStore::set(std::string_view key, PrefValue value) {
     it = values_.emplace(std::string(key), std::move(value)).first;
   else
     it->second = std::move(value);
-  if (batchDepth_ > 0) {
-    if (unsavedKeys_.insert(it->first).second) unsaved_.push_back(it->first);
-    return;
+  if (batchDepth_ > 0) return markUnsaved(it->first);
+  // While saving fails, a lone set joins the waiting group rather than landing before it.
+  if (failing_) {
+    markUnsaved(it->first);
+    return saveBatch();
   }
-  // The cache keeps the value whatever happens; a backend that fails has logged why, and from
-  // then on the profile lives in memory.
-  if (!backend_->save(key, it->second)) dropBackend();
+  if (backend_->save(key, it->second)) return;
+  markUnsaved(it->first);
+  saveFailed();
+}
+
+void PrefStore::markUnsaved(const std::string& key) {
+  if (unsavedKeys_.insert(key).second) unsaved_.push_back(key);
 }
 
 PrefStore::Batch::Batch(PrefStore& store) : store_(store) { ++store_.batchDepth_; }
@@ -102,22 +113,53 @@ PrefStore::Batch::~Batch() {
   if (--store_.batchDepth_ == 0) store_.saveBatch();
 }
 
+PrefStore::~PrefStore() {
+  if (!backend_ || unsaved_.empty()) return;  // moved from, or nothing waiting
+  if (!saveUnsaved())
+    log::error(fmt::format("{}; {} changed values were not saved before the game ended", backend_->problem(),
+                           unsaved_.size()));
+}
+
 void PrefStore::saveBatchSoFar() {
   if (batchDepth_ > 0) saveBatch();
 }
 
+bool PrefStore::saveUnsavedNow() { return unsaved_.empty() || saveUnsaved(); }
+
 void PrefStore::saveBatch() {
-  std::vector<std::string> keys = std::move(unsaved_);
-  unsaved_.clear();
-  unsavedKeys_.clear();
-  if (keys.empty()) return;  // a frame that changed nothing costs nothing
-  if (!backend_->begin()) return dropBackend();
-  for (const std::string& key : keys)
-    if (!backend_->save(key, values_.at(key))) return dropBackend();
-  if (!backend_->commit()) dropBackend();
+  if (unsaved_.empty()) return;  // a frame that changed nothing costs nothing
+  if (failing_ && Clock::now() < nextTry_) return;
+  saveUnsaved();
 }
 
-// Dropping the backend closes the file, which rolls back any group it had open.
-void PrefStore::dropBackend() { backend_ = std::make_unique<MemoryPrefBackend>(); }
+bool PrefStore::saveUnsaved() {
+  bool saved = backend_->begin();
+  for (std::size_t i = 0; saved && i < unsaved_.size(); ++i) saved = backend_->save(unsaved_[i], values_.at(unsaved_[i]));
+  if (saved) saved = backend_->commit();
+  if (!saved) {
+    backend_->rollback();
+    saveFailed();
+    return false;
+  }
+  if (failing_) log::info(fmt::format("profile saved again: the {} values kept in memory meanwhile are on disk", unsaved_.size()));
+  failing_ = false;
+  unsaved_.clear();
+  unsavedKeys_.clear();
+  return true;
+}
+
+// The first failure of a spell logs; later ones only wait longer before the next try.
+void PrefStore::saveFailed() {
+  constexpr Clock::duration kFirstWait = std::chrono::milliseconds(250);
+  constexpr Clock::duration kLongestWait = std::chrono::seconds(4);
+  if (!failing_) {
+    failing_ = true;
+    retryWait_ = kFirstWait;
+    log::error(backend_->problem() + "; progress is kept in memory and saved as soon as the file takes it");
+  } else {
+    retryWait_ = std::min(retryWait_ * 2, kLongestWait);
+  }
+  nextTry_ = Clock::now() + retryWait_;
+}
 
 }  // namespace engine

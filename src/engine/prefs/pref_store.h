@@ -19,6 +19,7 @@
 // Setting a key with another type replaces both its value and its type.
 //
 // Not thread-safe: the game touches it only from the frame loop.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,12 +49,20 @@ class PrefStore {
 
   // Starts with the given values; every later set goes to the backend.
   explicit PrefStore(std::unique_ptr<PrefBackend> backend, std::vector<PrefEntry> entries = {});
+  ~PrefStore();
+  PrefStore(PrefStore&&) = default;
+  PrefStore& operator=(PrefStore&&) = default;
 
   // While the outermost Batch of a store lives, sets change only the in-memory copy (reads see
   // them at once); when it ends, every key they changed is saved in one group (PrefBackend::begin
   // and commit), so a process killed meanwhile finds the file as it was before the batch. Inner
-  // batches only count. A failing group logs one error line and the store goes on in memory, as
-  // a failing set does. A Batch must end before its store moves or dies.
+  // batches only count. A Batch must end before its store moves or dies.
+  //
+  // A save that fails (a full disk, another program holding the file's write lock) loses
+  // nothing: the store keeps every unsaved key, serves it from memory and saves them all again as
+  // one group, first after a short wait and then less often (at most every few seconds), until it
+  // lands; later changes join that group. One error line when saving starts failing, one info
+  // line when it works again. A store that dies with unsaved keys tries once more first.
   class [[nodiscard]] Batch {
    public:
     explicit Batch(PrefStore& store);
@@ -69,6 +78,12 @@ class PrefStore {
   // it changes later is saved when it ends. The window calls it before it shows a frame, so what
   // the player has seen is on disk. Nothing to do outside a batch.
   void saveBatchSoFar();
+  // Tries to save every unsaved key now, whatever the wait between tries says; true when nothing
+  // is left unsaved. The game calls it as it ends.
+  bool saveUnsavedNow();
+  // True from a failed save until every unsaved key has landed: the player's progress is only in
+  // memory meanwhile.
+  bool savingFails() const { return failing_; }
 
   std::int32_t getInt(std::string_view key) const;
   float getFloat(std::string_view key) const;
@@ -87,6 +102,9 @@ class PrefStore {
   // True when another running game holds the profile file: this store left it untouched and
   // keeps nothing; a game should not go on with it.
   bool inUseElsewhere() const { return inUseElsewhere_; }
+  // Set when the profile file could not be locked for another reason (it is never written
+  // unlocked): this store left it untouched and keeps nothing; a game should not go on with it.
+  const std::string& lockProblem() const { return lockProblem_; }
 
  private:
   struct KeyHash {
@@ -96,14 +114,23 @@ class PrefStore {
 
   const PrefValue* find(std::string_view key) const;
   void set(std::string_view key, PrefValue value);
+  using Clock = std::chrono::steady_clock;
+
+  void markUnsaved(const std::string& key);
   void saveBatch();
-  void dropBackend();
+  bool saveUnsaved();
+  void saveFailed();
 
   std::unique_ptr<PrefBackend> backend_;
   std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
   int batchDepth_ = 0;
   bool inUseElsewhere_ = false;
-  // Keys set in the open batch, in the order they were first set, and the same keys for lookup.
+  std::string lockProblem_;
+  bool failing_ = false;
+  Clock::time_point nextTry_{};
+  Clock::duration retryWait_{};
+  // Keys set but not yet saved (in the open batch, or since saving failed), in the order they were
+  // first set, and the same keys for lookup.
   std::vector<std::string> unsaved_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> unsavedKeys_;
 };

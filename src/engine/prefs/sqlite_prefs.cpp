@@ -31,14 +31,21 @@ constexpr int kTypeInt = 1;
 constexpr int kTypeFloat = 2;
 constexpr int kTypeString = 3;
 
+// The tables as SQLite keeps them in the schema: a profile holds exactly these (the second only
+// once a value was mended).
+constexpr const char* kPrefsTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kRecoveredTable =
+    "CREATE TABLE prefs_recovered(key TEXT NOT NULL, type, value, problem TEXT NOT NULL, recovered_at TEXT NOT NULL)";
+
 std::string createSchemaSql() {
   return fmt::format(
       "BEGIN;"
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+      "{};"
       "PRAGMA application_id = {};"
       "PRAGMA user_version = {};"
       "COMMIT;",
-      kApplicationId, kSchemaVersion);
+      kPrefsTable, kApplicationId, kSchemaVersion);
 }
 
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
@@ -114,9 +121,17 @@ std::optional<Failure> queryInt(sqlite3* db, const char* sql, std::int64_t& out)
   return std::nullopt;
 }
 
-std::optional<Failure> quickCheck(sqlite3* db) {
+std::string rowText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// The full check, not the quick one: a file another process wrote through a second name, or one
+// a crash left, may be damaged in ways only it finds. A profile is small, so it costs little.
+std::optional<Failure> integrityCheck(sqlite3* db) {
   StmtHandle stmt;
-  if (auto failure = prepare(db, "PRAGMA quick_check(1)", stmt)) return failure;
+  if (auto failure = prepare(db, "PRAGMA integrity_check(1)", stmt)) return failure;
   const int rc = sqlite3_step(stmt.get());
   if (rc != SQLITE_ROW) return failureOf(db, rc);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
@@ -125,11 +140,47 @@ std::optional<Failure> quickCheck(sqlite3* db) {
   return std::nullopt;
 }
 
-std::string rowText(sqlite3_stmt* stmt, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  const int bytes = sqlite3_column_bytes(stmt, column);
-  return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+// Our tables must be exactly ours: other tables, views, indexes or triggers (a slow trigger
+// stalls every save, another rewrites values) are dropped with one line when the file can be
+// written, and ignored when it is only read. Any other layout of our own tables is not a profile.
+std::optional<Failure> checkSchema(sqlite3* db, bool writable, const fs::path& file) {
+  StmtHandle stmt;
+  if (auto failure = prepare(db, "SELECT type, name, coalesce(sql, '') FROM sqlite_schema", stmt)) return failure;
+  std::vector<std::pair<std::string, std::string>> extra;  // type, name
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    const std::string type = rowText(stmt.get(), 0);
+    const std::string name = rowText(stmt.get(), 1);
+    const std::string sql = rowText(stmt.get(), 2);
+    if (name == "prefs" || name == "prefs_recovered") {
+      if (type != "table" || sql != (name == "prefs" ? kPrefsTable : kRecoveredTable))
+        return notAProfile(oneLine(fmt::format("unexpected table layout of {}: {}", name, sql)));
+    } else if (name.rfind("sqlite_", 0) != 0) {
+      extra.emplace_back(type, name);
+    }
+  }
+  if (rc != SQLITE_DONE) return failureOf(db, rc);
+  if (extra.empty() || !writable) return std::nullopt;
+  std::string drops = "BEGIN IMMEDIATE;";
+  std::string names;
+  for (const auto& [type, name] : extra) {
+    // Dropping a table drops its indexes and triggers too; IF EXISTS covers those.
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    quoted += '"';
+    drops += fmt::format("DROP {} IF EXISTS {};", type, quoted);
+    names += fmt::format("{}{} {}", names.empty() ? "" : ", ", type, name);
+  }
+  drops += "COMMIT;";
+  if (auto failure = exec(db, drops.c_str())) {
+    exec(db, "ROLLBACK");
+    return failure;
+  }
+  log::error(oneLine(fmt::format("profile {}: dropped what is not part of a profile ({}); every value kept",
+                                 file.string(), names)));
+  return std::nullopt;
 }
+
 
 // One stored row as a value; nullopt when its type tag and value do not fit together.
 std::optional<PrefValue> rowValue(sqlite3_stmt* stmt) {
@@ -233,9 +284,9 @@ void mendBadValues(const fs::path& file, Session& s, std::vector<BadValue> bad, 
   sqlite3* db = s.db.get();
   bool saved = s.upsert != nullptr &&
                !exec(db,
-                     "BEGIN IMMEDIATE;"
-                     "CREATE TABLE IF NOT EXISTS prefs_recovered(key TEXT NOT NULL, type, value, problem TEXT NOT NULL, "
-                     "recovered_at TEXT NOT NULL)");
+                     fmt::format("BEGIN IMMEDIATE; {}", std::string(kRecoveredTable)
+                                                             .replace(0, 12, "CREATE TABLE IF NOT EXISTS"))
+                         .c_str());
   StmtHandle keep;
   StmtHandle remove;
   saved = saved &&
@@ -295,6 +346,9 @@ Attempt tryOpen(const fs::path& file, Access access, const PrefRules& rules) {
   if (rc != SQLITE_OK) return failed(failureOf(s.db.get(), rc));
   sqlite3* db = s.db.get();
   sqlite3_extended_result_codes(db, 1);
+  // The file comes from outside: nothing in its schema may call functions with side effects.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
   // Garbage fails right here with "file is not a database".
@@ -314,7 +368,8 @@ Attempt tryOpen(const fs::path& file, Access access, const PrefRules& rules) {
     if (auto failure = queryInt(db, "PRAGMA user_version", version)) return failed(std::move(*failure));
     if (version != kSchemaVersion)
       return failed(notAProfile(fmt::format("unknown profile format version {}", version)));
-    if (auto failure = quickCheck(db)) return failed(std::move(*failure));
+    if (auto failure = integrityCheck(db)) return failed(std::move(*failure));
+    if (auto failure = checkSchema(db, writable, file)) return failed(std::move(*failure));
   }
   std::vector<BadValue> bad;
   if (auto failure = loadAll(db, s.entries, bad)) return failed(std::move(*failure));
@@ -355,19 +410,23 @@ class SqlitePrefBackend final : public PrefBackend {
 
   bool save(std::string_view key, const PrefValue& value) override {
     if (bindValue(upsert_.get(), key, value)) return true;
-    log::error(oneLine(fmt::format("profile {} cannot be written ({}) while saving \"{}\"; keeping values in memory only",
-                                   file_.string(), sqlite3_errmsg(db_.get()), key)));
-    return false;
+    return failed(fmt::format("while saving \"{}\"", key));
   }
 
   // IMMEDIATE takes the write lock at once, so a busy file fails here rather than half way.
-  bool begin() override { return run(begin_, "BEGIN IMMEDIATE", "starting to save"); }
-  bool commit() override { return run(commit_, "COMMIT", "saving"); }
+  bool begin() override { return run(begin_, "BEGIN IMMEDIATE") || failed("while starting to save a group of values"); }
+  bool commit() override { return run(commit_, "COMMIT") || failed("while saving a group of values"); }
+  // A failed statement may already have ended the transaction (a full disk does); a failed COMMIT
+  // leaves it open, and it must not linger holding the write lock.
+  void rollback() override {
+    if (sqlite3_get_autocommit(db_.get()) == 0) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 
+  std::string problem() const override { return problem_; }
   bool persistent() const override { return true; }
 
  private:
-  bool run(StmtHandle& stmt, const char* sql, std::string_view doing) {
+  bool run(StmtHandle& stmt, const char* sql) {
     int rc = SQLITE_OK;
     if (!stmt) {
       sqlite3_stmt* raw = nullptr;
@@ -378,10 +437,11 @@ class SqlitePrefBackend final : public PrefBackend {
       rc = sqlite3_step(stmt.get());
       sqlite3_reset(stmt.get());
     }
-    if (rc == SQLITE_DONE) return true;
-    log::error(oneLine(fmt::format("profile {} cannot be written ({}) while {} a group of values; keeping values in "
-                                   "memory only",
-                                   file_.string(), sqlite3_errmsg(db_.get()), doing)));
+    return rc == SQLITE_DONE;
+  }
+
+  bool failed(std::string_view doing) {
+    problem_ = oneLine(fmt::format("profile {} cannot be written ({}) {}", file_.string(), sqlite3_errmsg(db_.get()), doing));
     return false;
   }
 
@@ -393,21 +453,28 @@ class SqlitePrefBackend final : public PrefBackend {
   StmtHandle upsert_;
   StmtHandle begin_;
   StmtHandle commit_;
+  std::string problem_;
 };
+
+// Another game holds the profile: nothing of it is read or written here.
+OpenedPrefs heldElsewhere() { return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, true, {}}; }
 
 OpenedPrefs memoryOnly(const fs::path& file, std::string_view problem, std::vector<PrefEntry> entries) {
   log::error(oneLine(
       fmt::format("profile {} cannot be written ({}); keeping values in memory only", file.string(), problem)));
-  return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), std::move(entries)};
+  return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), std::move(entries), false, {}};
 }
 
 OpenedPrefs fromSession(const fs::path& file, Session session, std::string_view unwritableProblem,
                         std::unique_ptr<ProfileLock> lock) {
   if (!session.upsert) return memoryOnly(file, unwritableProblem, std::move(session.entries));
+  // Never writes unlocked.
+  if (lock->state() != ProfileLock::State::Held)
+    return memoryOnly(file, fmt::format("it cannot be locked: {}", lock->problem()), std::move(session.entries));
   std::vector<PrefEntry> entries = std::move(session.entries);
   return OpenedPrefs{std::make_unique<SqlitePrefBackend>(file, std::move(session.db), std::move(session.upsert),
                                                          std::move(lock)),
-                     std::move(entries)};
+                     std::move(entries), false, {}};
 }
 
 // SQLite's companion files; moved together with the profile so a stale journal never meets a fresh file.
@@ -446,6 +513,13 @@ OpenedPrefs recover(const fs::path& file, std::string_view problem, const PrefRu
   if (const std::error_code ec = moveAside(file, aside)) {
     return memoryOnly(file, fmt::format("{}; it cannot be moved aside: {}", problem, ec.message()), {});
   }
+  // The lock went aside with the old file; the fresh one is locked before anything is written.
+  lock->relock(file);
+  if (lock->state() == ProfileLock::State::InUse) return heldElsewhere();
+  if (lock->state() != ProfileLock::State::Held)
+    return memoryOnly(file, fmt::format("{}; moved it aside to {} but a fresh profile {}", problem, aside.string(),
+                                        lock->problem()),
+                      {});
   Attempt fresh = tryOpen(file, Access::ReadWrite, rules);
   if (!fresh.session || !fresh.session->upsert) {
     return memoryOnly(file,
@@ -487,7 +561,9 @@ OpenedPrefs openSqlitePrefs(const fs::path& file, const PrefRules& rules) {
   }
   auto lock = std::make_unique<ProfileLock>(file);
   // The caller says so: it is the one to decide whether to go on.
-  if (lock->state() == ProfileLock::State::InUse) return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, true};
+  if (lock->state() == ProfileLock::State::InUse) return heldElsewhere();
+  if (lock->state() == ProfileLock::State::Unavailable)
+    return OpenedPrefs{std::make_unique<MemoryPrefBackend>(), {}, false, lock->problem()};
   Attempt attempt = tryOpen(file, Access::ReadWrite, rules);
   if (attempt.session) return fromSession(file, std::move(*attempt.session), "the file is read-only", std::move(lock));
   if (attempt.failure.fault == Fault::NotAProfile) return recover(file, attempt.failure.problem, rules, std::move(lock));

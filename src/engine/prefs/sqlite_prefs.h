@@ -10,7 +10,9 @@
 // A path that is not a regular file (a FIFO, a device, a folder) or is larger than the limit
 // below is never opened: the game plays in memory. A profile that another running game holds
 // (see profile_lock.h) is not touched at all: the store reports it in use (inUseElsewhere, no
-// log line: the caller decides what to say and do) and keeps nothing.
+// log line: the caller decides what to say and do) and keeps nothing. A profile that cannot be
+// locked for any other reason is not touched either (lockProblem says why): it is never written
+// unlocked.
 //
 // One bad row (a value that does not fit its type, an unknown type tag, a value the rules call
 // unusable) is mended on its own: reset to the key's first-run value, or removed where the game
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/prefs/pref_backend.h"
@@ -30,6 +33,7 @@ struct OpenedPrefs {
   std::unique_ptr<PrefBackend> backend;  // never null
   std::vector<PrefEntry> entries;        // everything the file held, mended
   bool inUseElsewhere = false;           // another running game holds the profile
+  std::string lockProblem;               // the profile cannot be locked (and was not touched), and why
 };
 
 // The largest profile, journal and shared-memory file opened: far above any real profile.

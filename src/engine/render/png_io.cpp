@@ -39,6 +39,18 @@ bool writePng(const Bitmap& bitmap, const std::string& path, std::string& error)
   return true;
 }
 
+namespace {
+
+// Takes over what stb decoded.
+Bitmap fromStb(unsigned char* data, int w, int h) {
+  Bitmap out(w, h);
+  std::memcpy(out.bytes(), data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  stbi_image_free(data);
+  return out;
+}
+
+}  // namespace
+
 std::optional<Bitmap> readPng(const std::string& path, std::string& error) {
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -46,10 +58,17 @@ std::optional<Bitmap> readPng(const std::string& path, std::string& error) {
     error = "cannot read '" + path + "': " + stbi_failure_reason();
     return std::nullopt;
   }
-  Bitmap out(w, h);
-  std::memcpy(out.bytes(), data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-  stbi_image_free(data);
-  return out;
+  return fromStb(data, w, h);
+}
+
+std::optional<Bitmap> decodePng(std::span<const unsigned char> bytes, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) {
+    error = std::string("not a PNG: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  return fromStb(data, w, h);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -33,23 +34,42 @@ void RenderSystem::describe(const World& world, FrameDesc& out) {
   }
 }
 
-void RenderSystem::draw(World& world) {
-  int width = 1280, height = 720;
-  if (size_) size_(width, height);
+std::uint64_t RenderSystem::prepare(World& world, int width, int height) {
   describe(world, frame_);
+  RunningHash hash;
+  hash.add(width);
+  hash.add(height);
+  hash.add(renderer_.quality());
+  addToSignature(hash, frame_);
+  for (Overlay& overlay : overlays_) overlay.prepare(world, width, height, hash);
+  return hash.value();
+}
+
+void RenderSystem::draw(int width, int height) {
   renderer_.beginFrame(width, height);
   renderer_.render3D(frame_);
-  for (auto& overlay : overlays_) overlay(world, width, height);
+  for (Overlay& overlay : overlays_) overlay.draw(width, height);
 }
 
 void RenderSystem::endFrame(World& world) {
-  draw(world);
+  if (shown_ && !shown_()) return;
+  int width = 1280, height = 720;
+  if (size_) size_(width, height);
+  const std::uint64_t signature = prepare(world, width, height);
+  if (skipUnchanged_ && !redraw_ && signature == lastSignature_) return;
+  draw(width, height);
   renderer_.endFrame();
   if (present_) present_();
+  ++presented_;
+  lastSignature_ = signature;
+  redraw_ = false;
 }
 
 bool RenderSystem::captureNow(World& world, const std::string& pngPath) {
-  draw(world);
+  int width = 1280, height = 720;
+  if (size_) size_(width, height);
+  prepare(world, width, height);
+  draw(width, height);
   const bool ok = renderer_.writePng(pngPath);
   renderer_.endFrame();
   return ok;

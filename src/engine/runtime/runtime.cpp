@@ -1,5 +1,10 @@
 #include "engine/runtime/runtime.h"
 
+#include <system_error>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -16,6 +21,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/save_notice.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
 #include "engine/window/window_system.h"
@@ -23,6 +29,13 @@
 namespace engine {
 
 namespace {
+
+// How often a minimised or hidden window's game steps when no event wakes it.
+constexpr double kHiddenStepSeconds = 0.1;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The render system behind a frame count: draws (and presents) one frame in `every`. Nothing
 // else of a frame depends on drawing, and a screenshot draws on its own, so a run that only
@@ -40,7 +53,14 @@ class EveryNthDraw final : public System {
   long long frame_ = 0;
 };
 
-// The window feeds the input backend, and its size and focus reach the UI and the sound.
+// Focus, from the window or a script: the sound stops while the game is in the background, as
+// on a phone, and the World tells the game.
+void applyFocus(World& world, bool focused) {
+  if (AudioSystem* audio = world.system<AudioSystem>()) audio->setBackground(!focused);
+  world.setFocused(focused);
+}
+
+// The window feeds the input backend, and its size and focus reach the UI, the sound and the game.
 WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputSystem& input) {
   auto& windowSystem = static_cast<WindowSystem&>(world.addSystem(std::make_unique<WindowSystem>(std::move(window))));
   auto sdlInput = std::make_unique<SdlInput>(input);
@@ -50,11 +70,8 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
   windowSystem.addEventSink(std::move(sdlInput));
   windowSystem.addListener([&world, &sdl](const WindowEvents& e, WindowSize size) {
     sdl.setWindowSize(size.width, size.height);
-    // Sound stops while the game is in the background, as on a phone.
-    if (AudioSystem* audio = world.system<AudioSystem>()) {
-      if (e.focusLost) audio->setBackground(true);
-      if (e.focusGained) audio->setBackground(false);
-    }
+    if (e.focusLost) applyFocus(world, false);
+    if (e.focusGained) applyFocus(world, true);
     if (UiSystem* ui = world.system<UiSystem>())
       ui->setScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
   });
@@ -70,20 +87,26 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
                                                                  : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   // Files the game keeps beside the profile live and die with it.
-  if (w.service<PrefStore>()->persistent() && profile.has_parent_path())
-    w.setService(std::make_shared<SaveFolder>(SaveFolder{profile.parent_path()}));
+  // A bare file name lives in the current folder, and so do its files.
+  std::error_code ec;
+  if (const std::filesystem::path absolute = std::filesystem::absolute(profile, ec);
+      w.service<PrefStore>()->persistent() && !ec)
+    w.setService(std::make_shared<SaveFolder>(SaveFolder{absolute.parent_path()}));
   w.setService(std::make_shared<RenderSettings>());
 
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
   // A game that may not use its profile stops at once: no window, no sound device.
-  if (profileInUseElsewhere()) options_.headless = true;
+  if (!profileUsable()) options_.headless = true;
   if (!options_.headless) {
     preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
     config.title = options_.title.empty() ? productNames().title : options_.title;
+    config.windowClass = options_.windowClass;
+    config.icon = options_.windowIcon;
     config.width = options_.width;
     config.height = options_.height;
+    config.vsync = options_.vsync;
     std::string error;
     window = Window::create(config, error);
     if (!window) {
@@ -121,6 +144,11 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
             ws->window().swap();
           });
       renderSystem_ = render.get();
+      render->setShownSource([ws] { return ws->window().visible(); });
+      RenderSystem& drawn = *render;
+      ws->addListener([&drawn](const WindowEvents& e, WindowSize) {
+        if (e.exposed || e.resized || e.fullscreenToggled) drawn.redrawNextFrame();
+      });
       if (options_.drawEvery > 1)
         w.addSystem(std::make_unique<EveryNthDraw>(std::move(render), options_.drawEvery));
       else
@@ -133,13 +161,21 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     w.setService<Renderer>(std::make_shared<NullRenderer>());
   }
   w.setSceneList(std::move(scenes));
+  SaveNotice::install(w);
+  pacer_.setVsync(options_.vsync);
+  pacer_.setFrameCap(options_.frameCapHz);
+  if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
 }
 
 Runtime::~Runtime() = default;
 
 PrefStore& Runtime::prefs() { return *world_->service<PrefStore>(); }
 
+void Runtime::setFocused(bool focused) { applyFocus(*world_, focused); }
+
 bool Runtime::profileInUseElsewhere() { return prefs().inUseElsewhere(); }
+
+bool Runtime::profileUsable() { return !prefs().inUseElsewhere() && prefs().lockProblem().empty(); }
 
 bool Runtime::quitRequested() const { return windowSystem_ != nullptr && windowSystem_->quitRequested(); }
 
@@ -154,8 +190,38 @@ bool Runtime::start(const std::string& sceneName) {
 }
 
 void Runtime::step(double realDeltaSeconds) {
+  frameBegan_ = steadySeconds();
+  presentedBefore_ = renderSystem_ != nullptr ? renderSystem_->presentedFrames() : 0;
   const PrefStore::Batch batch = prefs().batch();
   world_->frame(realDeltaSeconds);
+}
+
+void Runtime::waitForNextFrame() {
+#ifndef __EMSCRIPTEN__
+  if (windowSystem_ == nullptr) return;
+  Window& window = windowSystem_->window();
+  if (!window.visible()) {
+    // Nothing is drawn: the game steps a few times a second, or at once on an event.
+    window.waitForEvents(kHiddenStepSeconds);
+    pacer_.skipped(steadySeconds());
+    return;
+  }
+  const double now = steadySeconds();
+  const bool presented = renderSystem_ != nullptr && renderSystem_->presentedFrames() != presentedBefore_;
+  const double next = presented ? pacer_.presented(frameBegan_, now) : pacer_.skipped(now);
+  if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+#endif
+}
+
+void Runtime::setVsync(bool on) {
+  options_.vsync = on;
+  if (windowSystem_ != nullptr && !windowSystem_->window().setVsync(on)) on = false;
+  pacer_.setVsync(on);
+}
+
+void Runtime::setFrameCap(int hz) {
+  options_.frameCapHz = std::max(0, hz);
+  pacer_.setFrameCap(options_.frameCapHz);
 }
 
 bool Runtime::screenshot(const std::string& pngPath) {

@@ -11,7 +11,9 @@
 #include "engine/core/scene_list.h"
 #include "engine/core/world.h"
 #include "engine/prefs/pref_rules.h"
+#include "engine/runtime/frame_pacer.h"
 #include "engine/ui_draw/ui_fonts.h"
+#include "engine/window/window.h"
 
 namespace engine {
 
@@ -26,7 +28,11 @@ struct RuntimeOptions {
   int width = 1280;
   int height = 720;
   int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
+  bool vsync = true;
+  int frameCapHz = 60;  // 0 = no cap
   std::string title;  // the window's; empty: the product's (product_names.h)
+  std::string windowClass{};  // see WindowConfig
+  WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended
 };
 
@@ -41,6 +47,8 @@ class Runtime {
   PrefStore& prefs();
   // Another running game holds the profile: this one opened no window and should stop.
   bool profileInUseElsewhere();
+  // False when the game may not go on with its profile: in use elsewhere, or it cannot be locked.
+  bool profileUsable();
   const RuntimeOptions& options() const { return options_; }
 
   // Loads the first scene of the list (or the named one) at once, before any frame.
@@ -48,6 +56,16 @@ class Runtime {
   // One frame of the given real duration. Each start and each frame saves its profile writes as
   // one group (PrefStore::Batch).
   void step(double realDeltaSeconds);
+  // The game's own loop calls this after each step: it waits until the next frame is due, held
+  // to the frame cap where the swap does not wait for the display, and sleeps on the window's
+  // events while the window is minimised or hidden. Headless runs, scripts and the browser
+  // (whose page paces the frames) never wait.
+  void waitForNextFrame();
+  void setVsync(bool on);
+  void setFrameCap(int hz);  // 0 = no cap
+
+  // The path the window's focus events take; scripts feed it to play a focus change.
+  void setFocused(bool focused);
 
   bool windowed() const { return windowSystem_ != nullptr; }
   bool quitRequested() const;  // the window was closed
@@ -62,6 +80,9 @@ class Runtime {
   WindowSystem* windowSystem_ = nullptr;  // owned by the world's systems
   RenderSystem* renderSystem_ = nullptr;
   std::future<UiFonts> preparedFonts_;  // made while the window opens, for the UI drawing
+  FramePacer pacer_;
+  double frameBegan_ = 0;  // steady-clock seconds at the start of the last step
+  std::uint64_t presentedBefore_ = 0;  // the render system's count at the start of the last step
 };
 
 }  // namespace engine

@@ -122,7 +122,7 @@ std::vector<std::string> Harness::invokes() const {
   for (SceneObject* o : runtime_->world().objects())
     for (const auto& c : o->components())
       for (const auto& i : c->pendingInvokes())
-        if (!i.cancelled) all.push_back({i.due, i.sequence, i.name});
+        if (!i.cancelled) all.push_back({i.dueIn(runtime_->world().time()), i.sequence, i.name});
   std::sort(all.begin(), all.end(),
             [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
   std::vector<std::string> names;

@@ -254,6 +254,11 @@ void ScriptRunner::addBuiltins() {
     const Vec3 p = o->transform().position();
     out << a[0] << ": " << formatFloat(p.x) << " " << formatFloat(p.y) << " " << formatFloat(p.z) << "\n";
   });
+  addCommand("focus", "focus lost|gained", [&h](const Args& a, std::ostream&) {
+    expectArgs(a, 1, "focus lost|gained");
+    if (a[0] != "lost" && a[0] != "gained") throw ScriptError("expected: focus lost|gained");
+    h.runtime().setFocused(a[0] == "gained");
+  });
   addCommand("timescale", "timescale", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "timescale");
     out << "timescale: " << formatFloat(h.timeScale()) << "\n";
@@ -272,7 +277,9 @@ void ScriptRunner::addBuiltins() {
   });
   addCommand("log", "log", [&h](const Args& a, std::ostream& out) {
     expectArgs(a, 0, "log");
-    for (const auto& l : h.takeLog()) out << (l.error ? "error: " : "log: ") << l.text << "\n";
+    // By level: error, warning, info, debug; the lines below errors read alike as they always have.
+    static constexpr const char* kLogPrefix[] = {"error: ", "warning: ", "log: ", "log: "};
+    for (const auto& l : h.takeLog()) out << kLogPrefix[static_cast<size_t>(l.level)] << l.text << "\n";
   });
 }
 

@@ -25,11 +25,10 @@ void invokeLines(const World& world, std::vector<std::string>& out) {
     std::string text;
   };
   std::vector<Due> pending;
-  const double now = world.time().time;
   for (const SceneObject* o : world.objects())
     for (const auto& c : o->components())
       for (const PendingInvoke& p : c->pendingInvokes())
-        if (!p.cancelled) pending.push_back({p.due - now, p.name + " on " + o->name()});
+        if (!p.cancelled) pending.push_back({p.dueIn(world.time()), p.name + " on " + o->name()});
   std::sort(pending.begin(), pending.end(), [](const Due& a, const Due& b) { return a.in < b.in; });
   out.push_back(fmt::format("invokes pending: {}", pending.size()));
   for (std::size_t i = 0; i < pending.size() && i < DebugOverlay::kMaxInvokesListed; ++i)

@@ -32,7 +32,7 @@ void UiDrawing::toggleDebugOnKey(World& world) {
   DebugOverlay::install(world).toggle();
 }
 
-void UiDrawing::draw(World& world, int framebufferWidth, int framebufferHeight) {
+void UiDrawing::prepare(World& world, int framebufferWidth, int framebufferHeight, RunningHash& signature) {
   DebugOverlay& debug = DebugOverlay::install(world);
   if (!debugSection_.active()) {
     debugSection_ = debug.addSection("UI", [this] {
@@ -55,6 +55,11 @@ void UiDrawing::draw(World& world, int framebufferWidth, int framebufferHeight) 
   debug.paint(world, commands_, screen);
 
   buildUiMesh(commands_, frameScale(screen, framebuffer), fonts_, mesh_);
+  addToSignature(signature, mesh_);
+  signature.add(fonts_.atlas().version());
+}
+
+void UiDrawing::draw(int framebufferWidth, int framebufferHeight) {
   gl_->draw(mesh_, fonts_.atlas(), framebufferWidth, framebufferHeight);
 }
 
@@ -66,7 +71,10 @@ bool installUiDrawing(World& world, RenderSystem& render, const Window& window, 
     return false;
   }
   world.setService(drawing);
-  render.addOverlay([drawing](World& w, int width, int height) { drawing->draw(w, width, height); });
+  render.addOverlay({[drawing](World& w, int width, int height, RunningHash& signature) {
+                       drawing->prepare(w, width, height, signature);
+                     },
+                     [drawing](int width, int height) { drawing->draw(width, height); }});
   return true;
 }
 

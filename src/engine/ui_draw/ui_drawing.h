@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/running_hash.h"
 #include "engine/ui/paint_command.h"
 #include "engine/ui_draw/callback_list.h"
 #include "engine/ui_draw/gl_ui_renderer.h"
@@ -27,9 +28,11 @@ class UiDrawing {
   // the UI program cannot be built.
   static std::shared_ptr<UiDrawing> create(const Window& window, std::string& error, UiFonts fonts = UiFonts());
 
-  // One frame's UI into the current framebuffer (framebuffer pixels, which may be more than the
-  // UI's window units on a high-DPI screen).
-  void draw(World& world, int framebufferWidth, int framebufferHeight);
+  // Builds one frame's UI for a framebuffer of this size (framebuffer pixels, which may be more
+  // than the UI's window units on a high-DPI screen) and hashes what it will show.
+  void prepare(World& world, int framebufferWidth, int framebufferHeight, RunningHash& signature);
+  // Draws what prepare built into the current framebuffer.
+  void draw(int framebufferWidth, int framebufferHeight);
 
   const UiDrawStats& stats() const { return gl_->stats(); }
   // Of the last frame drawn.

@@ -62,4 +62,17 @@ void UiMesh::quad(std::uint32_t bottomLeft, std::uint32_t bottomRight, std::uint
   triangle(bottomLeft, topRight, topLeft);
 }
 
+void addToSignature(RunningHash& hash, const UiMesh& mesh) {
+  static_assert(sizeof(UiVertex) == 12 * sizeof(float), "vertices hash as bytes: no padding");
+  hash.bytes(mesh.vertices().data(), mesh.vertices().size() * sizeof(UiVertex));
+  hash.bytes(mesh.indices().data(), mesh.indices().size() * sizeof(std::uint32_t));
+  for (const UiDrawCall& call : mesh.calls()) {
+    hash.add(call.sprite.get());
+    hash.add(call.clipped);
+    hash.add(call.scissor);
+    hash.add(call.firstIndex);
+    hash.add(call.indexCount);
+  }
+}
+
 }  // namespace engine

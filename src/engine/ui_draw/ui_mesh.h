@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/running_hash.h"
 #include "engine/ui/color.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
@@ -67,5 +68,8 @@ class UiMesh {
 
 // A colour as the vertex's bytes.
 void setColor(UiVertex& v, Color c);
+
+// Hashes what the mesh shows (sprites by identity: they never change once made).
+void addToSignature(RunningHash& hash, const UiMesh& mesh);
 
 }  // namespace engine

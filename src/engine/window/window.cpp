@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -33,9 +34,34 @@ void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused
     case SDL_WINDOWEVENT_CLOSE: out.quitRequested = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.focusLost = true; focused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; focused = true; break;
+    // A window put away keeps its focus on some desktops: the game is in the background all the same.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: out.focusLost = true; focused = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: out.focusGained = true; focused = true; out.exposed = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;
+    case SDL_WINDOWEVENT_EXPOSED: out.exposed = true; break;
     default: break;
   }
+}
+
+void setIcon(SDL_Window* window, const WindowIcon& icon) {
+  if (icon.empty()) return;
+  if (icon.width <= 0 || icon.height <= 0 ||
+      icon.rgba.size() != static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height) * 4) {
+    log::warning("window icon: " + std::to_string(icon.rgba.size()) + " bytes do not make a " +
+                 std::to_string(icon.width) + "x" + std::to_string(icon.height) + " RGBA picture");
+    return;
+  }
+  // SDL copies the pixels into the window's property; the surface only lends them.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    log::warning(std::string("window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -47,6 +73,11 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     return nullptr;
   }
 #endif
+  if (!config.windowClass.empty()) {
+    // SDL reads these as video starts; a class the player set in the environment stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", config.windowClass.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.windowClass.c_str(), 0);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on: ") + SDL_GetError();
     return nullptr;
@@ -89,9 +120,10 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     return nullptr;
   }
   SDL_GL_MakeCurrent(native->window, native->glContext);
-  if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
-    log::info(std::string("vsync unavailable: ") + SDL_GetError());
-  return std::unique_ptr<Window>(new Window(std::move(native), config));
+  setIcon(native->window, config.icon);
+  auto made = std::unique_ptr<Window>(new Window(std::move(native), config));
+  made->setVsync(config.vsync);
+  return made;
 }
 
 Window::Window(std::unique_ptr<Native> native, const WindowConfig& config)
@@ -151,6 +183,29 @@ void Window::setFullscreen(bool on) {
 }
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(native_->window, title.c_str()); }
+
+bool Window::setVsync(bool on) {
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+  if (on) log::info(std::string("vsync unavailable: ") + SDL_GetError());
+  return false;
+}
+
+int Window::refreshHz() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(native_->window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool Window::visible() const {
+  if (config_.hidden) return true;
+  return (SDL_GetWindowFlags(native_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::waitForEvents(double maxSeconds) {
+  const int ms = static_cast<int>(std::clamp(maxSeconds, 0.0, 10.0) * 1000.0);
+  SDL_WaitEventTimeout(nullptr, ms);
+}
 
 void Window::setSize(int width, int height) {
   SDL_SetWindowSize(native_->window, width, height);

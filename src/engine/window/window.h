@@ -1,9 +1,11 @@
 #pragma once
 // The game window with its OpenGL 3.3 core context. Creating one without a display fails with a
 // clear error (the game then runs headless) instead of crashing.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/product_names.h"
 
@@ -11,8 +13,20 @@ namespace engine {
 
 class SdlEventSink;
 
+// An RGBA picture, rows top to bottom, for the window's icon.
+struct WindowIcon {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  bool empty() const { return rgba.empty(); }
+};
+
 struct WindowConfig {
   std::string title = productNames().title;
+  // WM_CLASS on X11 and the app id on Wayland: a dock ties the window to the desktop entry
+  // whose StartupWMClass (or file name) it matches. Empty: SDL's default, the executable's name.
+  std::string windowClass{};
+  WindowIcon icon{};  // empty: the desktop's default
   int width = 1280;
   int height = 720;
   bool resizable = true;
@@ -35,6 +49,7 @@ struct WindowEvents {
   bool focusGained = false;
   bool resized = false;
   bool fullscreenToggled = false;
+  bool exposed = false;  // the system lost what the window showed: draw it again
 };
 
 class Window {
@@ -58,6 +73,15 @@ class Window {
   void setTitle(const std::string& title);
   // Resizes the window (scripts take screenshots at phone-like sizes this way).
   void setSize(int width, int height);
+  // Asks the driver to wait for the display at each swap; false when it refuses.
+  bool setVsync(bool on);
+  // The display's refresh rate in Hz, 0 when unknown.
+  int refreshHz() const;
+  // Whether a drawn frame would be seen: not minimised, not hidden (a window made hidden on
+  // purpose, for off-screen drawing, counts as seen).
+  bool visible() const;
+  // Sleeps until an event arrives or the time is up, leaving the event for pollEvents().
+  void waitForEvents(double maxSeconds);
 
   struct Native;
   // Engine-internal access for the UI renderer; see window_native.h.

@@ -7,7 +7,7 @@ namespace {
 
 void logLoadFailure(bool noFill, std::string_view line) {
   if (noFill) {
-    engine::log::info(line);
+    engine::log::debug(line);
   } else {
     engine::log::error(line);
   }

@@ -46,7 +46,7 @@ void AdmobBanner::ShowBanner() {
   if (bannerView) {
     isBannerShowing = true;
     bannerView->show();
-    engine::log::info("ADMOB " + bannerName + " Showing!");
+    engine::log::debug("ADMOB " + bannerName + " Showing!");
   }
 }
 
@@ -59,7 +59,7 @@ void AdmobBanner::ShowBanner02() {
   if (bannerView02) {
     isBannerShowing02 = true;
     bannerView02->show();
-    engine::log::info("ADMOB " + bannerName + " Showing!");
+    engine::log::debug("ADMOB " + bannerName + " Showing!");
   }
 }
 
@@ -67,14 +67,14 @@ void AdmobBanner::HideBanner() {
   if (!bannerView) return;
   bannerView->hide();
   isBannerShowing = false;
-  engine::log::info("ADMOB " + bannerName + " Hiding!");
+  engine::log::debug("ADMOB " + bannerName + " Hiding!");
 }
 
 void AdmobBanner::HideBanner02() {
   if (!bannerView02) return;
   bannerView02->hide();
   isBannerShowing02 = false;
-  engine::log::info("ADMOB " + bannerName + " Hiding!");
+  engine::log::debug("ADMOB " + bannerName + " Hiding!");
 }
 
 void AdmobBanner::RequestNewBanner() {
@@ -114,7 +114,7 @@ std::unique_ptr<platform::BannerView> AdmobBanner::createView(bool second, platf
 void AdmobBanner::onLoaded(bool second, uint64_t serial) {
   if (!current(second, serial)) return;
   (second ? isBannerLoaded02 : isBannerLoaded) = true;
-  engine::log::info("ADMOB " + bannerName + " Loaded");
+  engine::log::debug("ADMOB " + bannerName + " Loaded");
 }
 
 void AdmobBanner::onFailedToLoad(bool second, uint64_t serial, const platform::AdError& error) {
@@ -126,14 +126,14 @@ void AdmobBanner::onFailedToLoad(bool second, uint64_t serial, const platform::A
 
 void AdmobBanner::onOpening(bool second, uint64_t serial) {
   if (!current(second, serial)) return;
-  engine::log::info("ADMOB " + bannerName + " Opening");
+  engine::log::debug("ADMOB " + bannerName + " Opening");
 }
 
 void AdmobBanner::onClosed(bool second, uint64_t serial) {
   if (!current(second, serial)) return;
   (second ? isBannerLoaded02 : isBannerLoaded) = false;
   (second ? isBannerShowing02 : isBannerShowing) = false;
-  engine::log::info("ADMOB " + bannerName + " Closed");
+  engine::log::debug("ADMOB " + bannerName + " Closed");
 }
 
 void AdmobBanner::DestroyBannerAdObject() {

@@ -34,10 +34,10 @@ void AdmobInterstitial::RequestNewAd() {
 bool AdmobInterstitial::ShowAd() {
   if (!interstitialAd) return false;
   if (!interstitialAd->isLoaded()) {
-    engine::log::info(interstitialName + " is not ready yet.");
+    engine::log::debug(interstitialName + " is not ready yet.");
     return false;
   }
-  engine::log::info("ADMOB " + interstitialName + " showing");
+  engine::log::debug("ADMOB " + interstitialName + " showing");
   interstitialAd->show();
   return true;
 }
@@ -64,7 +64,7 @@ void AdmobInterstitial::retryLater() {
 void AdmobInterstitial::onLoaded(uint64_t serial) {
   if (serial != serial_) return;
   interstitialAdCounter = 0;
-  engine::log::info("ADMOB " + interstitialName + ": Loaded");
+  engine::log::debug("ADMOB " + interstitialName + ": Loaded");
 }
 
 void AdmobInterstitial::onFailedToLoad(uint64_t serial, const platform::AdError& error) {
@@ -76,14 +76,14 @@ void AdmobInterstitial::onFailedToLoad(uint64_t serial, const platform::AdError&
 void AdmobInterstitial::onOpening(uint64_t serial) {
   if (serial != serial_) return;
   showing_ = true;
-  engine::log::info("ADMOB " + interstitialName + ": Opened");
+  engine::log::debug("ADMOB " + interstitialName + ": Opened");
 }
 
 void AdmobInterstitial::onClosed(uint64_t serial) {
   if (serial != serial_) return;
   showing_ = false;
   RequestNewAd();  // the next one loads while the game goes on
-  engine::log::info("ADMOB " + interstitialName + ": Closed ");
+  engine::log::debug("ADMOB " + interstitialName + ": Closed ");
 }
 
 }  // namespace Ostrel

@@ -41,10 +41,10 @@ void AdmobRewarded::RequestNewAd() {
 bool AdmobRewarded::ShowAd() {
   if (!rewardedAd) return false;
   if (!rewardedAd->isLoaded()) {
-    engine::log::info(rewardedName + " is not ready yet.");
+    engine::log::debug(rewardedName + " is not ready yet.");
     return false;
   }
-  engine::log::info("ADMOB " + rewardedName + " showing");
+  engine::log::debug("ADMOB " + rewardedName + " showing");
   rewardedAd->show();
   return true;
 }
@@ -71,7 +71,7 @@ void AdmobRewarded::retryLater() {
 void AdmobRewarded::onLoaded(uint64_t serial) {
   if (serial != serial_) return;
   rewardedAdCounter = 0;
-  engine::log::info("ADMOB " + rewardedName + " Loaded");
+  engine::log::debug("ADMOB " + rewardedName + " Loaded");
 }
 
 void AdmobRewarded::onFailedToLoad(uint64_t serial, const platform::AdError& error) {
@@ -89,13 +89,13 @@ void AdmobRewarded::onFailedToShow(uint64_t serial, const platform::AdError& err
 void AdmobRewarded::onOpening(uint64_t serial) {
   if (serial != serial_) return;
   showing_ = true;
-  engine::log::info("ADMOB " + rewardedName + " OnAdOpening");
+  engine::log::debug("ADMOB " + rewardedName + " OnAdOpening");
 }
 
 void AdmobRewarded::onUserEarnedReward(uint64_t serial, const platform::Reward& reward) {
   if (serial != serial_) return;
   // The shortest text that reads back as the same double: 10 -> "10", 2.5 -> "2.5".
-  engine::log::info("ADMOB " + rewardedName + " OnUserEarnedReward: " + fmt::format("{}", reward.amount));
+  engine::log::debug("ADMOB " + rewardedName + " OnUserEarnedReward: " + fmt::format("{}", reward.amount));
   AdmobHandler* h = owner_.get();
   if (h == nullptr) return;
   if (AdManager* facade = AdManager::Instance(h->world()).get()) facade->RewardUser();
@@ -105,7 +105,7 @@ void AdmobRewarded::onClosed(uint64_t serial) {
   if (serial != serial_) return;
   showing_ = false;
   RequestNewAd();
-  engine::log::info("ADMOB " + rewardedName + " Closed");
+  engine::log::debug("ADMOB " + rewardedName + " Closed");
 }
 
 }  // namespace Ostrel

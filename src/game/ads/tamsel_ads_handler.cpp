@@ -93,7 +93,7 @@ void TamselAdsHandler::LoadTamselAd(const std::string& placementId) {
 // ---------------------------------------------------------------- listener calls
 
 void TamselAdsHandler::OnInitializationComplete() {
-  engine::log::info("Tamsel Ads initialization completed.");
+  engine::log::debug("Tamsel Ads initialization completed.");
   platform::TamselSdk* sdk = platform::tamselSdk(world());
   const SocialAndAdsSetting* s = settings();
   if (sdk == nullptr || s == nullptr) return;
@@ -107,7 +107,7 @@ void TamselAdsHandler::OnInitializationFailed(platform::TamselInitializationErro
 }
 
 void TamselAdsHandler::OnTamselAdsAdLoaded(const std::string& placementId) {
-  engine::log::info("Tamsel Ads Loaded: " + placementId);
+  engine::log::debug("Tamsel Ads Loaded: " + placementId);
 }
 
 void TamselAdsHandler::OnTamselAdsFailedToLoad(const std::string& placementId, platform::TamselLoadError error,

@@ -105,6 +105,7 @@ void freeModeController::Start() {
   startCountdown();
   if (!prefs.hasKey(keys::kCarControl)) prefs.setInt(keys::kCarControl, 0);
   startRoutine(WAitCanControl());
+  focusWatch_.start(w);
 }
 
 void freeModeController::OnDestroy() {
@@ -142,6 +143,7 @@ void freeModeController::startCountdown() {
 }
 
 void freeModeController::Update() {
+  if (focusWatch_.lost(world()) && !(pausPanel && pausPanel->activeInHierarchy())) Paus();
   if (countTimer) {
     timer -= world().time().deltaTime;
     setLabel(TimerText, countdownText(timer));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/focus_watch.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -80,6 +81,8 @@ class freeModeController : public engine::Component {
   void Restart();
   void Home();
   bool openPromotion(const std::string& name);
+
+  engine::FocusWatch focusWatch_;  // losing focus takes the pause button's path
 };
 
 }  // namespace game

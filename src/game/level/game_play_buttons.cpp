@@ -168,9 +168,21 @@ std::optional<std::string_view> GamePlayController::nextDestination() {
 }
 
 void GamePlayController::Paus() {
+  if (!pausable()) return;
   LoadingScript::Loading_Index = 2;
   setShown(loading, true);
-  invoke("PauseDelay", 3.0f, [this] { PauseDelay(); });
+  // The world stands still from the press, not from the panel: car, props, clock and the driving
+  // inputs hold where they are (a frozen physics step keeps every velocity for the resume), so
+  // the card's 3 s count real time.
+  world().setTimeScale(0);
+  invokeRealtime("PauseDelay", 3.0f, [this] { PauseDelay(); });
+}
+
+bool GamePlayController::pausable() const {
+  const bool ending = !islevelComplete || isWin || isInvoking("FailDelay");
+  const bool paused = isInvoking("PauseDelay") || (pausPanel && pausPanel->activeInHierarchy());
+  const bool stopped = failPanel && failPanel->activeInHierarchy();
+  return !ending && !paused && !stopped;
 }
 
 void GamePlayController::Claim() {

@@ -125,6 +125,7 @@ void GamePlayController::Start() {
   // 1.12, 1.13
   istimerRuning = true;
   startRoutine(WAitCanControl());
+  focusWatch_.start(w);
 }
 
 engine::Routine GamePlayController::WAitCanControl() {
@@ -144,6 +145,7 @@ engine::Routine GamePlayController::WAitCanControl() {
 void GamePlayController::HideDriveHint() { setShown(driveHint, false); }
 
 void GamePlayController::Update() {
+  if (focusWatch_.lost(world()) && pausable()) Paus();
   if (istimerRuning) timer += world().time().deltaTime;
   if (isScoreRound) {
     scoreCounter += 10;

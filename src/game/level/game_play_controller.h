@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/focus_watch.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -118,6 +119,8 @@ class GamePlayController : public engine::Component {
   void showTotals(bool shown);
   void FailDelay();
   void PauseDelay();
+  // The run is under way and not paused: the pause button and a loss of focus may pause it.
+  bool pausable() const;
   void btnClickSound();
   // Every outcome, pause and prompt button; a name it does not know does nothing.
   void PanelButtonClick(engine::Button& btn);
@@ -167,6 +170,7 @@ class GamePlayController : public engine::Component {
   // Where "Next" goes; empty when it stays.
   std::optional<std::string_view> nextDestination();
 
+  engine::FocusWatch focusWatch_;  // losing focus takes the pause button's path
   bool rewardClaimed_ = false;  // the completion steps ran: later claims pay nothing more
   std::optional<int> coinsRollBase_;  // "earn" before this completion's payout
 };

@@ -1,5 +1,7 @@
 #include "game/level/ghost_file.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -82,8 +84,12 @@ std::optional<GhostRun> decodeGhost(std::string_view in, std::uint64_t hash, std
     return std::nullopt;
   }
   const float finish = getF32(in, 16);
-  if (!std::isfinite(finish) || finish < 0 || finish > kMaxFinish) {
+  if (!std::isfinite(finish) || finish > kMaxFinish) {
     problem = "bad finish time";
+    return std::nullopt;
+  }
+  if (finish < kGhostShortestFinishSeconds) {
+    problem = fmt::format("finish time {} s is below the shortest possible {} s", finish, kGhostShortestFinishSeconds);
     return std::nullopt;
   }
   const float interval = getF32(in, 20);

@@ -11,10 +11,14 @@
 #include <string_view>
 
 #include "engine/core/pose_track.h"
+#include "game/level/star_rating.h"
 
 namespace game {
 
 inline constexpr std::uint32_t kGhostFormatVersion = 1;
+// No real run finishes sooner: a faster finish is taken for a shortcut (it earns no stars), and a
+// ghost that fast would never be beaten. The same ten seconds as the first star threshold.
+inline constexpr float kGhostShortestFinishSeconds = kStarThresholds[1].from;
 // 24 hours at 10 samples a second; a larger count is a broken file.
 inline constexpr std::uint32_t kGhostMaxSamples = 864000;
 
@@ -26,6 +30,7 @@ struct GhostRun {
 std::string encodeGhost(const GhostRun& run, std::uint64_t levelHash);
 
 // The run, or nullopt with problem set ("too short for its header", "format version 3, expected 1",
+// "finish time 0 s is below the shortest possible 10 s",
 // "recorded on another version of the level", "cut short: 40 of 120 samples", ...).
 std::optional<GhostRun> decodeGhost(std::string_view bytes, std::uint64_t levelHash, std::string& problem);
 

@@ -56,7 +56,8 @@ std::optional<GhostRun> GhostStore::load(profile::LevelFamily family, int level,
 }
 
 bool GhostStore::offer(profile::LevelFamily family, int level, std::uint64_t levelHash, GhostRun run) {
-  if (run.track.empty()) return false;
+  // Too fast to be a real run: it would stand for ever.
+  if (run.track.empty() || !(run.finishSeconds >= kGhostShortestFinishSeconds)) return false;
   if (folder_.empty()) {
     auto& slot = memory_[{static_cast<int>(family), level}];
     std::string ignored;

@@ -1,6 +1,10 @@
 #include "game/level/playercontroller.h"
 
+#include <algorithm>
+
+#include "engine/core/math.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "game/driving/booster.h"
@@ -34,6 +38,19 @@ void playercontroller::Update() {
     if (engine::SceneObject* nos = world().find("NOS")) Boost = nos->handle();
 }
 
+void playercontroller::FixedUpdate() {
+  if (!finishBraking_) return;
+  platform::VehicleController* vc = vehicleOf(gameObject());
+  if (vc == nullptr || !vc->anyWheelGrounded()) return;
+  const engine::Vec3 v = vc->velocity();
+  const engine::Vec3 up = engine::Vec3::up();
+  const engine::Vec3 along = v - up * engine::dot(v, up);
+  const float speed = engine::length(along);
+  if (speed <= 0.0f) return;
+  const float cut = std::min(speed, kFinishBrake * engine::Time::kFixedDeltaTime);
+  vc->setVelocity(v - along * (cut / speed));
+}
+
 void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
   GamePlayController* level = GamePlayController::instance.get();
   platform::VehicleController* vc = vehicleOf(gameObject());
@@ -62,6 +79,7 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
       vc->killEngine();
     }
     level->isWin = true;
+    finishBraking_ = true;
     LoadingScript::Loading_Index = 1;
     invoke("FinishpanelShow", 0.5f, [this] { FinishpanelShow(); });
   }

@@ -3,6 +3,9 @@
 // of free drive, checkpoints, the finish sequence, speed zones, game-over volumes (re-armed 1.5 s
 // after each one) and "Enabler" exits; and the revive at the last checkpoint passed. Every test
 // of a volume stands on its own, so one volume may match several.
+//
+// Past the finish line the car brakes itself to a stop on the level's run-out, firmly enough that
+// a car at the top nitro speed stands still well before the road ends.
 #include <string>
 
 #include "engine/core/component.h"
@@ -23,6 +26,10 @@ class playercontroller : public engine::Component {
   bool isgameover = true;
   int checkpointsPassed = 0;  // for the driving HUD
 
+  // The car's own brake once the level is won, m/s per second (about 1.2 g): 300 km/h stops in
+  // under 300 m.
+  static constexpr float kFinishBrake = 12.0f;
+
   // The car left the map (past its edges, or fallen below the road): the same game-over step as
   // a game-over volume.
   void LeftTrack();
@@ -33,6 +40,7 @@ class playercontroller : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnTriggerEnter(engine::SceneObject& other) override;
   void OnTriggerExit(engine::SceneObject& other) override;
 
@@ -41,6 +49,8 @@ class playercontroller : public engine::Component {
   void FinishpanelShow();
   void Gameoverenabler();
   void GameOver();
+
+  bool finishBraking_ = false;
 };
 
 }  // namespace game

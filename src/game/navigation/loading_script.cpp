@@ -41,7 +41,8 @@ void LoadingScript::OnEnable() {
 void LoadingScript::Update() {
   const auto* bar = at(slider, Loading_Index);
   if (bar == nullptr) return;
-  const float fill = nav::growFill(*bar, kFillPerSecond, world().time().deltaTime);
+  // Real time: the pause card fills while the world stands still behind it.
+  const float fill = nav::growFill(*bar, kFillPerSecond, world().time().unscaledDeltaTime);
   if (const auto* text = at(ProgressText, Loading_Index)) nav::setText(*text, nav::progressText(fill));
 }
 

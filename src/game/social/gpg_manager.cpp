@@ -37,7 +37,7 @@ GamesServiceClient::ReportCallback logOnFrameLoop(engine::World& world, engine::
     queue->post([self, what, result] {
       if (!self) return;
       if (result.success) {
-        engine::log::info(what + " reported");
+        engine::log::debug(what + " reported");
       } else {
         engine::log::error(what + " report failed: " + result.error);
       }
@@ -113,7 +113,7 @@ void GPGManager::GPGSignIn() {
 
 void GPGManager::onSignInResult(bool success) {
   if (!success) {
-    engine::log::info("Login Failed");
+    engine::log::debug("Login Failed");
     return;
   }
   platform::prefs(*this).setInt(profile::kGPGLoggedIn, 1);
@@ -122,7 +122,7 @@ void GPGManager::onSignInResult(bool success) {
 }
 
 bool GPGManager::IsAppInstalled(const std::string& bundleID) {
-  engine::log::info("IsAppInstalled: looking for a launchable " + bundleID);
+  engine::log::debug("IsAppInstalled: looking for a launchable " + bundleID);
   const platform::DeviceServices* device = world().service<platform::DeviceServices>();
   if (device == nullptr) {
     engine::log::error("exception no device services to ask");
@@ -141,7 +141,7 @@ void GPGManager::OnDialogPopUp() {
 
 void GPGManager::OnDialogPopupComplete(MessageState state) {
   for (const DialogAnswerLine& answer : kDialogAnswerLines)
-    if (answer.state == state) engine::log::info(answer.line);
+    if (answer.state == state) engine::log::debug(answer.line);
 }
 
 // ---------------------------------------------------------------- reports and screens

@@ -1,14 +1,11 @@
 #include "platform/games_service/games_service_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/file_replace.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
 
@@ -72,29 +69,6 @@ std::string serialise(const GamesServiceData& data) {
   return doc.dump(2) + "\n";
 }
 
-// Writes the whole text and forces it to the disk before the rename makes it the state.
-bool writeDurably(const std::filesystem::path& file, const std::string& text, std::string& problem) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    problem = std::error_code(errno, std::generic_category()).message();
-    return false;
-  }
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      problem = std::error_code(errno, std::generic_category()).message();
-      ::close(fd);
-      return false;
-    }
-    written += static_cast<size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  if (!synced) problem = std::error_code(errno, std::generic_category()).message();
-  return ::close(fd) == 0 && synced;
-}
-
 }  // namespace
 
 GamesServiceStore::GamesServiceStore(std::filesystem::path path)
@@ -141,17 +115,10 @@ void GamesServiceStore::moveAside(std::string_view problem) {
 bool GamesServiceStore::save(GamesServiceData data) {
   data_ = std::move(data);
   if (!persistent()) return true;
-  std::filesystem::path temporary = path_;
-  temporary += ".tmp";
   std::string problem;
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  if (writeDurably(temporary, serialise(data_), problem)) {
-    std::filesystem::rename(temporary, path_, ec);
-    if (!ec) return true;
-    problem = ec.message();
-  }
-  std::filesystem::remove(temporary, ec);
+  if (engine::replaceFile(path_, serialise(data_), problem)) return true;
   engine::log::error("games service state " + path_.string() + ": could not save (" + problem +
                      "); carrying on in memory");
   path_.clear();  // one error line, not one per report

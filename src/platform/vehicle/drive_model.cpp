@@ -27,6 +27,12 @@ float steerShare(float speed, const HandlingSettings& h) {
   return 1.0f / (1.0f + r * r);
 }
 
+float counterSteerDeg(float steer, float slideDeg, const HandlingSettings& h) {
+  if (steer * slideDeg <= 0.0f) return 0.0f;
+  const float beyond = std::max(0.0f, std::fabs(slideDeg) - h.counterSteerDeadZoneDeg);
+  return steer * std::min(h.maxCounterSteerDeg, h.counterSteerShare * beyond);
+}
+
 PedalCommand readPedals(float gas, float brake, float forwardSpeed) {
   PedalCommand c;
   if (forwardSpeed < -kDirectionSwitchSpeed) {

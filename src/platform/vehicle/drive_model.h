@@ -12,6 +12,11 @@ float driveForce(float torque, float speed, float speedLimit, const HandlingSett
 // Share (0..1] of the steer angle allowed at this speed: 1 when still, 0.5 at steerHalfSpeed.
 float steerShare(float speed, const HandlingSettings& handling);
 
+// Extra front wheel angle (degrees, signed like the steer: positive right) for a driver steering
+// towards the car's travel in a slide; slideDeg is the angle of the travel off the nose, positive
+// when the car moves to its right. Zero when steering into the slide or straight.
+float counterSteerDeg(float steer, float slideDeg, const HandlingSettings& handling);
+
 // What the driver's pedals do at the current forward speed (m/s, negative when backing up):
 // gas drives forward but brakes while rolling back; brake brakes while rolling forward and
 // reverses from a near stop.

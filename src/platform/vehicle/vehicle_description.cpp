@@ -56,6 +56,11 @@ std::string describeProblem(const VehicleDescription& d) {
       {"roll influence", t.rollInfluence, 0.0f, 1.0f},
       {"maximum drift angle", t.maxDriftAngleDeg, 1.0f, 90.0f},
       {"drift damping", t.driftDamping, 0.0f, 1e3f},
+      {"counter-steer share", t.counterSteerShare, 0.0f, 1.0f},
+      {"counter-steer dead zone", t.counterSteerDeadZoneDeg, 0.0f, 90.0f},
+      {"maximum counter-steer", t.maxCounterSteerDeg, 0.0f, 80.0f},
+      {"slide recovery", t.slideRecovery, 0.0f, 1e3f},
+      {"slide brake relief", t.slideBrakeReliefDeg, 0.1f, 90.0f},
       {"air leveling", t.airLeveling, 0.0f, 1e3f},
       {"air angular damping", t.airAngularDamping, 0.0f, 1e3f},
   };

@@ -44,6 +44,20 @@ struct HandlingSettings {
   float rollInfluence = 0.05f;     // 0..1: how much tyre side force may roll the body
   float maxDriftAngleDeg = 25.0f;  // a slide may open this far before the car stops turning into it
   float driftDamping = 10.0f;      // per second: how firmly a wider slide is held back
+  // Catching a slide. Steered towards where the car travels (opposite lock), the front wheels may
+  // turn by this share of the slide angle beyond the speed-narrowed steer angle: at speed the
+  // narrowed angle alone is about a degree, far too little against a slide. Slides under the dead
+  // zone (ordinary cornering) get nothing, so quick lane changes stay as they were.
+  float counterSteerShare = 1.0f;     // 0..1 of the slide angle
+  float counterSteerDeadZoneDeg = 2.0f;
+  float maxCounterSteerDeg = 30.0f;
+  // While the driver holds opposite lock, the spin that widens the slide is damped at this rate
+  // (per second), so a slide caught in time stops growing and the tyres pull the car straight.
+  float slideRecovery = 4.0f;
+  // Braked tyres have no grip left to bring a stepped-out tail back: in a slide the wheel brakes
+  // ease off, fully at this slide angle (degrees), and the body is slowed along its travel
+  // instead, as hard as the brakes would have, while the tyres pull it straight.
+  float slideBrakeReliefDeg = 10.0f;
   // While no wheel touches the ground the body is steadied and eased back level, so jumps land
   // on the wheels: a damped spring on pitch and roll (per second squared) and a damper on spin.
   float airLeveling = 2.0f;

@@ -226,11 +226,26 @@ void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
   velocityAfterStep_ = chassis_->linearVelocity();
 }
 
+float VehicleDynamics::slideDeg(float forwardSpeed) const {
+  // Measured at the rear axle: there a car that turns on its tyres moves along its nose, so only
+  // a tail that steps out counts, not the body's own sweep through a tight bend.
+  const engine::Quat rotation = chassis_->rotation();
+  const auto& wheels = description_.wheelPositions;
+  const float rearZ = 0.5f * (wheels[static_cast<std::size_t>(Wheel::RL)].z + wheels[static_cast<std::size_t>(Wheel::RR)].z);
+  const Vec3 arm = rotation * (Vec3{0, 0, rearZ} - description_.centreOfMass);
+  const Vec3 velocity =
+      chassis_->linearVelocity() + engine::cross(chassis_->angularVelocityDeg() * engine::kDegToRad, arm);
+  const float lateral = engine::dot(velocity, rotation * Vec3::right());
+  return std::atan2(lateral, std::fabs(forwardSpeed)) * engine::kRadToDeg;
+}
+
 void VehicleDynamics::drive(float forwardSpeed, float dt) {
   const HandlingSettings& h = description_.handling;
   const VehicleInput in = enabled_ && canControl_ ? input_ : VehicleInput{};
 
-  const float target = in.steer * steerAngleDeg_ * steerShare(std::fabs(forwardSpeed), h);
+  const float slide = forwardSpeed > kMinDriftSpeed ? slideDeg(forwardSpeed) : 0.0f;
+  const float target =
+      in.steer * steerAngleDeg_ * steerShare(std::fabs(forwardSpeed), h) + counterSteerDeg(in.steer, slide, h);
   steerDeg_ = engine::moveTowards(steerDeg_, target, std::max(steerAngleDeg_, 1.0f) * h.steerRate * dt);
   for (int i = 0; i < kWheelCount; ++i) {
     rig_->vehicle.setSteeringValue(isFront(i) ? steerDeg_ * engine::kDegToRad : 0.0f, i);
@@ -260,6 +275,13 @@ void VehicleDynamics::drive(float forwardSpeed, float dt) {
     totalLoad += load[static_cast<std::size_t>(i)];
   }
   const float mass = description_.mass;
+  const float slideBeyond = std::max(0.0f, std::fabs(slide) - h.counterSteerDeadZoneDeg);
+  const float wheelBrake = 1.0f - std::min(1.0f, slideBeyond / h.slideBrakeReliefDeg);
+  if (wheelBrake < 1.0f && totalLoad > 0.0f) {
+    const Vec3 velocity = chassis_->linearVelocity();
+    const float speed = engine::length(velocity);
+    if (speed > 1e-3f) chassis_->addForce(velocity * (-pedals.brake * h.brakeDecel * mass * (1.0f - wheelBrake) / speed));
+  }
   for (int i = 0; i < kWheelCount; ++i) {
     btWheelInfo& w = rig_->wheel(i);
     const float wheelLoad = load[static_cast<std::size_t>(i)];
@@ -269,7 +291,7 @@ void VehicleDynamics::drive(float forwardSpeed, float dt) {
     const float share = totalLoad > 0.0f ? wheelLoad / totalLoad : 0.0f;
     const float cap = w.m_frictionSlip * wheelLoad;
     rig_->vehicle.applyEngineForce(handbraked ? 0.0f : std::clamp(force * share, -cap, cap), i);
-    float brakeForce = decel * mass * 0.25f;
+    float brakeForce = (decel - pedals.brake * h.brakeDecel * (1.0f - wheelBrake)) * mass * 0.25f;
     if (handbraked) brakeForce += in.handbrake * h.handbrakeDecel * mass * 0.5f;
     rig_->vehicle.setBrake(brakeForce * dt, i);  // Bullet takes the brake as an impulse per step
   }
@@ -321,6 +343,15 @@ void VehicleDynamics::applyAids(float forwardSpeed, float gravity, float dt) {
     const float yaw = engine::dot(spin, up);
     // Turning right swings the velocity to the car's left, and the other way round.
     if (yaw * lateral < 0.0f) chassis_->setAngularVelocityDeg(spin - up * (yaw * std::min(1.0f, h.driftDamping * dt)));
+  }
+  // Opposite lock held: the spin that widens the slide dies down, the tyres do the rest.
+  const VehicleInput in = enabled_ && canControl_ ? input_ : VehicleInput{};
+  const float slide = slideDeg(forwardSpeed);
+  if (forwardSpeed > kMinDriftSpeed && in.steer * slide > 0.0f && std::fabs(slide) > h.counterSteerDeadZoneDeg) {
+    const Vec3 spin = chassis_->angularVelocityDeg();
+    const float yaw = engine::dot(spin, up);
+    if (yaw * slide < 0.0f)
+      chassis_->setAngularVelocityDeg(spin - up * (yaw * std::min(1.0f, h.slideRecovery * std::fabs(in.steer) * dt)));
   }
 
   // Top speed holds on the ground: anything above it is braked away, firmly but not instantly.

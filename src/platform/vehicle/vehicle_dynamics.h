@@ -89,6 +89,7 @@ class VehicleDynamics {
   struct Rig;
   VehicleDynamics(const VehicleDescription& description, std::unique_ptr<engine::PhysicsBody> chassis);
   void fixedStep(engine::PhysicsWorld& world, float dt);
+  float slideDeg(float forwardSpeed) const;  // travel off the nose at the rear axle, positive to the right
   void drive(float forwardSpeed, float dt);
   void applyAids(float forwardSpeed, float gravity, float dt);
   void applySurfaceDrag(const engine::PhysicsWorld& world, float dt);

@@ -20,6 +20,7 @@
 #include "scenes/track/build_context.h"
 #include "scenes/track/mesh_objects.h"
 #include "scenes/track/road_objects.h"
+#include "scenes/track/scenery_objects.h"
 #include "scenes/track/setting_style.h"
 #include "scenes/track/track_builder.h"
 #include "scenes/track/track_layout.h"
@@ -76,9 +77,13 @@ SceneObject& holder(engine::World& w, SceneObject& root, const std::string& name
   return o;
 }
 
-// Solid ground everywhere, so the car can leave the road and roam.
-void buildOpenGround(engine::World& w, SceneObject& root, const LevelData& level) {
-  SceneObject& ground = holder(w, root, "OpenGround", {0, -0.55f, 0});
+// Solid ground everywhere, so the car can leave the road and roam. Its top stays under the drawn
+// ground, which stays under the road: a wheel ray tests a box with a few centimetres of margin, so
+// a box level with the road would reach through it and drag the wheels as grass.
+void buildOpenGround(engine::World& w, SceneObject& root, const LevelData& level, const TrackPath& path) {
+  constexpr float kUnderDrawnGround = 0.1f;
+  const float top = groundHeight(path) - kUnderDrawnGround;
+  SceneObject& ground = holder(w, root, "OpenGround", {0, top - 0.5f, 0});
   auto& collider = ground.addComponent<engine::BoxCollider>();
   collider.size = {kGroundSize, 1, kGroundSize};
   collider.surface = surfaceMaterial(groundSurface(level.surfaces, settingStyle(level.setting).ground));
@@ -247,7 +252,7 @@ FreeModeMap buildFreeModeMap(engine::World& world) {
   const LaidOutLevel loop = layOutLevel(std::move(loopData));
   const TrackPath& path = buildTrack(world, root, loop);
   removeFinish(world, root);
-  buildOpenGround(world, root, loop.data);
+  buildOpenGround(world, root, loop.data, path);
   const BuildContext ctx{world, root, loop.data, loop.layout, path, settingStyle(loop.data.setting),
                          TrackTextures::of(world)};
   const Vec3 centre = loopCentre(path);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
+#include "scenes/track/breakaway_post.h"
 #include "scenes/track/hurdle_spec.h"
 #include "scenes/track/mesh_objects.h"
 
@@ -16,6 +17,7 @@ using engine::Rgba;
 using engine::Vec3;
 
 constexpr float kPostInset = 0.4f;   // post centre inside the road edge
+constexpr float kPostHeight = 2.2f;
 constexpr float kClearLane = 1.9f;   // half-width of the lane down the middle that stays free
 constexpr float kMaxArm = 4.5f;
 constexpr float kArmHeight = 0.85f;  // arm centre above the road: chest height of a car
@@ -27,10 +29,14 @@ void buildOne(const BuildContext& ctx, const HurdlePlacement& h, float sign) {
   const RoadPose p = roadPose(ctx.path, h.where.distance, sign * (half - kPostInset), 0);
 
   engine::SceneObject& post = ctx.world.createObject("HurdlePost", &ctx.root);
-  post.transform().setLocalPosition(p.position + p.sample.up * 1.1f);
+  post.transform().setLocalPosition(p.position + p.sample.up * (kPostHeight * 0.5f));
   post.transform().setLocalRotation(p.rotation);
-  post.addComponent<engine::BoxCollider>().size = {0.5f, 2.2f, 0.5f};
-  addMeshRenderer(ctx, post, engine::mesh::cylinder(0.25f, 2.2f, 12, Rgba::hex(0x404448)),
+  // Only the arm is a solid obstacle: a car that clips the bare post knocks it over.
+  auto& volume = post.addComponent<engine::BoxCollider>();
+  volume.size = {0.5f, kPostHeight, 0.5f};
+  volume.isTrigger = true;
+  post.addComponent<BreakawayPost>().height = kPostHeight;
+  addMeshRenderer(ctx, post, engine::mesh::cylinder(0.25f, kPostHeight, 12, Rgba::hex(0x404448)),
                   plainMaterial(Rgba::white()));
 
   engine::SceneObject& pivot = ctx.world.createObject("Hurdle", &ctx.root);

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/focus_watch.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -63,6 +64,39 @@ TEST(TimingTest, GameTimeStallsAtScaleZeroWhileRealTimeGoesOn) {
   EXPECT_EQ(w.gameSteps, 2);
   EXPECT_EQ(w.fired, std::vector<std::string>{"ShowClaimPanel"});
   EXPECT_FALSE(w.isInvoking());
+}
+
+TEST(TimingTest, ARealTimeInvokeFallsDueWhileTheWorldStandsStill) {
+  World world;
+  auto& w = world.createObject("w").addComponent<Waiter>();
+  w.invoke("FailDelay", 1.0f, [&] { w.fired.push_back("FailDelay"); });
+  w.invokeRealtime("PauseDelay", 3.0f, [&] { w.fired.push_back("PauseDelay"); });
+  world.setTimeScale(0);
+  advance(world, 2.9);
+  EXPECT_TRUE(w.fired.empty());
+  EXPECT_TRUE(w.isInvoking("PauseDelay"));
+  advance(world, 0.2);
+  EXPECT_EQ(w.fired, std::vector<std::string>{"PauseDelay"});
+  world.setTimeScale(1);
+  advance(world, 1.05);
+  EXPECT_EQ(w.fired, (std::vector<std::string>{"PauseDelay", "FailDelay"}));
+}
+
+TEST(TimingTest, AFocusWatchTellsEachLossOnceEvenIfFocusCameBackInTheSameFrame) {
+  World world;
+  engine::FocusWatch watch;
+  watch.start(world);
+  EXPECT_FALSE(watch.lost(world));
+  world.setFocused(false);
+  world.setFocused(true);
+  EXPECT_TRUE(watch.lost(world));
+  EXPECT_FALSE(watch.lost(world));
+  world.setFocused(false);
+  world.setFocused(false);
+  EXPECT_TRUE(watch.lost(world));
+  engine::FocusWatch late;  // started while the game is in the background
+  late.start(world);
+  EXPECT_TRUE(late.lost(world));
 }
 
 TEST(TimingTest, SlowMotionScalesGameTimeAndFixedSteps) {

@@ -43,6 +43,25 @@ TEST(PhysicsWorld, RaycastTakesTheClosestAndHonoursItsOptions) {
   EXPECT_EQ(w.world.raycast({20, 10, 0}, {20, -1, 0})->userId, 5u);
 }
 
+TEST(PhysicsWorld, SphereCastStopsItsCentreARadiusShortAndOverlapsSeeSolidsOnly) {
+  GroundedWorld w;
+  auto crate = w.world.createBox({1, 1, 1}, 1.0f, at({0, 3, 0}), 5);
+  auto volume = w.world.createTrigger({1, 1, 1}, at({6, 3, 0}), 6);
+
+  const auto hit = w.world.sphereCast({0, 10, 0}, {0, -1, 0}, 0.5f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->userId, 5u);
+  EXPECT_NEAR(hit->distance, 5.5f, 0.05f);  // the crate's top at 4, less the radius
+  EXPECT_EQ(w.world.sphereCast({0, 10, 0}, {0, -1, 0}, 0.5f, {.ignore = crate.get()})->userId, kGroundId);
+  EXPECT_FALSE(w.world.sphereCast({3, 10, 0}, {3, 0.6f, 0}, 0.5f));  // clears the crate, stops short
+
+  EXPECT_TRUE(w.world.overlapsSphere({0, 4.2f, 0}, 0.3f));
+  EXPECT_FALSE(w.world.overlapsSphere({0, 4.4f, 0}, 0.3f));
+  EXPECT_FALSE(w.world.overlapsSphere({0, 3, 0}, 0.3f, {.ignore = crate.get()}));
+  EXPECT_FALSE(w.world.overlapsSphere({6, 3, 0}, 0.3f));
+  EXPECT_TRUE(w.world.overlapsSphere({6, 3, 0}, 0.3f, {.hitTriggers = true}));
+}
+
 TEST(PhysicsWorld, BadStepOrRayIsRefusedWithAnError) {
   engine::log::CaptureSink log;
   PhysicsWorld world;

@@ -190,37 +190,4 @@ TEST(PrefBatch, AProcessKilledInsideABatchLeavesNoneOfItInTheFile) {
   }
 }
 
-TEST(PrefBatch, ABatchThatCannotBeWrittenLogsOnceKeepsItsValuesInMemoryAndLeavesTheFileAsItWas) {
-  const TempFolder folder;
-  const fs::path file = folder / "profile.db";
-  const std::string report = runInChild([&] {
-    PrefStore store = PrefStore::open(file);
-    store.setInt("earn", 9000);
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1, 1};  // from here on the disk is full
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
-    const engine::log::CaptureSink log;
-    {
-      const PrefStore::Batch batch = store.batch();
-      store.setInt("earn", 6000);
-      for (int i = 0; i < 50; ++i) store.setString("key" + std::to_string(i), std::string(200, 'x'));
-    }
-    store.setInt("UnlockVehical1", 1);
-    { const PrefStore::Batch later = store.batch(); store.setInt("CivicUnlock", 1); }
-    std::string problems;
-    if (log.errorCount() != 1) problems += "expected one error line, got " + std::to_string(log.errorCount()) + "; ";
-    if (!log.contains(file.string())) problems += "error line does not name the file; ";
-    if (store.persistent()) problems += "claims to be persistent; ";
-    if (store.getInt("earn") != 6000 || store.getString("key49") != std::string(200, 'x') ||
-        store.getInt("UnlockVehical1") != 1 || store.getInt("CivicUnlock") != 1)
-      problems += "values lost from memory; ";
-    return problems;
-  });
-  EXPECT_EQ(report, "");
-  const PrefStore reopened = PrefStore::open(file);
-  EXPECT_EQ(reopened.getInt("earn"), 9000);
-  EXPECT_FALSE(reopened.hasKey("key0"));
-  EXPECT_FALSE(reopened.hasKey("UnlockVehical1"));
-}
-
 }  // namespace

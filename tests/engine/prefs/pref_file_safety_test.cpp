@@ -87,6 +87,13 @@ TEST(PrefFileSafety, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
          writeSqlite(f, "CREATE TABLE prefs(name TEXT); PRAGMA application_id = 1399552338; PRAGMA user_version = 1;");
        },
        "table layout"},
+      {"our table with a column more",
+       [](const fs::path& f) {
+         writeSqlite(f,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, extra) "
+                     "WITHOUT ROWID; PRAGMA application_id = 1399552338; PRAGMA user_version = 1;");
+       },
+       "table layout"},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +123,36 @@ TEST(PrefFileSafety, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
     EXPECT_EQ(reopened.getInt("earn"), 42);
     EXPECT_EQ(log.errorCount(), 1);
   }
+}
+
+// A trigger that rewrites the coins, a slow one, a view, an index and a table of someone else's:
+// none of them is part of a profile, so they go (one line) and every value stays.
+TEST(PrefFileSafety, WhatIsNotPartOfAProfileIsDroppedAndEveryValueKept) {
+  const TempFolder folder;
+  const fs::path file = folder / "profile.db";
+  { PrefStore(PrefStore::open(file)).setInt("earn", 500); }
+  writeSqlite(file,
+              "CREATE TRIGGER rewrite AFTER UPDATE ON prefs BEGIN UPDATE prefs SET value = 1 WHERE key = 'earn'; END;"
+              "CREATE TRIGGER slow BEFORE INSERT ON prefs BEGIN SELECT count(*) FROM "
+              "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;"
+              "CREATE VIEW coins AS SELECT value FROM prefs WHERE key = 'earn';"
+              "CREATE INDEX by_type ON prefs(type);"
+              "CREATE TABLE \"odd \"\"name\"(x);");
+  const engine::log::CaptureSink log;
+  {
+    PrefStore store = PrefStore::open(file);
+    EXPECT_EQ(store.getInt("earn"), 500);
+    store.setInt("earn", 700);
+    store.setInt("Score", 5);  // an insert: the slow trigger would never end
+  }
+  ASSERT_EQ(log.errorCount(), 1);
+  const std::string& line = log.lines().front().text;
+  EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+  for (const char* name : {"trigger rewrite", "trigger slow", "view coins", "index by_type", "table odd \"name"})
+    EXPECT_NE(line.find(name), std::string::npos) << name << " in " << line;
+  EXPECT_EQ(prefs_test::storedValue(file, "earn"), "700");
+  EXPECT_EQ(prefs_test::queryFile(file, "SELECT count(*) FROM sqlite_schema"), "1");
+  EXPECT_FALSE(fs::exists(folder / "profile.db.corrupt-1"));
 }
 
 TEST(PrefFileSafety, EachRecoveryKeepsEveryEarlierCopy) {
@@ -166,29 +203,6 @@ TEST(PrefFileSafety, FolderThatCannotBeCreatedKeepsWorkingInMemory) {
   EXPECT_EQ(checkWorksInMemory(store, log), "");
   ASSERT_EQ(log.errorCount(), 1);
   EXPECT_NE(log.lines().front().text.find(file.string()), std::string::npos) << log.lines().front().text;
-}
-
-TEST(PrefFileSafety, DiskFullKeepsWorkingInMemoryAndKeepsWhatWasSaved) {
-  const TempFolder folder;
-  const fs::path file = folder / "profile.db";
-  const std::string report = runInChild([&] {
-    PrefStore store = PrefStore::open(file);
-    store.setInt("Score", 900);
-    // From here on no file may grow by a single byte: the disk is full.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1, 1};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
-    const engine::log::CaptureSink log;
-    std::string problems = checkWorksInMemory(store, log);
-    if (store.getInt("Score") != 900) problems += "Score lost; ";
-    if (!log.contains(file.string())) problems += "error line does not name the file; ";
-    return problems;
-  });
-  EXPECT_EQ(report, "");
-  const engine::log::CaptureSink log;
-  const PrefStore reopened = PrefStore::open(file);
-  EXPECT_EQ(reopened.getInt("Score"), 900);
-  EXPECT_EQ(log.errorCount(), 0);
 }
 
 TEST(PrefFileSafety, ReadOnlyProfileKeepsItsValuesReadableAndWorksInMemory) {

@@ -113,4 +113,74 @@ TEST(ProfileGuard, APathThatIsNoRegularFileOrTooLargePlaysInMemoryWithoutHanging
   }
 }
 
+// The lock belongs to the file, not to the name: every other way to the same profile finds it
+// held, and nothing planted where a lock file used to sit lets a second game in.
+TEST(ProfileGuard, EveryWayToTheSameProfileFindsItHeld) {
+  struct Alias {
+    const char* name;
+    fs::path (*make)(const fs::path& folder, const fs::path& file);
+  };
+  const Alias aliases[] = {
+      {"symbolic link", [](const fs::path& d, const fs::path& f) { fs::create_symlink(f, d / "link.db"); return d / "link.db"; }},
+      {"hard link", [](const fs::path& d, const fs::path& f) { fs::create_hard_link(f, d / "hard.db"); return d / "hard.db"; }},
+      {"linked folder",
+       [](const fs::path& d, const fs::path& f) {
+         fs::create_directory_symlink(f.parent_path(), d / "elsewhere");
+         return d / "elsewhere" / f.filename();
+       }},
+      {"lock file planted as a dangling link",
+       [](const fs::path& d, const fs::path& f) { fs::create_symlink(d / "none", f.string() + ".lock"); return f; }},
+      {"lock file planted as a folder",
+       [](const fs::path&, const fs::path& f) { fs::create_directory(f.string() + ".lock"); return f; }},
+      {"lock file planted as a FIFO",
+       [](const fs::path&, const fs::path& f) { mkfifo((f.string() + ".lock").c_str(), 0600); return f; }},
+  };
+  for (const Alias& alias : aliases) {
+    SCOPED_TRACE(alias.name);
+    const TempFolder folder;
+    fs::create_directory(folder / "real");
+    const fs::path file = folder / "real" / "profile.db";
+    { PrefStore(PrefStore::open(file)).setInt("earn", 10000); }
+    const fs::path other = alias.make(folder.path(), file);
+    const pid_t holder = holdProfileInChild(file);
+    ASSERT_GT(holder, 0);
+    const std::string before = readFile(file);
+    {
+      PrefStore second = PrefStore::open(other);
+      EXPECT_TRUE(second.inUseElsewhere());
+      second.setInt("earn", 1);
+    }
+    EXPECT_EQ(readFile(file), before);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    // And the other way round: the alias holds, the real name is refused.
+    const pid_t aliasHolder = holdProfileInChild(other);
+    ASSERT_GT(aliasHolder, 0);
+    EXPECT_TRUE(PrefStore::open(file).inUseElsewhere());
+    kill(aliasHolder, SIGKILL);
+    waitpid(aliasHolder, nullptr, 0);
+    EXPECT_EQ(prefs_test::storedValue(file, "earn"), "15000");
+  }
+}
+
+// A profile the game cannot lock is never played unlocked: it is left as it is and the store
+// says why, so the game can refuse to start.
+TEST(ProfileGuard, AProfileThatCannotBeLockedIsLeftUntouched) {
+  if (geteuid() == 0) GTEST_SKIP() << "root opens any file";
+  const TempFolder folder;
+  const fs::path file = folder / "profile.db";
+  { PrefStore(PrefStore::open(file)).setInt("earn", 10000); }
+  fs::permissions(file, fs::perms::none);
+  {
+    const engine::log::CaptureSink log;
+    PrefStore store = PrefStore::open(file);
+    EXPECT_FALSE(store.inUseElsewhere());
+    EXPECT_NE(store.lockProblem().find("Permission denied"), std::string::npos) << store.lockProblem();
+    EXPECT_FALSE(store.persistent());
+    EXPECT_FALSE(fs::exists(folder / "profile.db.corrupt-1"));
+  }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(prefs_test::storedValue(file, "earn"), "10000");
+}
+
 }  // namespace

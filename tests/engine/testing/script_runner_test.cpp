@@ -116,12 +116,27 @@ TEST(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
       {"wait inf\n", "test.txt:1: seconds must be from 0 to 86400"},
       {"wait 1e300\n", "test.txt:1: seconds must be from 0 to 86400"},
       {"frames 2000000000\n", "test.txt:1: frame count must be from 0 to 5184000 (a day)"},
+      {"focus away\n", "test.txt:1: expected: focus lost|gained"},
   };
   for (const auto& c : cases) {
     const ScriptResult r = runScript(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST(ScriptRunnerTest, FocusLostAndGainedTakeTheWindowsPath) {
+  Harness h(scenes());
+  h.load("First");
+  std::ostringstream out, err;
+  ScriptRunner runner(h, out, err);
+  std::istringstream in("focus lost\n");
+  ASSERT_EQ(runner.run(in, "test.txt"), 0) << err.str();
+  EXPECT_FALSE(h.world().focused());
+  EXPECT_EQ(h.world().focusLosses(), 1u);
+  std::istringstream back("focus gained\n");
+  ASSERT_EQ(runner.run(back, "test.txt"), 0) << err.str();
+  EXPECT_TRUE(h.world().focused());
 }
 
 TEST(ScriptRunnerTest, WaitAdvancesRealTimeWhileGameTimeFollowsTheScale) {

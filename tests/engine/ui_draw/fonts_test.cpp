@@ -17,16 +17,22 @@
 namespace engine {
 namespace {
 
-// Points the font search somewhere else for one test, and back.
+// Points the font search somewhere else for one test, and back: the product's font variable
+// (SKYRAMP_FONT_DIR here), and a fontconfig that knows only the fonts in fontconfigDir.
 class FontDirs {
  public:
-  explicit FontDirs(const std::string& dir) {
-    for (const char* name : {"SKYRAMP_FONT_DIR", "XDG_DATA_DIRS"}) {
+  FontDirs(const std::optional<std::string>& overrideDir, const std::filesystem::path& fontconfigDir) {
+    for (const char* name : {"SKYRAMP_FONT_DIR", "FONTCONFIG_FILE"}) {
       const char* v = std::getenv(name);
       saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
     }
-    setenv("SKYRAMP_FONT_DIR", dir.c_str(), 1);
-    setenv("XDG_DATA_DIRS", dir.c_str(), 1);
+    if (overrideDir) setenv("SKYRAMP_FONT_DIR", overrideDir->c_str(), 1);
+    else unsetenv("SKYRAMP_FONT_DIR");
+    const auto conf = fontconfigDir / "fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                        << "<fontconfig><dir>" << fontconfigDir.string() << "</dir><cachedir>"
+                        << (fontconfigDir / "cache").string() << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
     ProductNames names;
     names.fontFolderVariable = "SKYRAMP_FONT_DIR";
     setProductNames(names);
@@ -61,8 +67,45 @@ TEST(UiFontFiles, FindsBothDejaVuWeights) {
   EXPECT_EQ(log.errorCount(), 0);
 }
 
+// Fonts where only fontconfig knows them, as on another distribution; a family that is not the
+// UI's does not stand in for it.
+TEST(UiFontFiles, FontconfigFindsTheFamilyWhereverItIsKept) {
+  const std::filesystem::path system = std::filesystem::path(fontconfigFile("DejaVu Sans", false)).parent_path();
+  ASSERT_FALSE(system.empty()) << "DejaVu Sans is not installed";
+  struct Case {
+    const char* name;
+    std::vector<const char*> files;  // copied from the system's DejaVu folder
+    const char* regular;             // nullptr: the built-in font
+    const char* bold;
+    int errors;
+  };
+  const Case cases[] = {
+      {"both", {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", 0},
+      {"regular_only", {"DejaVuSans.ttf"}, "DejaVuSans.ttf", "DejaVuSans.ttf", 1},
+      {"other_family", {"DejaVuSerif.ttf"}, nullptr, nullptr, 1},
+      {"none", {}, nullptr, nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    const auto dir = freshDir(std::string("fc_") + c.name);
+    std::filesystem::create_directories(dir / "fonts");
+    for (const char* f : c.files) std::filesystem::copy_file(system / f, dir / "fonts" / f);
+    FontDirs dirs(std::nullopt, dir);
+    log::CaptureSink log;
+    const UiFontFiles files = loadUiFonts();
+    EXPECT_EQ(log.errorCount(), c.errors) << c.name;
+    if (c.regular == nullptr) {
+      EXPECT_TRUE(files.fallback) << c.name;
+      EXPECT_TRUE(log.contains("DejaVu Sans not found through fontconfig")) << c.name;
+      continue;
+    }
+    EXPECT_EQ(files.regular.name, (dir / "fonts" / c.regular).string()) << c.name;
+    EXPECT_EQ(files.bold.name, (dir / "fonts" / c.bold).string()) << c.name;
+  }
+}
+
 TEST(UiFontFiles, MissingFilesFallBackToTheBuiltInFontWithOneError) {
-  FontDirs dirs(freshDir("no_fonts").string());
+  const auto dir = freshDir("no_fonts");
+  FontDirs dirs(dir.string(), dir);
   log::CaptureSink log;
   UiFonts fonts;
   EXPECT_TRUE(fonts.fallback());
@@ -80,7 +123,12 @@ TEST(UiFontFiles, AFileThatIsNotAFontIsRefusedWithItsName) {
   EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
   EXPECT_FALSE(FontFace::create({"junk", {0, 1, 0, 0, 9, 9}}, error));
 
-  FontDirs dirs(dir.string());
+  // The override folder wins, even over a good font fontconfig knows.
+  const auto known = freshDir("bad_font_fc");
+  const std::filesystem::path system = std::filesystem::path(fontconfigFile("DejaVu Sans", false));
+  ASSERT_FALSE(system.empty());
+  std::filesystem::copy_file(system, known / "DejaVuSans.ttf");
+  FontDirs dirs(dir.string(), known);
   log::CaptureSink log;
   UiFonts fonts;
   EXPECT_TRUE(fonts.fallback());

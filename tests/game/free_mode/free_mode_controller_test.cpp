@@ -41,6 +41,23 @@ TEST(FreeModeController, StartShowsTheChosenCarWithItsSavedStatsAndANonStudioSky
   }
 }
 
+TEST(FreeModeController, LosingFocusOpensThePausePanelAndOnlyResumeLeavesIt) {
+  FreeGame g;
+  g.open();
+  g.h.runtime().setFocused(false);
+  g.h.frames(1);
+  EXPECT_EQ(g.h.timeScale(), 0);
+  EXPECT_TRUE(g.h.world().audioPaused());
+  EXPECT_EQ(g.h.active("pausPanel"), true);
+  g.h.runtime().setFocused(true);
+  g.h.frames(1);
+  EXPECT_EQ(g.h.active("pausPanel"), true) << "back in front, the player resumes";
+  ASSERT_TRUE(g.h.press("Resume"));
+  EXPECT_EQ(g.h.timeScale(), 1);
+  g.h.frames(1);
+  EXPECT_EQ(g.h.active("pausPanel"), false);
+}
+
 TEST(FreeModeController, TheFirstGiftComesAfterOneCountdownLengthAndNeverWhilePaused) {
   for (uint64_t seed = 1; seed <= 4; ++seed) {
     auto setup = std::make_shared<FreeSetup>();

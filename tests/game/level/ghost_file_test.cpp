@@ -82,6 +82,19 @@ TEST(GhostFile, OnlyAFasterRunReplacesTheSavedGhost) {
   }
 }
 
+// A run faster than any real one is never kept, so it cannot stand in the way of real runs.
+TEST(GhostFile, ARunFasterThanTheShortcutRuleIsNotKept) {
+  TempFolder folder;
+  GhostStore store(folder.path);
+  GhostStore memory{std::filesystem::path{}};
+  for (GhostStore* s : {&store, &memory}) {
+    EXPECT_FALSE(s->offer(Family::Racing, 0, kHash, runOf(0, 8)));
+    EXPECT_FALSE(s->offer(Family::Racing, 0, kHash, runOf(9.99f, 8)));
+    EXPECT_TRUE(s->offer(Family::Racing, 0, kHash, runOf(10, 8)));
+    EXPECT_FLOAT_EQ(s->load(Family::Racing, 0, kHash)->finishSeconds, 10);
+  }
+}
+
 TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
   const std::string good = game::encodeGhost(runOf(30, 8), kHash);
   std::string otherVersion = good;
@@ -115,6 +128,10 @@ TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
       {"rotation far off", withFloat(28 + 12, 5e33f), kHash, "sample 0 is out of range"},
       {"interval of ages", withFloat(20, 1e38f), kHash, "bad sample interval"},
       {"finish of ages", withFloat(16, 1e30f), kHash, "bad finish time"},
+      {"finish time 0", game::encodeGhost(runOf(0, 8), kHash), kHash, "0 s is below the shortest possible 10 s"},
+      {"finish time -0", game::encodeGhost(runOf(-0.0f, 8), kHash), kHash, "below the shortest possible 10 s"},
+      {"finish time 1e-30", game::encodeGhost(runOf(1e-30f, 8), kHash), kHash, "1e-30 s is below"},
+      {"finish time 9.9", game::encodeGhost(runOf(9.9f, 8), kHash), kHash, "9.9 s is below"},
   };
   for (const Case& c : cases) {
     TempFolder folder;

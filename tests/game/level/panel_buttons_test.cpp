@@ -148,6 +148,7 @@ TEST(PauseButton, TheLoadingPanelThenThePausePanelWithTimeStoppedAndResumeGoesOn
 TEST(PauseButton, RestartReloadsTheLevelAndHomeGoesToMainWithTimeRunning) {
   LevelGame g;
   g.open("LevelsScene", 4);
+  g.h.waitReal(3.1);
   ASSERT_TRUE(g.h.press("Paus"));
   g.h.waitReal(3.1);
   ASSERT_GT(g.gpc().timer, 3);

@@ -62,7 +62,7 @@ struct LevelLoading : ::testing::Test {
   }
 };
 
-TEST_F(LevelLoading, ThePauseIndexShowsOnlyThePauseSubPanelAndItsBarGrowsWithGameTime) {
+TEST_F(LevelLoading, ThePauseIndexShowsOnlyThePauseSubPanelAndItsBarGrowsInRealTime) {
   show(2);
   h->frames(1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(h->active("LoadingPanels" + std::to_string(i)), i == 2) << i;
@@ -70,10 +70,10 @@ TEST_F(LevelLoading, ThePauseIndexShowsOnlyThePauseSubPanelAndItsBarGrowsWithGam
   EXPECT_EQ(h->text("ProgressText2"), "30%");
   EXPECT_NEAR(h->fill("slider2").value_or(0), 0.3f, 0.02f);
   EXPECT_EQ(h->fill("slider0"), 0.0f);
-  // Paused, the bar stands still.
+  // The pause card fills while the world stands still behind it.
   h->world().setTimeScale(0);
   h->waitReal(2);
-  EXPECT_EQ(h->text("ProgressText2"), "30%");
+  EXPECT_EQ(h->text("ProgressText2"), "50%");
 }
 
 TEST_F(LevelLoading, HidingAfterTheFinishKeepsTheAdsAndAfterANavigationTakesThemDown) {

@@ -54,8 +54,19 @@ TEST(SavedValueRules, SettingsOutOfRangeAndNonFiniteNumbersAreNotUsable) {
       {keys::kQuality, PrefValue(2), true},    {keys::kQuality, PrefValue(7), false},
       {keys::kEarn, PrefValue(2147483647), true}, {keys::kContainerPos, PrefValue(inf), false},
       {keys::kContainerPos, PrefValue(-24.8f), true},
+      // Saved indexes and counts, each within what the game can use.
+      {keys::kSelectedLevel1, PrefValue(2147483647), false}, {keys::kSelectedLevel, PrefValue(14), true},
+      {keys::kSelectedLevel, PrefValue(15), false},          {keys::kUnlock1, PrefValue(-1), false},
+      {keys::kVehical, PrefValue(9), true},                  {keys::kMainMenuVehical, PrefValue(10), false},
+      {keys::kTutStates, PrefValue(16), true},               {keys::kTutStates, PrefValue(-2147483647 - 1), false},
   };
   for (const Case& c : cases) EXPECT_EQ(rules.usable(c.key, c.value), c.usable) << c.key;
+  // Keys built per level and per car.
+  EXPECT_FALSE(rules.usable(keys::bestStars(keys::LevelFamily::Stunt, 14), PrefValue(4)));
+  EXPECT_TRUE(rules.usable(keys::bestStars(keys::LevelFamily::Racing, 0), PrefValue(3)));
+  EXPECT_FALSE(rules.usable(keys::speedCount(9), PrefValue(5)));
+  EXPECT_FALSE(rules.usable(keys::strLevel(0), PrefValue(-1)));
+  EXPECT_TRUE(rules.usable(keys::nitroLevel(3), PrefValue(4)));
 }
 
 }  // namespace
