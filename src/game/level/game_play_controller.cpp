@@ -91,7 +91,8 @@ void GamePlayController::Start() {
   }
   setLabel(levelNumber, "Level : " + std::to_string(levelIndex + 1));
   // 1.6 the car, at the spawn point
-  const int v = prefs.getInt(keys::kVehical);
+  const model::DriveSetup drive = model::of(*this).drive();
+  const int v = drive.car();
   engine::SceneObject* spawn = w.find("SpawnPoint");
   if (v < 0 || v >= static_cast<int>(vehicals.size())) {
     engine::log::error("vehicle " + std::to_string(v) + " has no car template in this scene");
@@ -101,11 +102,13 @@ void GamePlayController::Start() {
     engine::SceneObject& spawned = w.instantiate(vehicals[static_cast<size_t>(v)], spawn->transform().position(),
                                                  spawn->transform().rotation());
     car = spawned.handle();
-    // 1.7 saved stats, the vehicle index read again for each key
+    // 1.7 the saved stats
     if (auto* vc = spawned.getComponent<platform::VehicleController>()) {
-      vc->maxSpeed = static_cast<float>(prefs.getInt(keys::speed(prefs.getInt(keys::kVehical))));
-      vc->steerAngle = prefs.getFloat(keys::steering(prefs.getInt(keys::kVehical)));
-      vc->maxEngineTorque = static_cast<float>(prefs.getInt(keys::accel(prefs.getInt(keys::kVehical))));
+      if (const auto values = drive.values(v)) {
+        vc->maxSpeed = values->maxSpeed;
+        vc->steerAngle = values->steerAngle;
+        vc->maxEngineTorque = values->maxEngineTorque;
+      }
       // 1.8
       vc->setKinematic(false);
       spawned.setActive(true);
