@@ -2,7 +2,8 @@
 // program does on this machine. It opens a 1280x720 window with the game's context settings,
 // clears and swaps once, and logs "first frame drawn N ms after start", counted as the game
 // counts it (from the program's statics, before main). With --quad-frames N it then draws N
-// frames of one full-screen textured quad, vsync off, and prints the median frame time.
+// frames of one full-screen textured quad, vsync off, and prints the median frame time and the
+// process's CPU time a frame (the software renderer's threads included).
 #include <GL/glew.h>
 #include <SDL.h>
 
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -43,8 +46,20 @@ GLuint compile(GLenum type, const char* source) {
   return s;
 }
 
-// Median milliseconds of one textured full-screen frame, swap included.
-double quadFrames(SDL_Window* window, int frames) {
+double processCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+struct QuadTimes {
+  double medianMs = 0;
+  double cpuMs = 0;  // a frame, on average
+};
+
+// One textured full-screen frame, swap included.
+QuadTimes quadFrames(SDL_Window* window, int frames) {
   const GLuint program = glCreateProgram();
   glAttachShader(program, compile(GL_VERTEX_SHADER, kVertex));
   glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragment));
@@ -62,7 +77,9 @@ double quadFrames(SDL_Window* window, int frames) {
   glBindVertexArray(vao);
   SDL_GL_SetSwapInterval(0);
   std::vector<double> times;
+  double cpuStart = 0;
   for (int i = 0; i < frames + 10; ++i) {
+    if (i == 10) cpuStart = processCpuMs();
     const Clock::time_point start = Clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -72,8 +89,10 @@ double quadFrames(SDL_Window* window, int frames) {
     }
     if (i >= 10) times.push_back(msSince(start));  // the first frames warm the driver up
   }
+  const double cpu = processCpuMs() - cpuStart;
   std::sort(times.begin(), times.end());
-  return times.empty() ? 0 : times[times.size() / 2];
+  if (times.empty()) return {};
+  return {times[times.size() / 2], cpu / static_cast<double>(times.size())};
 }
 
 }  // namespace
@@ -107,7 +126,10 @@ int main(int argc, char** argv) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
   std::fprintf(stderr, "first frame drawn %.0f ms after start\n", msSince(processStart));
-  if (quad > 0) std::printf("textured quad frame: %.3f ms\n", quadFrames(window, quad));
+  if (quad > 0) {
+    const QuadTimes t = quadFrames(window, quad);
+    std::printf("textured quad frame: %.3f ms, %.3f ms CPU\n", t.medianMs, t.cpuMs);
+  }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();

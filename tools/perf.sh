@@ -173,10 +173,57 @@ frame() { time_of "$csv" "^drawnFrame/preset:$1/"; }
 items="$(field "$csv" '^drawnFrame/preset:1/' items)"
 row "drawn game frame of racing level 1 at 1280x720 (autopilot, HUD, ${items:-?} draw items): preset 1 / 3 / 5" \
   "$(fps 1) / $(fps 3) / $(fps 5) fps ($(frame 1) / $(frame 3) / $(frame 5))" "\`render_bench\`"
-quad_ms="$("$build/bench/gl_floor" --quad-frames 300 2>/dev/null | grep -o '[0-9.]* ms' | cut -d' ' -f1 || true)"
+quad_ms="$("$build/bench/gl_floor" --quad-frames 300 2>/dev/null | grep -o '[0-9.]* ms' | head -1 | cut -d' ' -f1 || true)"
 pair "drawn frame a new player gets (saved \"Quality\" 1: preset 3), racing level 1, 1280x720" \
   "$(frame 3) ($(fps 3) fps)" "${quad_ms:-n/a} ms: \`bench/gl_floor --quad-frames\` (one full-screen textured quad)" \
   "$(us_of "$csv" '^drawnFrame/preset:3/')" "$(awk -v m="$quad_ms" 'BEGIN { if (m != "") print m * 1000 }')"
+
+# --- two cores: what a modest laptop or a small virtual machine gets -------------------------
+# The same software renderer held to cores 0 and 1 with two raster threads. Each drawn screen is
+# set beside one full-screen textured quad on the same two cores, by the CPU time of the whole
+# process a frame (the renderer's threads included: steadier than wall time on a busy machine)
+# and by the median frame's wall time.
+two=(taskset -c 0,1 env LP_NUM_THREADS=2)
+note "running screen_frame_bench on two cores"
+"${two[@]}" "$build/bench/screen_frame_bench" --benchmark_out="$out/screen_frame_bench.csv" \
+  --benchmark_out_format=csv >"$out/screen_frame_bench.txt" 2>&1 || note "screen_frame_bench failed, see $out/screen_frame_bench.txt"
+"${two[@]}" "$build/bench/gl_floor" --quad-frames 300 >"$out/quad-two-cores.txt" 2>/dev/null || true
+quad2_ms="$(grep -o '[0-9.]* ms,' "$out/quad-two-cores.txt" | cut -d' ' -f1 || true)"
+quad2_cpu="$(grep -o '[0-9.]* ms CPU' "$out/quad-two-cores.txt" | cut -d' ' -f1 || true)"
+csv="$out/screen_frame_bench.csv"
+counter() { field "$csv" "^BM_$1/" "$2"; }
+ms2() { awk -v v="$1" 'BEGIN { if (v == "") print "n/a"; else printf "%.1f ms", v }'; }
+for screen in "DrivingRacing1:driving racing 1" "DrivingStunt1:driving stunt 1" "MainScreen:the main screen" \
+  "Garage:the garage" "LevelSelection:the racing level selection" "FinishPanel:the finish panel"; do
+  name="${screen%%:*}" label="${screen#*:}"
+  pair "two cores, $label (preset 3): CPU a frame" "$(ms2 "$(counter "$name" cpu_ms)")" \
+    "$(ms2 "$quad2_cpu"): one textured quad, CPU a frame" "$(counter "$name" cpu_ms)" "$quad2_cpu"
+  pair "two cores, $label (preset 3): median / 95th percentile frame" \
+    "$(ms2 "$(counter "$name" p50_ms)") / $(ms2 "$(counter "$name" p95_ms)")" \
+    "$(ms2 "$quad2_ms"): one textured quad, median frame" "$(counter "$name" p50_ms)" "$quad2_ms"
+done
+
+# cores WINDOW_SECONDS ARGS...: the game in its window on two cores; the share of one core it uses
+# from the 6th second for WINDOW_SECONDS, and the frames it ran.
+cores() {
+  local span="$1" pid t0 t1
+  shift
+  "${two[@]}" "$game" --profile :memory: --duration $((span + 8)) "$@" >/dev/null 2>"$scratch/cores.log" &
+  pid=$!
+  sleep 6
+  t0="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
+  sleep "$span"
+  t1="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
+  wait "$pid" || true
+  awk -v a="$t0" -v b="$t1" -v hz="$(getconf CLK_TCK)" -v s="$span" 'BEGIN { printf "%.3f", (b - a) / hz / s }'
+}
+note "measuring CPU at rest and while driving, on two cores"
+rest="$(cores 10 --scene Main)"
+pair "two cores, at rest on the main screen: cores in use" "$rest" "0.25: the target (a quarter of one core)" "$rest" 0.25
+drive="$(cores 10 --autoplay)"
+frames="$(grep -o 'ran [0-9]* frames' "$scratch/cores.log" | grep -o '[0-9]*' || true)"
+pair "two cores, driving racing 1 under the autopilot (frame cap 60, ${frames:-?} frames in 18 s): cores in use" \
+  "$drive" "1.5: the target" "$drive" 1.5
 
 run_bench frame_bench
 row "frame of the loop, 1000 objects updating + 200 pending deferred calls" \

@@ -25,6 +25,9 @@ struct CliOptions {
   std::string assets;      // the folder of the data files; empty for the one built in
   double duration = -1;    // quit after this many seconds (headless demo)
   int width = 1280, height = 720;
+  bool sizeGiven = false;  // else the window takes the settings file's size
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed, for this run only
+  std::string settings;    // the settings file; empty for the default one (kept in memory with --profile)
   int drawEvery = 1;       // in the window, draw one frame in this many
 };
 

@@ -15,14 +15,17 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/admob_handler.h"
 #include "game/ads/tamsel_ads_handler.h"
+#include "platform/vehicle/driving_bindings.h"
 
 namespace app {
 namespace {
 
-// What Esc (or a gamepad's Start or Back) presses, first shown and usable one wins: resume a
-// paused level, pause a running one, or go back from a menu.
-constexpr std::array<const char*, 7> kEscapeButtons{"Resume", "Paus", "UpgradeExit", "CloseFreeCashPopup",
-                                                    "GarageBack", "Back", "LockOk"};
+// What the pause action (Esc, a gamepad's Start or Back by default), or B in a menu, presses:
+// the first shown one a finger could tap wins. Resume a paused level, pause a running one, close
+// the panel on top, go back from a screen, and on the main screen ask whether to quit.
+constexpr std::array<const char*, 14> kEscapeButtons{
+    "BindCancel", "Resume", "Paus",  "UpgradeExit", "CloseFreeCashPopup", "ControlsBack", "OptionsBack",
+    "SettingExit", "UnlockNo", "GarageBack", "Back", "LockOk", "No", "Exit"};
 
 class EscapeKeySystem final : public engine::System {
  public:
@@ -30,11 +33,14 @@ class EscapeKeySystem final : public engine::System {
     const auto* input = world.service<engine::InputSystem>();
     if (input == nullptr) return;
     const engine::InputState& s = input->state();
-    const bool pad = !s.gamepads.empty() && (s.gamepadButtonDown(0, engine::GamepadButton::Start) ||
-                                             s.gamepadButtonDown(0, engine::GamepadButton::Back));
-    if (!s.keyDown(engine::Key::Escape) && !pad) return;
-    if (const auto* ui = world.system<engine::UiSystem>(); ui != nullptr && ui->focusedField() != nullptr) return;
+    const auto* ui = world.system<engine::UiSystem>();
+    if (ui != nullptr && ui->focusedField() != nullptr) return;
+    const bool pause = platform::actions::drivingBindingsOf(world).pressed(s, platform::actions::kPause);
+    const bool padBack = s.gamepadButtonDown(0, engine::GamepadButton::B) && ui != nullptr && ui->focus().active();
+    if (!pause && !padBack) return;
     for (const char* name : kEscapeButtons) {
+      // B may be the very button being bound.
+      if (!pause && std::string_view(name) == "BindCancel") continue;
       engine::SceneObject* o = world.find(name);
       engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
       if (b != nullptr && reachable(world, *b) && b->click()) return;

@@ -12,10 +12,14 @@
 
 #include "app/dev_tools.h"
 #include "app/product_names.h"
+#include "app/stop_signals.h"
 #include "app/window_identity.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
+#include "engine/core/settings_file.h"
+#include "engine/input/input_bindings.h"
+#include "engine/input/input_system.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/prefs/pref_store.h"
@@ -25,6 +29,7 @@
 #include "platform/games_service/games_service_store.h"
 #include "platform/overlays/overlay_script_commands.h"
 #include "platform/overlays/service_overlays.h"
+#include "platform/vehicle/driving_bindings.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/social_objects.h"
 #include "game/garage/upgarde_prefrence_setter.h"
@@ -51,6 +56,12 @@ void logFirstFrame(bool windowed) {
                     " ms after start");
 }
 
+// The profile a run plays: --profile, else the default one (runGame refuses to start without it).
+std::filesystem::path profilePathOf(const CliOptions& o) {
+  if (!o.profile.empty()) return o.profile;
+  return engine::defaultProfilePath().value_or(std::filesystem::path(engine::PrefStore::kInMemory));
+}
+
 engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   engine::RuntimeOptions r;
   r.headless = headless;
@@ -60,6 +71,13 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  // The player's own settings file goes with the player's own profile: a run on another profile
+  // (tests, QA) neither reads nor changes it unless told to.
+  if (!o.settings.empty()) r.settingsFile = o.settings;
+  else if (o.profile.empty()) r.settingsFile = engine::defaultSettingsPath().string();
+  r.actions = platform::actions::drivingBindings();
+  r.fullscreen = o.fullscreen;
+  r.sizeFromSettings = !o.sizeGiven;
   if (!headless) setWindowIdentity(r);  // the icon is decoded only for a window
   return r;
 }
@@ -86,8 +104,7 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   const bool inMemory = o.profile == engine::PrefStore::kInMemory;
   social->gamesServiceStore =
       inMemory ? std::filesystem::path(platform::GamesServiceStore::kInMemory)
-               : platform::GamesServiceStore::besideProfile(o.profile.empty() ? engine::defaultProfilePath()
-                                                                              : std::filesystem::path(o.profile));
+               : platform::GamesServiceStore::besideProfile(profilePathOf(o));
   runtime.world().setService(std::move(social));
 }
 
@@ -116,6 +133,33 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
     if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw engine::ScriptError("expected: autoplay on|off");
     scenes::setAutoplay(harness.world(), a[0] == "on");
   });
+  // A key or pad button pressed and let go, as a player taps it (menus by keyboard and pad).
+  runner.addCommand("key", "key NAME", [&harness](const Args& a, std::ostream&) {
+    const std::optional<engine::Key> k = a.size() == 1 ? engine::keyFromName(a[0]) : std::nullopt;
+    if (!k) throw engine::ScriptError("expected: key NAME (a key such as up, return, escape, w)");
+    auto* input = harness.world().service<engine::InputSystem>();
+    input->push(engine::InputEvent::keyDown(*k));
+    harness.frames(1);
+    input->push(engine::InputEvent::keyUp(*k));
+    harness.frames(1);
+  });
+  runner.addCommand("pad", "pad BUTTON", [&harness](const Args& a, std::ostream&) {
+    std::string name;
+    for (const std::string& part : a) name += (name.empty() ? "" : " ") + part;
+    const std::optional<engine::PadControl> c = engine::padControlFromName(name);
+    if (!c || c->isAxis) throw engine::ScriptError("expected: pad BUTTON (a, b, x, y, start, back, dpad up ...)");
+    auto* input = harness.world().service<engine::InputSystem>();
+    const engine::InputState& s = input->state();
+    if (s.gamepads.empty()) {
+      input->push(engine::InputEvent::gamepadConnected(0));
+      harness.frames(1);
+    }
+    const int pad = input->state().gamepads.front().id;
+    input->push(engine::InputEvent::gamepadButtonDown(pad, c->button));
+    harness.frames(1);
+    input->push(engine::InputEvent::gamepadButtonUp(pad, c->button));
+    harness.frames(1);
+  });
   runner.addCommand("size", "size W H", [&harness](const Args& a, std::ostream&) {
     if (a.size() != 2) throw engine::ScriptError("expected: size W H");
     int w = 0, h = 0;
@@ -134,7 +178,7 @@ void addAppCommands(engine::ScriptRunner& runner, engine::Harness& harness, cons
 // before it changes anything: 0 when it may go on, else the exit code.
 int refuseUnusableProfile(engine::Runtime& runtime, const CliOptions& o) {
   if (runtime.profileUsable()) return 0;
-  const std::filesystem::path profile = o.profile.empty() ? engine::defaultProfilePath() : std::filesystem::path(o.profile);
+  const std::filesystem::path profile = profilePathOf(o);
   if (runtime.profileInUseElsewhere()) {
     std::cerr << "skyramp: profile " << profile.string() << " is in use by another running game; quit that one first\n";
     return kExitProfileInUse;
@@ -174,9 +218,16 @@ int runScript(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   engine::ScriptRunner runner(harness, std::cout, std::cerr);
   addAppCommands(runner, harness, o);
   platform::addOverlayScriptCommands(runner, harness.world());
-  if (o.script == "-") return runner.run(std::cin, "<stdin>");
+  installStopSignals();
   std::istringstream file(text);
-  return runner.run(file, o.script);
+  const int rc = o.script == "-" ? runner.run(std::cin, "<stdin>") : runner.run(file, o.script);
+  if (const int stopped = stopSignalExitCode()) return stopped;
+  // The player closed the window: the script did not run to its end.
+  if (harness.runtime().quitRequested()) {
+    std::cerr << "skyramp: the window was closed before the script ended\n";
+    return kExitInterrupted;
+  }
+  return rc;
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
@@ -197,6 +248,7 @@ int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   // A demo that starts straight in a level still needs the first-run car stats the main screen
   // would have written.
   if (demo || o.autoplay) runtime.world().createObject("FirstRunStats").addComponent<game::UpgardePrefrenceSetter>();
+  installStopSignals();
   if (!runtime.start(scene)) return 2;
   const double limit = o.duration >= 0 ? o.duration : (windowed ? -1.0 : 120.0);
   engine::SteadyClock clock;
@@ -214,7 +266,7 @@ int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
     if (firstFrame) logFirstFrame(windowed);
     firstFrame = false;
     elapsed += dt;
-    if (runtime.quitRequested()) break;
+    if (runtime.quitRequested() || stopSignalExitCode() != 0) break;
     if (const auto* device = runtime.world().service<platform::DeviceServices>(); device && device->quitRequested())
       break;
     if (!o.screenshot.empty() && elapsed >= o.screenshotDelay) {
@@ -236,6 +288,13 @@ int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   }
   engine::log::info("ran " + std::to_string(runtime.world().time().frameCount) + " frames, ending in scene '" +
                     runtime.world().activeSceneName() + "'");
+  if (const int stopped = stopSignalExitCode()) return stopped;
+  // The run ended (its duration, the demo's finish, the window closed) before the picture was due.
+  if (!o.screenshot.empty()) {
+    std::cerr << "skyramp: no screenshot written to " << o.screenshot << ": the run ended after " << elapsed
+              << " s, before the screenshot delay of " << o.screenshotDelay << " s\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -256,6 +315,11 @@ int runGame(const CliOptions& options) {
   const scenes::data::CheckedAssets checked = scenes::data::checkAssets(scenes::data::assetsFolder());
   for (const std::string& problem : checked.problems) std::cerr << "skyramp: " << problem << "\n";
   if (!checked.problems.empty()) return kExitBadAssets;
+  if (options.profile.empty() && !engine::defaultProfileLocation()) {
+    std::cerr << "skyramp: no folder for the profile: XDG_DATA_HOME and HOME are unset, empty or relative and the "
+                 "user has no home folder; give one with --profile PATH\n";
+    return 2;
+  }
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
   if (!options.script.empty()) return runScript(options, checked);
   return runLoop(options, checked);

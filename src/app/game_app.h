@@ -14,6 +14,8 @@ namespace app {
 inline constexpr int kExitBadAssets = 3;
 inline constexpr int kExitProfileInUse = 4;  // another running game holds the profile
 inline constexpr int kExitProfileUnlockable = 5;  // the profile cannot be locked, so it is not used
+// The window was closed while a script ran; SIGINT gives the same code (128 + 2), SIGTERM 143.
+inline constexpr int kExitInterrupted = 130;
 
 int runGame(const CliOptions& options);
 

@@ -9,6 +9,7 @@
 #include "scenes/main_scene/main_scene.h"
 #include "scenes/navigation/navigation_pictures.h"
 #include "scenes/navigation/navigation_scenes.h"
+#include "scenes/ui_kit/widgets.h"
 
 namespace scenes {
 
@@ -18,15 +19,22 @@ namespace nav = game::nav;
 // and the simple car selection loads numbers 0 (back) and 2 (on to the mode selection).
 engine::SceneList gameScenes() {
   engine::SceneList list;
-  list.add(std::string(nav::kSplashScene), buildSplashScene);                       // 0
-  list.add(std::string(nav::kMainScene), buildMainScene);                           // 1
-  list.add(std::string(nav::kModeSelectionScene), buildModeSelectionScene);         // 2
-  list.add(std::string(nav::kRacingSelection), buildLevelSelectionScene);           // 3
-  list.add(std::string(nav::kFreeModeScene), buildFreeModeScene);                   // 4
-  list.add(std::string(nav::kStuntSelection), buildLevelSelectionStuntScene);       // 5
-  list.add(std::string(nav::kRacingLevels), buildLevelsScene);                      // 6
-  list.add(std::string(nav::kStuntLevels), buildImpossibleStuntsScene);             // 7
-  list.add(std::string(nav::kVehicalSelectionScene), buildVehicalSelectionScene);   // 8
+  // Every screen's focus is drawn in the kit's look.
+  const auto withKitLook = [](void (*build)(engine::World&)) {
+    return [build](engine::World& world) {
+      kit::applyFocusLook(world);
+      build(world);
+    };
+  };
+  list.add(std::string(nav::kSplashScene), withKitLook(buildSplashScene));                       // 0
+  list.add(std::string(nav::kMainScene), withKitLook(buildMainScene));                           // 1
+  list.add(std::string(nav::kModeSelectionScene), withKitLook(buildModeSelectionScene));         // 2
+  list.add(std::string(nav::kRacingSelection), withKitLook(buildLevelSelectionScene));           // 3
+  list.add(std::string(nav::kFreeModeScene), withKitLook(buildFreeModeScene));                   // 4
+  list.add(std::string(nav::kStuntSelection), withKitLook(buildLevelSelectionStuntScene));       // 5
+  list.add(std::string(nav::kRacingLevels), withKitLook(buildLevelsScene));                      // 6
+  list.add(std::string(nav::kStuntLevels), withKitLook(buildImpossibleStuntsScene));             // 7
+  list.add(std::string(nav::kVehicalSelectionScene), withKitLook(buildVehicalSelectionScene));   // 8
   return list;
 }
 

@@ -37,6 +37,12 @@ void Renderer::setQuality(int level) {
   applyQuality(quality_);
 }
 
+void Renderer::setDetailOverrides(const DetailOverrides& overrides) {
+  if (overrides == overrides_) return;
+  overrides_ = overrides;
+  applyQuality(quality_);
+}
+
 void Renderer::setScreenSleepAllowed(bool allowed) {
   screenSleepAllowed_ = allowed;
   applyScreenSleep(allowed);

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/detail_overrides.h"
 #include "engine/render/frame_desc.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/render_scale_governor.h"
 
 namespace engine {
 
@@ -26,6 +28,7 @@ struct RenderStats {
   int culled = 0;   // outside the view or beyond the draw distance
   int refused = 0;  // no mesh, or a mesh or texture of another renderer
   std::size_t triangles = 0;
+  bool viewReused = false;  // the 3D picture was the last one's, copied back instead of drawn
 };
 
 class Renderer {
@@ -50,6 +53,14 @@ class Renderer {
   // 0..5 (see quality_preset.h); other values are clamped, with an error line.
   void setQuality(int level);
   int quality() const { return quality_; }
+  // Single details the player chose over the preset; applied at once and kept across quality changes.
+  void setDetailOverrides(const DetailOverrides& overrides);
+  const DetailOverrides& detailOverrides() const { return overrides_; }
+
+  // The 3D pass's resolution follows the measured frame time (on by default; a player's own
+  // choice of quality or render scale turns it off). Fed by the game's loop, never by scripts.
+  RenderScaleGovernor& renderScaleGovernor() { return governor_; }
+  const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
 
   // Whether the display may dim and sleep while the game runs (it may not by default).
   void setScreenSleepAllowed(bool allowed);
@@ -64,10 +75,12 @@ class Renderer {
   virtual void applyQuality(int level) = 0;
   virtual void applyScreenSleep(bool allowed) = 0;
   RenderStats stats_;
+  RenderScaleGovernor governor_;
 
  private:
   std::uint64_t id_;
   int quality_ = 1;
+  DetailOverrides overrides_;
   bool screenSleepAllowed_ = false;
 };
 

@@ -15,6 +15,7 @@ class FramePacer {
   void setDisplayHz(double hz);  // the display's refresh rate; 0 or less: unknown, taken as 60
   bool vsync() const { return vsync_; }
   int frameCapHz() const { return capHz_; }
+  double displayPeriod() const { return displayPeriod_; }
 
   // A frame that presented began at `began` and finished its swap at `now`: the time its next
   // frame should begin (`now` when there is nothing to wait for).

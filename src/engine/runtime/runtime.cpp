@@ -21,6 +21,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/settings_store.h"
 #include "engine/runtime/save_notice.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui_draw/ui_drawing.h"
@@ -68,12 +69,16 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
   const WindowSize start = windowSystem.window().size();
   sdl.setWindowSize(start.width, start.height);
   windowSystem.addEventSink(std::move(sdlInput));
-  windowSystem.addListener([&world, &sdl](const WindowEvents& e, WindowSize size) {
+  windowSystem.addListener([&world, &sdl, &windowSystem](const WindowEvents& e, WindowSize size) {
     sdl.setWindowSize(size.width, size.height);
     if (e.focusLost) applyFocus(world, false);
     if (e.focusGained) applyFocus(world, true);
     if (UiSystem* ui = world.system<UiSystem>())
       ui->setScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    // F11 is remembered like the Options screen's choice.
+    if (e.fullscreenToggled)
+      if (SettingsStore* store = world.service<SettingsStore>())
+        store->change([&](PlayerSettings& s) { s.fullscreen = windowSystem.window().fullscreen(); });
   });
   return windowSystem;
 }
@@ -83,8 +88,10 @@ WindowSystem& installWindow(World& world, std::unique_ptr<Window> window, InputS
 Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     : options_(std::move(options)), world_(std::make_unique<World>(options_.seed)) {
   World& w = *world_;
-  const std::filesystem::path profile = options_.profile.empty() ? defaultProfilePath()
-                                                                 : std::filesystem::path(options_.profile);
+  // With no home for a default profile (the game refuses to start then), nothing is kept.
+  const std::filesystem::path profile =
+      options_.profile.empty() ? defaultProfilePath().value_or(std::filesystem::path(PrefStore::kInMemory))
+                               : std::filesystem::path(options_.profile);
   w.setService(std::make_shared<PrefStore>(PrefStore::open(profile, options_.prefRules)));
   // Files the game keeps beside the profile live and die with it.
   // A bare file name lives in the current folder, and so do its files.
@@ -93,6 +100,25 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
       w.service<PrefStore>()->persistent() && !ec)
     w.setService(std::make_shared<SaveFolder>(SaveFolder{absolute.parent_path()}));
   w.setService(std::make_shared<RenderSettings>());
+  auto bindings = std::make_shared<InputBindings>();
+  for (const ActionBinding& a : options_.actions) bindings->define(a);
+  w.setService(bindings);
+  w.setService(std::make_shared<SettingsStore>(std::filesystem::path(options_.settingsFile), bindings.get()));
+  const PlayerSettings& chosen = settings().settings();
+  if (options_.sizeFromSettings) {
+    options_.width = chosen.windowWidth;
+    options_.height = chosen.windowHeight;
+  }
+  // The file's pacing wins; without a file the settings start from what the caller asked for.
+  if (!options_.settingsFile.empty()) {
+    options_.vsync = chosen.vsync;
+    options_.frameCapHz = chosen.frameCapHz;
+  } else {
+    settings().change([this](PlayerSettings& s) {
+      s.vsync = options_.vsync;
+      s.frameCapHz = options_.frameCapHz;
+    });
+  }
 
   // The window comes first so that its events are in before the frame's input is read.
   std::unique_ptr<Window> window;
@@ -106,6 +132,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     config.icon = options_.windowIcon;
     config.width = options_.width;
     config.height = options_.height;
+    config.fullscreen = options_.fullscreen.value_or(chosen.fullscreen);
     config.vsync = options_.vsync;
     std::string error;
     window = Window::create(config, error);
@@ -116,6 +143,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   }
 
   UiSystem::install(w).setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+  UiSystem::install(w).setUiScale(chosen.uiScale);
   w.setService(std::shared_ptr<AudioDevice>(createAudioDevice(options_.headless)));
   w.addSystem(std::make_unique<AudioSystem>());
   PhysicsSystem::install(w);
@@ -163,8 +191,27 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   w.setSceneList(std::move(scenes));
   SaveNotice::install(w);
   pacer_.setVsync(options_.vsync);
-  pacer_.setFrameCap(options_.frameCapHz);
   if (windowSystem_ != nullptr) pacer_.setDisplayHz(windowSystem_->window().refreshHz());
+  setFrameCap(options_.frameCapHz);
+  if (Renderer* r = w.service<Renderer>()) r->setDetailOverrides(chosen.detail);
+  settings().addListener([this](const PlayerSettings& now, const PlayerSettings& before) { applySettings(now, before); });
+}
+
+SettingsStore& Runtime::settings() { return *world_->service<SettingsStore>(); }
+
+// A change on the Options screen shows at once.
+void Runtime::applySettings(const PlayerSettings& now, const PlayerSettings& before) {
+  if (Renderer* r = world_->service<Renderer>()) r->setDetailOverrides(now.detail);
+  if (now.vsync != before.vsync) setVsync(now.vsync);
+  if (now.frameCapHz != before.frameCapHz) setFrameCap(now.frameCapHz);
+  if (UiSystem* ui = world_->system<UiSystem>()) ui->setUiScale(now.uiScale);
+  if (windowSystem_ == nullptr) return;
+  Window& window = windowSystem_->window();
+  if (now.fullscreen != before.fullscreen && window.fullscreen() != now.fullscreen) window.setFullscreen(now.fullscreen);
+  if (now.windowWidth != before.windowWidth || now.windowHeight != before.windowHeight) {
+    if (window.fullscreen()) return;  // a windowed size waits for the window to leave full screen
+    resize(now.windowWidth, now.windowHeight);
+  }
 }
 
 Runtime::~Runtime() = default;
@@ -208,6 +255,8 @@ void Runtime::waitForNextFrame() {
   }
   const double now = steadySeconds();
   const bool presented = renderSystem_ != nullptr && renderSystem_->presentedFrames() != presentedBefore_;
+  if (presented)
+    if (Renderer* renderer = world_->service<Renderer>()) renderer->renderScaleGovernor().frameTook(now - frameBegan_);
   const double next = presented ? pacer_.presented(frameBegan_, now) : pacer_.skipped(now);
   if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
 #endif
@@ -222,6 +271,10 @@ void Runtime::setVsync(bool on) {
 void Runtime::setFrameCap(int hz) {
   options_.frameCapHz = std::max(0, hz);
   pacer_.setFrameCap(options_.frameCapHz);
+  // The render scale aims at the cap, or at the display's rate without one.
+  if (Renderer* renderer = world_->service<Renderer>())
+    renderer->renderScaleGovernor().setBudget(options_.frameCapHz > 0 ? 1.0 / options_.frameCapHz
+                                                                       : pacer_.displayPeriod());
 }
 
 bool Runtime::screenshot(const std::string& pngPath) {

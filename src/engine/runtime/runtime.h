@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_list.h"
 #include "engine/core/world.h"
+#include "engine/input/input_bindings.h"
 #include "engine/prefs/pref_rules.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/ui_draw/ui_fonts.h"
@@ -19,6 +22,7 @@ namespace engine {
 
 class PrefStore;
 class RenderSystem;
+class SettingsStore;
 class WindowSystem;
 
 struct RuntimeOptions {
@@ -34,6 +38,10 @@ struct RuntimeOptions {
   std::string windowClass{};  // see WindowConfig
   WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended
+  std::string settingsFile;  // the player's settings file; empty keeps them in memory
+  std::vector<ActionBinding> actions;  // the rebindable actions, defined before the file is read
+  std::optional<bool> fullscreen;  // for this run only, over the settings file
+  bool sizeFromSettings = false;   // the window takes the settings' size instead of width x height
 };
 
 class Runtime {
@@ -73,12 +81,15 @@ class Runtime {
   bool screenshot(const std::string& pngPath);
   void resize(int width, int height);
   RenderSystem* renderSystem() const { return renderSystem_; }
+  SettingsStore& settings();
 
  private:
   RuntimeOptions options_;
   std::unique_ptr<World> world_;
   WindowSystem* windowSystem_ = nullptr;  // owned by the world's systems
   RenderSystem* renderSystem_ = nullptr;
+  void applySettings(const struct PlayerSettings& now, const struct PlayerSettings& before);
+
   std::future<UiFonts> preparedFonts_;  // made while the window opens, for the UI drawing
   FramePacer pacer_;
   double frameBegan_ = 0;  // steady-clock seconds at the start of the last step

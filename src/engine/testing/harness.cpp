@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/stop_request.h"
 #include "engine/prefs/pref_store.h"
 
 namespace engine {
@@ -41,8 +42,10 @@ bool Harness::load(std::string_view scene) {
   return ok;
 }
 
+bool Harness::stopped() const { return stopRequested() != 0 || runtime_->quitRequested(); }
+
 void Harness::frames(int count) {
-  for (int i = 0; i < count; ++i) runtime_->step(kFrame);
+  for (int i = 0; i < count && !stopped(); ++i) runtime_->step(kFrame);
 }
 
 void Harness::waitReal(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
@@ -51,7 +54,7 @@ bool Harness::waitGame(double seconds, double maxRealSeconds) {
   const double target = world().time().time + seconds - 1e-9;
   double real = 0;
   while (world().time().time < target) {
-    if (real >= maxRealSeconds) return false;
+    if (real >= maxRealSeconds || stopped()) return false;
     runtime_->step(kFrame);
     real += kFrame;
   }

@@ -31,6 +31,8 @@ class Harness {
   // Scenes: by name, or "#N" for a build number; the new scene's objects exist on return.
   bool load(std::string_view scene);
 
+  // Frames and waits end early once the run is asked to stop (a signal, the window closed).
+  bool stopped() const;
   void frames(int count);
   void waitReal(double seconds);
   // Advances until the given span of game time has passed; false when the time scale kept it

@@ -1,10 +1,12 @@
 #include "engine/testing/script_runner.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -93,16 +95,31 @@ int ScriptRunner::runLine(const std::string& rawLine, int lineNumber, std::strin
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos || line[start] == '#') return 0;
+  // Answers carry profile strings and object texts from outside. The commands escape what they
+  // print of those (so a stored newline stays inside its answer); here every other control
+  // character of an answer line is escaped too, as the log's are, so nothing reaches the
+  // terminal as an escape sequence.
+  std::ostringstream answer;
+  const auto writeAnswer = [&] {
+    const std::string text = answer.str();
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      out_ << log::escapeControls(std::string_view(text).substr(from, end - from));
+      if (end < text.size()) out_ << '\n';
+      from = end + 1;
+    }
+    out_.flush();
+  };
   try {
     Args args = split(line);
     const auto it = commands_.find(args.front());
     if (it == commands_.end()) throw ScriptError("unknown command '" + args.front() + "'");
     args.erase(args.begin());
-    it->second.handler(args, out_);
-    out_.flush();
+    it->second.handler(args, answer);
+    writeAnswer();
     return 0;
   } catch (const ScriptError& e) {
-    out_.flush();
+    writeAnswer();
     // The message quotes the line, which may hold control characters: one line on the terminal.
     err_ << sourceName << ":" << lineNumber << ": " << log::escapeControls(e.what()) << "\n";
     return 2;
@@ -116,6 +133,7 @@ int ScriptRunner::run(std::istream& script, std::string_view sourceName) {
   std::string line;
   int number = 0;
   for (;;) {
+    if (harness_.stopped()) return 0;  // the caller says why
     line.clear();
     int c = 0;
     while ((c = script.get()) != std::char_traits<char>::eof() && c != '\n' && line.size() <= kMaxLineBytes)
@@ -135,7 +153,7 @@ int ScriptRunner::run(std::istream& script, std::string_view sourceName) {
 void ScriptRunner::addBuiltins() {
   Harness& h = harness_;
   auto printOr = [](std::ostream& out, const std::string& name, const std::optional<std::string>& value) {
-    out << name << ": " << (value ? *value : std::string("missing")) << "\n";
+    out << name << ": " << (value ? log::escapeControls(*value) : std::string("missing")) << "\n";
   };
 
   addCommand("load", "load SCENE | load #N", [&h](const Args& a, std::ostream&) {
@@ -220,7 +238,7 @@ void ScriptRunner::addBuiltins() {
       case PrefType::Missing: out << k << ": missing\n"; break;
       case PrefType::Int: out << k << ": int " << p.getInt(k) << "\n"; break;
       case PrefType::Float: out << k << ": float " << formatFloat(p.getFloat(k)) << "\n"; break;
-      case PrefType::String: out << k << ": string " << p.getString(k) << "\n"; break;
+      case PrefType::String: out << k << ": string " << log::escapeControls(p.getString(k)) << "\n"; break;
     }
   });
   addCommand("text", "text NAME", [&h, printOr](const Args& a, std::ostream& out) {

@@ -35,7 +35,8 @@ class ScriptRunner {
   ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err);
 
   void addCommand(std::string name, std::string usage, Handler handler);
-  // Returns the process exit code: 0, or 2 for a script error.
+  // Returns the process exit code: 0, or 2 for a script error. Stops before the next line, with
+  // 0, once the harness is stopped (a signal, the window closed): the caller tells which.
   int run(std::istream& script, std::string_view sourceName);
   int runLine(const std::string& line, int lineNumber, std::string_view sourceName);
 

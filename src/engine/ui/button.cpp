@@ -6,6 +6,12 @@
 
 namespace engine {
 
+bool Button::isPressedByOtherThan(int pointerId) const {
+  for (const int id : holders_)
+    if (id != pointerId) return true;
+  return false;
+}
+
 bool Button::click() {
   if (!isInteractable()) return false;
   onClick.invoke(*this);

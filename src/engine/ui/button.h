@@ -31,6 +31,8 @@ class Button : public Selectable {
   bool click();
 
   bool isPressed() const { return !holders_.empty(); }
+  // Held by some pointer other than this one (a finger besides the keyboard's own press).
+  bool isPressedByOtherThan(int pointerId) const;
   // A pointer (by id) goes down on the button; refused (false) when it cannot be used now.
   // UiSystem calls these; scripts and tests may hold a button the same way.
   bool press(int pointerId = -1);

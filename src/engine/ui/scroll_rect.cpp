@@ -131,6 +131,27 @@ void ScrollRect::drag(Vec2 screenPx) {
   moveContent(position);
 }
 
+void ScrollRect::scrollBy(Vec2 screenPx) {
+  RectTransform* content = content_.get();
+  if (content == nullptr || dragging_ || !isActiveAndEnabled()) return;
+  const Vec2 units = toContentUnits(screenPx) - toContentUnits({0, 0});
+  const Vec2 delta{horizontal_ ? units.x : 0, vertical_ ? units.y : 0};
+  velocity_ = {};
+  moveContent(content->anchoredPosition() + delta + offsetFor(delta));
+}
+
+void ScrollRect::reveal(const Rect& target) {
+  const RectTransform* view = viewport();
+  if (view == nullptr) return;
+  const Rect v = view->screenRect();
+  Vec2 shift{};
+  if (target.xMin() < v.xMin()) shift.x = v.xMin() - target.xMin();
+  else if (target.xMax() > v.xMax()) shift.x = v.xMax() - target.xMax();
+  if (target.yMin() < v.yMin()) shift.y = v.yMin() - target.yMin();
+  else if (target.yMax() > v.yMax()) shift.y = v.yMax() - target.yMax();
+  if (shift != Vec2{}) scrollBy(shift);
+}
+
 void ScrollRect::moveContent(Vec2 position) {
   RectTransform* content = content_.get();
   if (content == nullptr || content->anchoredPosition() == position) return;

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ class ScrollRect : public Component {
   bool beginDrag(Vec2 screenPx);
   void drag(Vec2 screenPx);
   void endDrag() { dragging_ = false; }
+  // Moves the content by a screen-pixel distance along the enabled axes, kept within its
+  // bounds (the mouse wheel, keyboard focus).
+  void scrollBy(Vec2 screenPx);
+  // Scrolls just far enough that this screen rectangle lies inside the viewport.
+  void reveal(const Rect& screenRect);
 
  protected:
   void LateUpdate() override;

@@ -30,6 +30,7 @@
 #include "engine/core/system.h"
 #include "engine/ui/paint_command.h"
 #include "engine/ui/ui_event.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -60,6 +61,13 @@ class UiSystem final : public System {
   // not positive is refused with an error line.
   void setScreenSize(Vec2 pixels);
   Vec2 screenSize() const { return screen_; }
+  // The player's menu size: every canvas is drawn this much larger (1 = as designed), as far as
+  // the screen leaves room for the layouts (see effectiveUiScale).
+  void setUiScale(float scale);
+  float uiScale() const { return uiScale_; }
+  // What the canvases use now: the scale, but never so large that a canvas would be narrower or
+  // lower than the screens are laid out for.
+  float effectiveUiScale() const;
   float dragThreshold() const { return dragThreshold_; }
   void setDragThreshold(float pixels) { dragThreshold_ = pixels > 0 ? pixels : 0; }
 
@@ -74,6 +82,14 @@ class UiSystem final : public System {
   // interceptor that is removed meanwhile just ends.
   ListenerId addPointerInterceptor(PointerInterceptor interceptor);
   void removePointerInterceptor(ListenerId id);
+
+  // The wheel scrolls the list under the point: notches as InputState counts them (positive away
+  // from the player), a vertical list up, a horizontal one back towards its start.
+  void scrollWheel(Vec2 screenPx, float notches);
+
+  // Keyboard and pad navigation of the menus (ui_focus.h).
+  UiFocus& focus() { return focus_; }
+  const UiFocus& focus() const { return focus_; }
 
   // Typing goes to the focused input field.
   void typeText(std::string_view utf8);
@@ -106,11 +122,13 @@ class UiSystem final : public System {
 
   World& world_;
   Vec2 screen_{1280, 720};
+  float uiScale_ = 1;
   float dragThreshold_ = 10;
   std::map<int, Pointer> pointers_;
   std::vector<std::pair<ListenerId, PointerInterceptor>> interceptors_;
   ListenerId lastInterceptor_ = 0;
   std::map<int, ListenerId> taken_;  // pointers an interceptor took, until they end
+  UiFocus focus_;
 };
 
 }  // namespace engine

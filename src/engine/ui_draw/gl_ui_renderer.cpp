@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,8 +20,11 @@ constexpr int kAtlasMipLevels = 2;  // deeper levels would blend neighbouring gl
 
 const void* offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-std::string fieldDefine() {
-  return "#define FIELD_STEP " + std::to_string(GlyphAtlas::kValuePerPixel) + "\n";
+int modeOf(const UiVertex& v) { return std::clamp(static_cast<int>(v.mode + 0.5f), 0, 2); }
+
+std::string defines(int mode) {
+  return "#define FIELD_STEP " + std::to_string(GlyphAtlas::kValuePerPixel) + "\n#define UI_MODE " +
+         std::to_string(mode) + "\n";
 }
 
 gl::TextureName newTexture(const gl::ContextRef& context) {
@@ -40,21 +44,29 @@ void clampedMipmapped(int maxLevel) {
 }  // namespace
 
 std::unique_ptr<GlUiRenderer> GlUiRenderer::create(gl::ContextRef context, std::string& error) {
-  auto program = gl::ShaderProgram::build(context, ui_shaders::kVertex, ui_shaders::kFragment, fieldDefine(), error);
-  if (!program) {
-    error = "UI shader: " + error;
-    return nullptr;
+  std::vector<gl::ShaderProgram> programs;
+  for (int mode = 0; mode < kModes; ++mode) {
+    auto program = gl::ShaderProgram::build(context, ui_shaders::kVertex, ui_shaders::kFragment, defines(mode), error);
+    if (!program) {
+      error = "UI shader: " + error;
+      return nullptr;
+    }
+    programs.push_back(std::move(*program));
   }
-  return std::unique_ptr<GlUiRenderer>(new GlUiRenderer(std::move(context), std::move(*program)));
+  return std::unique_ptr<GlUiRenderer>(new GlUiRenderer(std::move(context), std::move(programs)));
 }
 
-GlUiRenderer::GlUiRenderer(gl::ContextRef context, gl::ShaderProgram program)
-    : context_(std::move(context)), program_(std::move(program)) {
-  viewportLoc_ = program_.location("u_viewport");
-  atlasTexelLoc_ = program_.location("u_atlasTexel");
-  program_.use();
-  program_.setInt(program_.location("u_sprite"), 0);
-  program_.setInt(program_.location("u_atlas"), 1);
+GlUiRenderer::GlUiRenderer(gl::ContextRef context, std::vector<gl::ShaderProgram> programs)
+    : context_(std::move(context)) {
+  for (gl::ShaderProgram& program : programs) {
+    ModeProgram p{std::move(program)};
+    p.viewportLoc = p.program.location("u_viewport");
+    p.atlasTexelLoc = p.program.location("u_atlasTexel");
+    p.program.use();
+    p.program.setInt(p.program.location("u_sprite"), 0);
+    p.program.setInt(p.program.location("u_atlas"), 1);
+    programs_.push_back(std::move(p));
+  }
 
   GLuint names[2] = {0, 0};
   glGenVertexArrays(1, names);
@@ -146,9 +158,13 @@ void GlUiRenderer::draw(const UiMesh& mesh, const GlyphAtlas& atlas, int framebu
   glBindSampler(1, 0);
 
   uploadAtlas(atlas);
-  program_.use();
-  program_.set(viewportLoc_, Vec2{static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight)});
-  program_.set(atlasTexelLoc_, Vec2{1.0f / static_cast<float>(atlas.width()), 1.0f / static_cast<float>(atlasHeight_)});
+  for (ModeProgram& p : programs_) {
+    p.program.use();
+    p.program.set(p.viewportLoc, Vec2{static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight)});
+    p.program.set(p.atlasTexelLoc,
+                  Vec2{1.0f / static_cast<float>(atlas.width()), 1.0f / static_cast<float>(atlasHeight_)});
+  }
+  int usedMode = -1;
 
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
@@ -176,9 +192,22 @@ void GlUiRenderer::draw(const UiMesh& mesh, const GlyphAtlas& atlas, int framebu
         bound = texture;
       }
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                   offset(call.firstIndex * sizeof(std::uint32_t)));
-    ++stats_.drawCalls;
+    const std::vector<UiVertex>& vertices = mesh.vertices();
+    const std::vector<std::uint32_t>& indices = mesh.indices();
+    const std::uint32_t end = call.firstIndex + call.indexCount;
+    for (std::uint32_t first = call.firstIndex; first < end;) {
+      const int mode = modeOf(vertices[indices[first]]);
+      std::uint32_t last = first + 3;
+      while (last < end && modeOf(vertices[indices[last]]) == mode) last += 3;
+      if (mode != usedMode) {
+        programs_[static_cast<std::size_t>(mode)].program.use();
+        usedMode = mode;
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
+                     offset(first * sizeof(std::uint32_t)));
+      ++stats_.drawCalls;
+      first = last;
+    }
     stats_.triangles += call.indexCount / 3;
   }
   stats_.spriteTextures = static_cast<int>(sprites_.size());

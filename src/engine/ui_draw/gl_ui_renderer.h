@@ -1,11 +1,13 @@
 #pragma once
 // Engine-internal: draws a UiMesh into the current framebuffer with OpenGL 3.3 (within what
-// GLES 3 accepts): one program, one streamed vertex and index buffer, the glyph atlas on one
-// texture unit and each draw call's sprite on the other. Sprite textures are made once per
+// GLES 3 accepts): one program for each vertex mode (shape, sprite, text), one streamed vertex
+// and index buffer, the glyph atlas on one texture unit and each draw call's sprite on the other.
+// A draw call's triangles go out in runs of one mode, in their order. Sprite textures are made once per
 // sprite and kept while the sprite lives; the atlas re-uploads when glyphs were added.
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/gl_resource.h"
 #include "engine/render/gl/shader_program.h"
@@ -39,14 +41,20 @@ class GlUiRenderer {
     std::weak_ptr<const Sprite> sprite;  // the cache entry is dropped once the sprite is gone
     gl::TextureName texture;
   };
-  GlUiRenderer(gl::ContextRef context, gl::ShaderProgram program);
+  struct ModeProgram {
+    gl::ShaderProgram program;
+    int viewportLoc = -1;
+    int atlasTexelLoc = -1;
+  };
+  static constexpr int kModes = 3;  // UiVertexMode's values
+
+  GlUiRenderer(gl::ContextRef context, std::vector<gl::ShaderProgram> programs);
   unsigned textureFor(const SpriteRef& sprite);
   void uploadAtlas(const GlyphAtlas& atlas);
   void dropDeadSprites();
 
   gl::ContextRef context_;
-  gl::ShaderProgram program_;
-  int viewportLoc_, atlasTexelLoc_;
+  std::vector<ModeProgram> programs_;
   gl::VertexArray vao_;
   gl::Buffer vertices_;
   gl::Buffer indices_;

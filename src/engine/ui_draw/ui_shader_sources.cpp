@@ -8,7 +8,6 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_local;
 layout(location = 4) in vec4 a_shape;
-layout(location = 5) in float a_mode;
 
 uniform vec2 u_viewport;  // framebuffer size in pixels
 
@@ -16,18 +15,19 @@ out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
 out vec4 v_shape;
-flat out float v_mode;
 
 void main() {
   v_uv = a_uv;
   v_color = a_color;
   v_local = a_local;
   v_shape = a_shape;
-  v_mode = a_mode;
   gl_Position = vec4(a_position / u_viewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One program per vertex mode (UI_MODE is defined when it is built): a software rasteriser runs
+// every branch of a shader for every pixel, so a single program would sample both textures with
+// mipmaps for each plain shape, which was most of a menu frame's cost there.
 // Shapes: coverage from the exact distance to the rounded rectangle, half a pixel each side of
 // the edge. Text: the atlas holds distance, 128 on the outline and FIELD_STEP per atlas pixel.
 const char* const kFragment = R"(
@@ -35,7 +35,6 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_local;
 in vec4 v_shape;
-flat in float v_mode;
 
 uniform sampler2D u_sprite;
 uniform sampler2D u_atlas;
@@ -50,15 +49,17 @@ float roundedBox(vec2 p, vec2 halfSize, float radius) {
 
 void main() {
   vec4 color = vec4(v_color.rgb * v_color.a, v_color.a);
-  if (v_mode > 1.5) {
-    float field = texture(u_atlas, v_uv * u_atlasTexel).r;
-    float inside = (field * 255.0 - 128.0) / FIELD_STEP + v_shape.x;  // atlas pixels
-    o_color = color * clamp(inside * v_shape.y + 0.5, 0.0, 1.0);
-    return;
-  }
+#if UI_MODE == 2
+  float field = texture(u_atlas, v_uv * u_atlasTexel).r;
+  float inside = (field * 255.0 - 128.0) / FIELD_STEP + v_shape.x;  // atlas pixels
+  o_color = color * clamp(inside * v_shape.y + 0.5, 0.0, 1.0);
+#else
   float coverage = clamp(0.5 - roundedBox(v_local, v_shape.xy, v_shape.z), 0.0, 1.0);
-  if (v_mode > 0.5) color *= texture(u_sprite, v_uv);
+#if UI_MODE == 1
+  color *= texture(u_sprite, v_uv);
+#endif
   o_color = color * coverage;
+#endif
 }
 )";
 

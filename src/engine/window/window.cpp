@@ -37,6 +37,7 @@ void applyWindowEvent(const SDL_WindowEvent& e, WindowEvents& out, bool& focused
     // A window put away keeps its focus on some desktops: the game is in the background all the same.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: out.focusLost = true; focused = false; break;
+    // Back on screen: in the foreground again, and its picture needs drawing.
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN: out.focusGained = true; focused = true; out.exposed = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;

@@ -7,10 +7,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/navigation/finish_time_text.h"
+#include "game/driving/booster.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
+#include "game/navigation/race_time_text.h"
 #include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -28,7 +30,13 @@ void DrivingHud::Update() {
   show(speedText, fmt::format("{}", vc ? std::lround(std::fabs(vc->currentSpeed())) : 0L), true);
 
   const GamePlayController* level = GamePlayController::instance.get();
-  show(runTimeText, level ? finishTimeText(level->timer) : std::string(), level != nullptr);
+  show(runTimeText, level ? raceTimeText(level->timer) : std::string(), level != nullptr);
+
+  if (engine::Image* gauge = nitroGauge.get()) {
+    const Booster* booster = Booster::instance.get();
+    const engine::Image* ring = booster != nullptr ? booster->fillNos.get() : nullptr;
+    gauge->setFillAmount(ring != nullptr ? ring->fillAmount() : 0.0f);
+  }
 
   const playercontroller* handler = playercontroller::instance.get();
   const int passed = handler ? handler->checkpointsPassed : 0;

@@ -1,13 +1,15 @@
 #pragma once
 // What the driver sees while driving: the car's speed in km/h and, in a level, the running time
-// (as the finish panel writes it) and the checkpoints passed of the level's total. In free drive
-// only the speed shows; the time and checkpoint texts are hidden.
+// to the hundredth and the checkpoints passed of the level's total. In free drive
+// only the speed shows; the time and checkpoint texts are hidden. A thin gauge shows the nitro
+// left, as the nitro button's ring does.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 namespace platform {
 class VehicleController;
 }
@@ -17,8 +19,9 @@ namespace game {
 class DrivingHud : public engine::Component {
  public:
   engine::Handle<engine::Text> speedText;       // "123"
-  engine::Handle<engine::Text> runTimeText;     // "0 : 34"
+  engine::Handle<engine::Text> runTimeText;     // "0:34.27"
   engine::Handle<engine::Text> checkpointText;  // "1 / 3"
+  engine::Handle<engine::Image> nitroGauge;     // follows the nitro button's gauge
 
  protected:
   void Update() override;

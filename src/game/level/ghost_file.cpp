@@ -48,6 +48,31 @@ float getF32(std::string_view in, std::size_t at) {
   return f;
 }
 
+bool decodeSplits(std::string_view in, std::size_t at, GhostRun& run, std::string& problem) {
+  if (in.size() < at + 4) {
+    problem = "cut short: no split count";
+    return false;
+  }
+  const std::uint32_t count = getU32(in, at);
+  if (count > kGhostMaxSplits) {
+    problem = "bad split count " + std::to_string(count);
+    return false;
+  }
+  if (in.size() < at + 4 + std::size_t{count} * 4) {
+    problem = "cut short: splits missing";
+    return false;
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const float split = getF32(in, at + 4 + std::size_t{i} * 4);
+    if (!std::isfinite(split) || split < 0) {
+      problem = "split " + std::to_string(i) + " is not a time";
+      return false;
+    }
+    run.splits.push_back(split);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string encodeGhost(const GhostRun& run, std::uint64_t hash) {
@@ -62,6 +87,8 @@ std::string encodeGhost(const GhostRun& run, std::uint64_t hash) {
     for (const float f : {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z,
                           p.rotation.w})
       putF32(out, f);
+  putU32(out, static_cast<std::uint32_t>(run.splits.size()));
+  for (const float split : run.splits) putF32(out, split);
   return out;
 }
 
@@ -75,8 +102,8 @@ std::optional<GhostRun> decodeGhost(std::string_view in, std::uint64_t hash, std
     return std::nullopt;
   }
   const std::uint32_t version = getU32(in, 4);
-  if (version != kGhostFormatVersion) {
-    problem = "format version " + std::to_string(version) + ", expected " + std::to_string(kGhostFormatVersion);
+  if (version < 1 || version > kGhostFormatVersion) {
+    problem = "format version " + std::to_string(version) + ", expected 1 to " + std::to_string(kGhostFormatVersion);
     return std::nullopt;
   }
   if (getU64(in, 8) != hash) {
@@ -127,6 +154,8 @@ std::optional<GhostRun> decodeGhost(std::string_view in, std::uint64_t hash, std
     track.add(engine::Pose{engine::Vec3{v[0], v[1], v[2]}, engine::Quat{v[3], v[4], v[5], v[6]}.normalized()});
   }
   run.track = std::move(track);
+  if (version >= kGhostFirstVersionWithSplits && !decodeSplits(in, kHeaderBytes + count * kSampleBytes, run, problem))
+    return std::nullopt;
   return run;
 }
 

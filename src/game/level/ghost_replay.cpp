@@ -1,11 +1,14 @@
 #include "game/level/ghost_replay.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/pref_store.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/ghost_store.h"
+#include "game/level/playercontroller.h"
 #include "game/profile/ghost_setting.h"
 #include "platform/services/services.h"
 #include "platform/vehicle/player_tag.h"
@@ -63,6 +66,8 @@ void GhostReplay::finish(float finishSeconds) {
   GhostRun run;
   run.finishSeconds = finishSeconds;
   run.track = recorder_.track();
+  if (const playercontroller* handler = playercontroller::instance.get()) run.splits = handler->checkpointTimes;
+  gap_.reset();
   GhostStore::of(world()).offer(family, level_, levelHash_, std::move(run));
 }
 
@@ -89,11 +94,39 @@ void GhostReplay::Update() {
   }
   if (!playing()) return;
   playTime_ += dt;
+  if (!offered_) measureGap(*car);
   if (engine::SceneObject* g = ghostCar.get()) {
     place(*g, ghost_->track.at(playTime_));
     // The ghost stays at its finish for a moment, then leaves the road to the player.
     if (playTime_ > ghost_->track.duration() + 1.0f) g->setActive(false);
   }
+}
+
+void GhostReplay::measureGap(const engine::SceneObject& car) {
+  // The ghost's moment at the player's spot: the nearest of its samples, searched a little way
+  // back and further ahead of the last one found, so a road that passes by itself is not mistaken.
+  constexpr std::size_t kBack = 20, kAhead = 60;
+  const std::vector<engine::Pose>& samples = ghost_->track.samples();
+  if (samples.size() < 2) return;
+  const engine::Vec3 at = car.transform().position();
+  const std::size_t from = gapCursor_ > kBack ? gapCursor_ - kBack : 0;
+  const std::size_t to = std::min(samples.size() - 1, gapCursor_ + kAhead);
+  std::size_t nearest = from;
+  float best = engine::distance(samples[from].position, at);
+  for (std::size_t i = from + 1; i <= to; ++i)
+    if (const float d = engine::distance(samples[i].position, at); d < best) {
+      best = d;
+      nearest = i;
+    }
+  gapCursor_ = nearest;
+  // Between the nearest sample and the next one, by how far along that step the player is.
+  const std::size_t next = std::min(nearest + 1, samples.size() - 1);
+  const engine::Vec3 step = samples[next].position - samples[nearest].position;
+  const float stepLength = engine::dot(step, step);
+  const float along =
+      stepLength > 1e-6f ? std::clamp(engine::dot(at - samples[nearest].position, step) / stepLength, 0.0f, 1.0f) : 0.0f;
+  const float ghostTime = (static_cast<float>(nearest) + along) * ghost_->track.interval();
+  gap_ = playTime_ - ghostTime;
 }
 
 }  // namespace game

@@ -45,6 +45,12 @@ class GhostReplay : public engine::Component {
 
   static bool shownIn(const engine::PrefStore& prefs);
 
+  // The level's saved best run, shown or not; null before a first finish.
+  const GhostRun* best() const { return ghost_ ? &*ghost_ : nullptr; }
+  // Seconds the player is behind the ghost where the player is now (negative: ahead), while the
+  // ghost plays and the run goes on.
+  std::optional<float> gapToGhost() const { return gap_; }
+
  protected:
   void Start() override;
   void Update() override;
@@ -52,6 +58,7 @@ class GhostReplay : public engine::Component {
  private:
   void release(engine::SceneObject& car);
   void finish(float finishSeconds);
+  void measureGap(const engine::SceneObject& car);
 
   int level_ = 0;
   std::uint64_t levelHash_ = 0;
@@ -63,6 +70,8 @@ class GhostReplay : public engine::Component {
   bool released_ = false;
   bool offered_ = false;
   float playTime_ = 0;
+  std::optional<float> gap_;
+  std::size_t gapCursor_ = 0;  // the ghost sample last found nearest the player
 };
 
 }  // namespace game

@@ -75,6 +75,7 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
     checkPosition = other.handle();
     other.setActive(false);
     ++checkpointsPassed;
+    if (level != nullptr) checkpointTimes.push_back(level->timer);
   }
   if (other.compareTag("Finish") && level != nullptr) {
     if (engine::SceneObject* cam = level->FinishCamera.get()) {

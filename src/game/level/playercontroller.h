@@ -7,6 +7,7 @@
 // Past the finish line the car brakes itself to a stop on the level's run-out, firmly enough that
 // a car at the top nitro speed stands still well before the road ends.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -25,6 +26,7 @@ class playercontroller : public engine::Component {
   engine::Handle<engine::SceneObject> checkPosition;  // revive point
   bool isgameover = true;
   int checkpointsPassed = 0;  // for the driving HUD
+  std::vector<float> checkpointTimes;  // the level's timer at each checkpoint passed: the run's splits
 
   // The car's own brake once the level is won, m/s per second (about 1.2 g): 300 km/h stops in
   // under 300 m.

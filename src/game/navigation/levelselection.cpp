@@ -15,6 +15,7 @@
 #include "game/navigation/fill_bar.h"
 #include "game/navigation/navigation_ads.h"
 #include "game/navigation/finish_time_text.h"
+#include "game/navigation/race_time_text.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/best_results.h"
 #include "game/profile/first_run.h"
@@ -111,7 +112,7 @@ void levelselection::showBestResults(keys::LevelFamily family) {
     const auto best = keys::bestResult(prefs, family, i);
     nav::setShown(card.panel, best.has_value());
     if (!best) continue;
-    nav::setText(card.time, finishTimeText(best->seconds));
+    nav::setText(card.time, raceTimeText(best->seconds));
     for (int s = 0; s < static_cast<int>(card.stars.size()); ++s)
       if (engine::Image* star = card.stars[static_cast<size_t>(s)].get())
         star->setSprite(s < best->stars ? earnedStar : missingStar);

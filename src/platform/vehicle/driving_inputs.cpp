@@ -5,27 +5,39 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/input/input_bindings.h"
 #include "engine/ui/button.h"
+#include "platform/vehicle/driving_bindings.h"
 
 namespace platform {
 namespace {
 // Keys and pads hold the on-screen buttons with their own pointer id.
 constexpr int kKeyPointer = 2000;
 constexpr float kStickDeadZone = 0.2f;
-constexpr float kTriggerPressed = 0.3f;
 
 bool held(const engine::Handle<engine::Button>& b) {
   const engine::Button* button = b.get();
   return button != nullptr && button->isPressed();
 }
+
+// A pedal held by a finger (or a script) reads full; held only by the bound keys or a trigger,
+// it reads as far as they push it.
+float pedal(const engine::Handle<engine::Button>& b, float bound) {
+  const engine::Button* button = b.get();
+  if (button == nullptr || !button->isPressed()) return 0;
+  return button->isPressedByOtherThan(kKeyPointer) ? 1.0f : bound;
+}
 }  // namespace
 
 engine::Handle<DrivingInputs> DrivingInputs::instance;
 
-void DrivingInputs::Awake() { instance = handle<DrivingInputs>(); }
+void DrivingInputs::Awake() {
+  instance = handle<DrivingInputs>();
+  actions::drivingBindingsOf(world());
+}
 
-float DrivingInputs::gasValue() const { return std::max(held(gas) ? 1.0f : 0.0f, analogGas_); }
-float DrivingInputs::brakeValue() const { return std::max(held(brake) ? 1.0f : 0.0f, analogBrake_); }
+float DrivingInputs::gasValue() const { return std::max(pedal(gas, boundGas_), analogGas_); }
+float DrivingInputs::brakeValue() const { return std::max(pedal(brake, boundBrake_), analogBrake_); }
 bool DrivingInputs::nitroHeld() const { return held(nitro); }
 
 float DrivingInputs::steerValue() const {
@@ -50,36 +62,30 @@ void DrivingInputs::follow(const engine::Handle<engine::Button>& button, bool wa
 
 void DrivingInputs::Update() {
   const engine::InputSystem* input = world().service<engine::InputSystem>();
-  if (input == nullptr) return;
-  using engine::GamepadAxis;
-  using engine::GamepadButton;
-  using engine::Key;
+  const engine::InputBindings* bindings = world().service<engine::InputBindings>();
+  if (input == nullptr || bindings == nullptr) return;
+  const engine::InputBindings& bind = *bindings;
   const engine::InputState& s = input->state();
-  const bool pad = !s.gamepads.empty();
-  auto padButton = [&](GamepadButton b) { return pad && s.gamepadButton(0, b); };
-  auto padAxis = [&](GamepadAxis a) { return pad ? s.gamepadAxis(0, a) : 0.0f; };
+  const auto bound = [&](const char* action) { return bind.held(s, action); };
 
-  follow(gas,
-         s.key(Key::Up) || s.key(Key::W) || padButton(GamepadButton::A) ||
-             padAxis(GamepadAxis::RightTrigger) > kTriggerPressed,
-         keyGas_);
-  follow(brake,
-         s.key(Key::Down) || s.key(Key::S) || padButton(GamepadButton::B) ||
-             padAxis(GamepadAxis::LeftTrigger) > kTriggerPressed,
-         keyBrake_);
-  follow(left, s.key(Key::Left) || s.key(Key::A) || padButton(GamepadButton::DpadLeft), keyLeft_);
-  follow(right, s.key(Key::Right) || s.key(Key::D) || padButton(GamepadButton::DpadRight), keyRight_);
-  follow(nitro,
-         s.key(Key::LeftShift) || s.key(Key::RightShift) || padButton(GamepadButton::X) ||
-             padButton(GamepadButton::RightShoulder),
-         keyNitro_);
-  handbrake_ = s.key(Key::Space) || padButton(GamepadButton::LeftShoulder);
-  follow(airBrake, s.key(Key::E) || padButton(GamepadButton::Y), keyAirBrake_);
+  boundGas_ = bind.value(s, actions::kGas);
+  boundBrake_ = bind.value(s, actions::kBrake);
+  // Any travel of a trigger holds the pedal; how far counts in its value.
+  follow(gas, boundGas_ > 0, keyGas_);
+  follow(brake, boundBrake_ > 0, keyBrake_);
+  follow(left, bound(actions::kLeft), keyLeft_);
+  follow(right, bound(actions::kRight), keyRight_);
+  follow(nitro, bound(actions::kNitro), keyNitro_);
+  handbrake_ = bound(actions::kHandbrake);
+  follow(airBrake, bound(actions::kAirBrake), keyAirBrake_);
   // A click, not a hold: one press asks for one recovery.
-  const bool recoverKey = s.key(Key::R) || padButton(GamepadButton::DpadUp);
+  const bool recoverKey = bound(actions::kRecover);
   if (recoverKey && !keyRecover_)
     if (engine::Button* b = recover.get()) b->click();
   keyRecover_ = recoverKey;
+  const bool pad = !s.gamepads.empty();
+  const auto padAxis = [&](engine::GamepadAxis a) { return pad ? s.gamepadAxis(0, a) : 0.0f; };
+  using engine::GamepadAxis;
   // A stick steers in proportion; let go and the buttons steer again.
   const float stick = padAxis(GamepadAxis::LeftX);
   if (std::fabs(stick) > kStickDeadZone) {

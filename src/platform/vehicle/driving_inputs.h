@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen driving inputs: gas, brake, left, right, nitro and the stunt levels' air brake,
-// each a UI button with a pressed flag. Keyboard and gamepad press the same buttons, so the game
-// sees one set of flags whatever the player uses; an analog steer (gamepad stick, autopilot)
-// overrides the left/right buttons.
+// each a UI button with a pressed flag. The keys and pad controls bound to the driving actions
+// (driving_bindings.h) press the same buttons, so the game sees one set of flags whatever the
+// player uses; a pad's triggers give the pedals in proportion, and an analog steer (gamepad
+// stick, autopilot) overrides the left/right buttons.
 #include <limits>
 
 #include "engine/core/component.h"
@@ -51,6 +52,9 @@ class DrivingInputs : public engine::Component {
   float analogSteer_ = std::numeric_limits<float>::quiet_NaN();
   float analogGas_ = 0;
   float analogBrake_ = 0;
+  // How far the bound keys or triggers push each pedal (a key 1, a trigger its travel).
+  float boundGas_ = 0;
+  float boundBrake_ = 0;
   bool handbrake_ = false;
   // Which buttons the keyboard or pad holds down, so releasing the key releases only its press.
   bool keyGas_ = false, keyBrake_ = false, keyLeft_ = false, keyRight_ = false, keyNitro_ = false,

@@ -1,5 +1,9 @@
 #include "scenes/data/ad_facade_data.h"
 
+#include <string>
+
+#include "game/ads/release_date.h"
+
 namespace scenes::data {
 
 namespace {
@@ -21,9 +25,16 @@ Result<AdFacadeData> read(Result<JsonReader> reader) {
   if (!reader) return Result<AdFacadeData>::failure(reader.error());
   ObjectReader root = reader->root();
   AdFacadeData data;
-  data.Day = root.requireInt("Day").value_or(0);
-  data.Month = root.requireInt("Month").value_or(0);
-  data.Year = root.requireInt("Year").value_or(0);
+  // The release date: a real calendar date, as the facade's gate reads it.
+  const auto day = root.requireInt("Day", {1, 31});
+  const auto month = root.requireInt("Month", {1, 12});
+  const auto year = root.requireInt("Year", {1, 9999});
+  if (day && month && year && !Ostrel::isCalendarDate(*year, *month, *day))
+    root.problem("Day", std::to_string(*day) + " is not a day of month " + std::to_string(*month) + " in " +
+                            std::to_string(*year));
+  data.Day = day.value_or(0);
+  data.Month = month.value_or(0);
+  data.Year = year.value_or(0);
   data.interstitialAdSequences = readSequences(root, "interstitialAdSequences");
   data.rewardedAdSequences = readSequences(root, "rewardedAdSequences");
   root.rejectUnknownKeys();

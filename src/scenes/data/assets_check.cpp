@@ -48,8 +48,9 @@ class Checker {
  private:
   std::optional<std::string> read(const std::string& name) {
     const std::filesystem::path file = folder_ / name;
+    // Only what is not there is "missing"; a link loop or a folder in the way says what it is.
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) {
       problems_.push_back(oneLine(name + ": (file): missing (" + file.string() + ")"));
       return std::nullopt;
     }
@@ -72,6 +73,22 @@ class Checker {
   std::vector<std::string> problems_;
 };
 
+// Why a path is no folder to read from: not there, a link loop, or something else in its place.
+std::optional<std::string> folderProblem(const std::filesystem::path& folder) {
+  using std::filesystem::file_type;
+  std::error_code ec;
+  const file_type type = std::filesystem::status(folder, ec).type();
+  if (type == file_type::directory) return std::nullopt;
+  if (type == file_type::not_found) return "no such directory";
+  if (ec) return ec.message();
+  static constexpr std::pair<file_type, const char*> kKinds[] = {
+      {file_type::regular, "a file"},     {file_type::character, "a character device"},
+      {file_type::block, "a block device"}, {file_type::fifo, "a FIFO"}, {file_type::socket, "a socket"}};
+  for (const auto& [kind, text] : kKinds)
+    if (kind == type) return std::string("not a folder but ") + text;
+  return std::string("not a folder");
+}
+
 template <class T>
 std::string errorOf(const Result<T>& r) {
   return r.error();
@@ -81,9 +98,8 @@ std::string errorOf(const Result<T>& r) {
 
 CheckedAssets checkAssets(const std::filesystem::path& folder) {
   CheckedAssets out;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    out.problems.push_back(oneLine(folder.string() + ": not an assets folder (no such directory)"));
+  if (const std::optional<std::string> problem = folderProblem(folder)) {
+    out.problems.push_back(oneLine(folder.string() + ": not an assets folder (" + *problem + ")"));
     return out;
   }
   Checker c(folder);

@@ -1,10 +1,14 @@
 #include "scenes/data/json_reader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/regular_file.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/problem_text.h"
@@ -77,7 +81,7 @@ Result<JsonReader> JsonReader::fromText(std::string_view text, std::string sourc
 Result<JsonReader> JsonReader::openFile(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec))
+  if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found)
     return Result<JsonReader>::failure(
         oneLine(name + ": " + std::string(kWholeFile) + ": cannot be read: no such file (" + file.string() + ")"));
   std::string problem;
@@ -227,6 +231,21 @@ std::optional<std::string> ObjectReader::requireString(std::string_view key) {
     return std::nullopt;
   }
   return v->get<std::string>();
+}
+
+std::string ObjectReader::requireName(std::string_view key) {
+  const std::optional<std::string> read = requireString(key);
+  if (!read) return {};  // missing or not a text: already a problem
+  const std::string& text = *read;
+  if (text.empty()) {
+    problem(key, "must not be empty");
+  } else if (const auto bad = std::find_if(text.begin(), text.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+             bad != text.end()) {
+    problem(key, fmt::format("'{}' holds the control character 0x{:02x}", engine::log::escapeControls(text),
+                             static_cast<unsigned char>(*bad)));
+  }
+  return *read;
 }
 
 int ObjectReader::choiceIndex(std::string_view key, const std::vector<std::string_view>& names, bool required) {

@@ -104,6 +104,9 @@ class ObjectReader {
   bool getBool(std::string_view key, bool fallback);
   std::string getString(std::string_view key, std::string fallback = {});
   std::optional<std::string> requireString(std::string_view key);
+  // A name shown to the player or used to find things: a text that must be there, not empty and
+  // free of control characters (a newline or an escape would forge lines or reach a terminal).
+  std::string requireName(std::string_view key);
 
   // An enumeration stored as its integer value, which must lie within [min, max].
   template <class E>

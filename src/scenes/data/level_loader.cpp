@@ -60,6 +60,8 @@ constexpr float kRunoutAfterFinish = 10;  // road the car needs beyond the finis
 // The longest level is about 2 km; the track is sampled every 2 m, so a runaway file (thousands
 // of 3 km pieces) would otherwise take gigabytes.
 constexpr float kMaxTrackLength = 50'000;
+// The longest level has under twenty pieces; this many still loads in about a second.
+constexpr std::size_t kMaxPieces = 20'000;
 
 // ---- values ----
 
@@ -80,12 +82,6 @@ float number(ObjectReader& o, std::string_view key, Range r, std::optional<float
     o.problem(key, fmt::format("{:g} is outside {:g}..{:g}{}", f, r.min, r.max, r.unit));
   }
   return f;
-}
-
-std::string nonEmptyText(ObjectReader& o, std::string_view key) {
-  std::string v = o.requireString(key).value_or("");
-  if (v.empty()) o.problem(key, "must not be empty");
-  return v;
 }
 
 // A nested object the level must have; reading stops at its problem when it has none.
@@ -339,7 +335,7 @@ void requireAscending(ObjectReader& root, const std::vector<Placement>& list, st
 
 // The level's own fields and its pieces: all the layout needs.
 void readRoad(ObjectReader& root, LevelData& level) {
-  level.name = nonEmptyText(root, "name");
+  level.name = root.requireName("name");
   level.family = *root.requireChoice<LevelFamily>("family", {{"racing", LevelFamily::Racing}, {"stunt", LevelFamily::Stunt}});
   level.setting = *root.requireChoice<LevelSetting>("setting", {{"city", LevelSetting::City},
                                                   {"desert", LevelSetting::Desert},
@@ -358,6 +354,8 @@ void readRoad(ObjectReader& root, LevelData& level) {
   root.forEachObject("pieces", true, 0,
                      [&](ObjectReader& o, size_t) { level.pieces.push_back(readPiece(o, level.family)); });
   if (level.pieces.empty()) root.problem("pieces", "a level needs at least one piece");
+  if (level.pieces.size() > kMaxPieces)
+    root.problem("pieces", fmt::format("{} pieces; at most {}", level.pieces.size(), kMaxPieces));
   float total = 0;
   for (const PieceSpec& p : level.pieces) total += pieceLength(p);
   if (total > kMaxTrackLength)

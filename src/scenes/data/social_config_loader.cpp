@@ -15,12 +15,6 @@ namespace {
 
 constexpr IntRange kErrorCode{-100000, 100000};
 
-std::string nonEmptyText(ObjectReader& o, std::string_view key) {
-  std::string v = o.requireString(key).value_or("");
-  if (v.empty()) o.problem(key, "must not be empty");
-  return v;
-}
-
 ObjectReader requiredObject(ObjectReader& o, std::string_view key) { return *o.object(key, true); }
 
 
@@ -28,7 +22,7 @@ struct Reader {
   SocialConfig config;
 
   std::string address(ObjectReader& o, std::string_view key) const {
-    std::string url = nonEmptyText(o, key);
+    std::string url = o.requireName(key);
     const std::string scheme = platform::DeviceServices::schemeOf(url);
     if (scheme.empty()) o.problem(key, "'" + url + "' is not an address");
     if (config.allowedSchemes.count(scheme) == 0)
@@ -53,7 +47,7 @@ struct Reader {
   // One registered entry: {"id": ..., "title": ...}.
   template <class Info>
   static Info entry(ObjectReader& o) {
-    Info info{nonEmptyText(o, "id"), nonEmptyText(o, "title")};
+    Info info{o.requireName("id"), o.requireName("title")};
     o.rejectUnknownKeys();
     return info;
   }
@@ -87,7 +81,7 @@ struct Reader {
   }
 
   void companionApp(ObjectReader& c) {
-    config.links.companionPackage = nonEmptyText(c, "package");
+    config.links.companionPackage = c.requireName("package");
     config.links.companionStorePage = address(c, "storePage");
     config.companionInstalled = c.getBool("installed", config.companionInstalled);
     c.rejectUnknownKeys();

@@ -35,12 +35,6 @@ constexpr IntRange kStars{1, 100'000};
 constexpr IntRange kAchievements{1, 99};
 constexpr NumberRange kTorque{1, 1'000'000};
 
-std::string requiredText(ObjectReader& o, std::string_view key) {
-  std::string text = o.requireString(key).value_or("");
-  if (o.has(key) && text.empty()) o.problem(key, "must not be empty");
-  return text;
-}
-
 // A driving value: a whole number but for steering, which is saved as an angle in degrees.
 float drivingValue(ObjectReader& o, const StatField& f) {
   if (!o.has("value")) o.problem("value", "is missing");
@@ -56,14 +50,14 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
   else
     t.start.value = static_cast<std::int32_t>(value);
   t.start.coins = o.requireInt("price", kCoins).value_or(0);
-  t.start.text = requiredText(o, "text");
+  t.start.text = o.requireName("text");
   if (!o.has("fill")) o.problem("fill", "is missing");
   t.start.fillBar = static_cast<float>(o.getNumber("fill", 0, {0, 1}));
   const size_t steps = o.forEachObject("steps", /*required=*/true, game::model::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
     if (n >= static_cast<size_t>(game::model::kUpgradeSteps)) return;
     t.steps.value[n] = drivingValue(step, f);
     t.steps.priceIncrease[n] = step.requireInt("priceIncrease", kCoins).value_or(0);
-    t.steps.rangeText[n] = requiredText(step, "text");
+    t.steps.rangeText[n] = step.requireName("text");
     step.rejectUnknownKeys();
   });
   if (steps > static_cast<size_t>(game::model::kUpgradeSteps))
@@ -93,7 +87,7 @@ std::optional<std::uint32_t> parseColor(const std::string& text) {
 
 CatalogueVehicle readVehicle(ObjectReader& entry) {
   CatalogueVehicle v;
-  v.name = requiredText(entry, "name");
+  v.name = entry.requireName("name");
   v.model = entry.requireInt("model", {0, kCarModelCount - 1}).value_or(0);
   if (const auto price = entry.requireString("price")) {
     v.price = *price;
@@ -108,7 +102,7 @@ CatalogueVehicle readVehicle(ObjectReader& entry) {
   // A star car names the stars it needs and the text of its badge; the others neither.
   if (entry.has("stars")) {
     v.car.starsNeeded = entry.getInt("stars", 0, kStars);
-    v.starText = requiredText(entry, "starText");
+    v.starText = entry.requireName("starText");
   } else if (entry.has("starText")) {
     entry.problem("starText", "only a car that needs stars has a star text");
     entry.getString("starText");
@@ -124,8 +118,12 @@ Result<VehicleCatalogue> read(Result<JsonReader> reader) {
   if (!reader) return Result<VehicleCatalogue>::failure(reader.error());
   ObjectReader root = reader->root();
   VehicleCatalogue catalogue;
-  const size_t listed = root.forEachObject("vehicles", /*required=*/true, 1, [&](ObjectReader& entry, size_t) {
+  std::unordered_map<std::string, size_t> firstWithName;  // the garage tells cars apart by name
+  const size_t listed = root.forEachObject("vehicles", /*required=*/true, 1, [&](ObjectReader& entry, size_t i) {
     catalogue.vehicles.push_back(readVehicle(entry));
+    const std::string& name = catalogue.vehicles.back().name;
+    if (const auto [it, fresh] = firstWithName.emplace(name, i); !fresh && !name.empty())
+      entry.problem("name", "'" + name + "' is already the name of vehicles[" + std::to_string(it->second) + "]");
   });
   if (listed > kMaxListed)
     root.problem("vehicles", std::to_string(listed) + " cars listed; only vehicles 0.." +

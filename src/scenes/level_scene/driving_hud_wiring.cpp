@@ -7,12 +7,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/driving/car_recovery.h"
 #include "game/level/driving_hud.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
+#include "game/level/race_gaps.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "scenes/track/track_road_guide.h"
@@ -48,12 +50,15 @@ MapLimits limitsFor(DrivenMap map) {
 
 struct HudTexts {
   engine::Handle<engine::Text> speed, runTime, checkpoints;
+  engine::Handle<engine::Image> nitro;
+  engine::Handle<SceneObject> ghostRow;
+  engine::Handle<engine::Text> ghostGap;
 };
 
 // Left, below where a top banner can be, above the steering arrows. Free drive has no clock and
 // no checkpoints: only the speed.
 HudTexts buildHudPanel(SceneObject& canvas, bool level) {
-  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, level ? 176.0f : 84.0f}, {20, -124}),
+  engine::Image& panel = kit::plate(canvas, "hudPanel", Layout::at({0, 1}, {250, level ? 190.0f : 96.0f}, {20, -124}),
                                     Color{0, 0, 0, 0.45f}, 24);
   SceneObject& p = panel.gameObject();
   HudTexts out;
@@ -62,16 +67,54 @@ HudTexts buildHudPanel(SceneObject& canvas, bool level) {
                   .handle<engine::Text>();
   kit::label(p, "hudSpeedUnit", Layout::at({0, 1}, {80, 70}, {168, -10}), "km/h", 28, kit::kSoft, false,
              engine::TextAlignment::MiddleLeft);
+  // The nitro left, for a driver whose nitro button is out of sight (keyboard or pad).
+  const float barY = level ? -174.0f : -80.0f;
+  kit::plate(p, "hudNitroBg", Layout::at({0, 1}, {222, 8}, {14, barY}), Color{1, 1, 1, 0.15f}, 4);
+  engine::Image& nitro = kit::plate(p, "hudNitro", Layout::at({0, 1}, {222, 8}, {14, barY}), kit::kBarFill, 4);
+  nitro.setImageType(engine::ImageType::Filled);
+  nitro.setFillMethod(engine::FillMethod::Horizontal);
+  out.nitro = nitro.handle<engine::Image>();
   if (!level) return out;
   kit::picture(p, "hudClockIcon", Layout::at({0, 1}, {36, 36}, {18, -88}), platform::sprites::play(), kit::kSoft);
-  out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0 : 00", 36, Color::white(),
+  out.runTime = kit::label(p, "hudRunTime", Layout::at({0, 1}, {180, 44}, {62, -84}), "0:00.00", 36, Color::white(),
                            true, engine::TextAlignment::MiddleLeft)
                     .handle<engine::Text>();
   kit::picture(p, "hudCheckpointIcon", Layout::at({0, 1}, {36, 36}, {18, -134}), platform::sprites::check(), kit::kGreen);
   out.checkpoints = kit::label(p, "hudCheckpoints", Layout::at({0, 1}, {180, 44}, {62, -130}), "0 / 0", 36,
                                Color::white(), true, engine::TextAlignment::MiddleLeft)
                         .handle<engine::Text>();
+  // The ghost of the best run, and how far behind (+) or ahead (-) of it the car is: a row of its
+  // own under the panel, there only while the ghost plays.
+  engine::Image& ghostPlate = kit::plate(canvas, "hudGhost", Layout::at({0, 1}, {250, 50}, {20, -322}),
+                                         Color{0, 0, 0, 0.45f}, 20);
+  SceneObject& ghost = ghostPlate.gameObject();
+  kit::label(ghost, "hudGhostLabel", Layout::at({0, 0.5f}, {78, 36}, {16, 0}), "BEST", 24, kit::kSoft, true,
+             engine::TextAlignment::MiddleLeft);
+  out.ghostGap = kit::label(ghost, "hudGhostGap", Layout::at({0, 0.5f}, {150, 44}, {94, 0}), "+0.00", 34,
+                            Color::white(), true, engine::TextAlignment::MiddleLeft)
+                     .handle<engine::Text>();
+  out.ghostRow = ghost.handle();
   return out;
+}
+
+// The split at a checkpoint, up for a moment at the top of the screen under the level caption.
+game::RaceGaps& buildSplitPanel(SceneObject& canvas, SceneObject& owner, const HudTexts& texts) {
+  engine::Image& pill = kit::plate(canvas, "splitPanel", Layout::at({0.5f, 1}, {380, 64}, {0, -112}),
+                                   Color{0, 0, 0, 0.5f}, 32);
+  SceneObject& p = pill.gameObject();
+  auto& gaps = owner.addComponent<game::RaceGaps>();
+  gaps.splitPanel = p.handle();
+  gaps.splitTimeText = kit::label(p, "splitTime", Layout::at({0, 0.5f}, {200, 56}, {18, 0}), "0:00.00", 40,
+                                  Color::white(), true, engine::TextAlignment::MiddleLeft)
+                           .handle<engine::Text>();
+  gaps.splitGapText = kit::label(p, "splitGap", Layout::at({1, 0.5f}, {150, 56}, {-18, 0}), "+0.00", 40,
+                                 Color::white(), true, engine::TextAlignment::MiddleRight)
+                          .handle<engine::Text>();
+  gaps.ghostPanel = texts.ghostRow;
+  gaps.ghostGapText = texts.ghostGap;
+  gaps.aheadColor = kit::kGreen;
+  gaps.behindColor = kit::kRed;
+  return gaps;
 }
 
 engine::Image& buildFade(engine::World& world) {
@@ -115,6 +158,8 @@ void addDrivingHudAndRecovery(engine::World& world, const kit::DrivingKit& contr
   hudComponent.speedText = texts.speed;
   hudComponent.runTimeText = texts.runTime;
   hudComponent.checkpointText = texts.checkpoints;
+  hudComponent.nitroGauge = texts.nitro;
+  if (map != DrivenMap::FreeDrive) buildSplitPanel(*canvas, o, texts);
 }
 
 }  // namespace scenes

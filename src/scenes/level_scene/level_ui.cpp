@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/driving/touch_controls.h"
 #include "platform/sprites/sprite_library.h"
 #include "scenes/ui_kit/driving_hud.h"
 #include "scenes/ui_kit/widgets.h"
@@ -235,8 +236,13 @@ void buildHints(engine::SceneObject& p, LevelUi& out) {
   engine::Image& hint = ui::makePanel(p, "TutorialDriveHint", Layout::at({0.5f, 1}, {720, 96}, {0, -110}),
                                       Color{0.02f, 0.04f, 0.1f, 0.85f}, 24);
   hint.setRaycastTarget(false);
-  label(hint.gameObject(), "TutorialDriveHintText", Layout::fill(12), "Hold GAS to drive, steer with the arrows,\nhold NOS for a boost!",
-        28, Color::white(), true);
+  engine::Text& text = label(hint.gameObject(), "TutorialDriveHintText", Layout::fill(12),
+                             "Hold GAS to drive, steer with the arrows,\nhold NOS for a boost!", 28, Color::white(), true);
+  if (game::TouchControls* touch = out.driving.touchControls.get())
+    touch->hints.push_back({text.handle<engine::Text>(),
+                            "Hold W or Up to drive, steer with A / D,\nhold Shift for a boost!",
+                            "Hold A to drive, steer with the left stick,\nhold X for a boost!",
+                            "Hold GAS to drive, steer with the arrows,\nhold NOS for a boost!"});
   hint.gameObject().addComponent<engine::Animator>().setPulse(true);
   hint.gameObject().setActive(false);
   out.driveHint = hint.gameObject().handle();

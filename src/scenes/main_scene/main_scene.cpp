@@ -11,6 +11,7 @@
 #include "scenes/main_scene/garage_ui.h"
 #include "scenes/main_scene/main_menu_wiring.h"
 #include "scenes/main_scene/main_screen_ui.h"
+#include "scenes/main_scene/options_ui.h"
 #include "scenes/main_scene/showroom.h"
 #include "scenes/main_scene/tutorial_hints.h"
 #include "scenes/social_objects.h"
@@ -42,6 +43,7 @@ void buildMainScene(engine::World& world) {
   engine::SceneObject& hintLayer = ui::makeCanvas(world, "TutorialCanvas", kHintLayer).gameObject();
   const MainScreenUi mainScreen = buildMainScreenUi(screen, panels);
   const GarageUi garage = buildGarageUi(screen, panels, catalogue);
+  if (engine::Button* options = mainScreen.options.get()) buildOptionsUi(panels, *options);
   const TutorialHints hints = buildTutorialHints(hintLayer, *mainScreen.MainBg.get(), *garage.CarBg.get());
 
   auto& controller = world.createObject("MainMenuController").addComponent<game::MainMenuController>();

@@ -160,8 +160,10 @@ void settingsPanel(SceneObject& panels, MainScreenUi& out) {
       [h = ghostToggle.handle<game::nav::GhostSettingToggle>()](engine::Button&) {
         if (game::nav::GhostSettingToggle* t = h.get()) t->toggle();
       });
-  out.rateUs = kit::textButton(card, "RateUs", Layout::at({0.5f, 0}, {300, 72}, {0, 30}), "RATE US", kOrange, 32)
+  out.rateUs = kit::textButton(card, "RateUs", Layout::at({0.5f, 0}, {290, 72}, {-160, 30}), "RATE US", kOrange, 32)
                    .handle<engine::Button>();
+  out.options = kit::textButton(card, "Options", Layout::at({0.5f, 0}, {290, 72}, {160, 30}), "OPTIONS", kBlue, 32)
+                    .handle<engine::Button>();
   auto& close = kit::iconButton(card, "SettingExit", Layout::at({1, 1}, {64, 64}, {20, 20}), sprites::close(), kRed);
   out.dispatched.push_back(close.handle<engine::Button>());
 }

@@ -3,7 +3,7 @@
 // "Exit", "MoreGames" and the four promotion buttons, the achievements, leaderboard, sign-in and
 // settings buttons; and its panels: the settings ("_settingPanel": the sliders "_musicSlider"
 // and "_SoundSlider", the quality arrows "QualityDown" and "QualityUp" around the labels
-// "lowHigh0".."lowHigh2", "GhostToggle" for the ghost of the best run, "RateUs" for the store's rating sheet, "SettingExit"), the exit dialog ("_exitPanel", "Yes", "No") and the
+// "lowHigh0".."lowHigh2", "GhostToggle" for the ghost of the best run, "RateUs" for the store's rating sheet, "Options" for the Options screen, "SettingExit"), the exit dialog ("_exitPanel", "Yes", "No") and the
 // free-coins panel ("freeCoinsPanel", closed by "Back"): its balance "TotalCoinsText", four offer
 // cards "FreeCash1".."FreeCash4" (views so far "AdsText1".., buttons "WatchAdFor2000",
 // "WatchAdFor5000", "WatchAdFor15000", "WatchAdFor50000") and the payout popup "FreeCashPopup"
@@ -40,7 +40,7 @@ struct MainScreenUi {
   std::array<engine::Handle<engine::SceneObject>, 3> lowHigh;
   // Buttons the controller dispatches by name (ButtonClick).
   std::vector<engine::Handle<engine::Button>> dispatched;
-  engine::Handle<engine::Button> qualityUp, qualityDown, achievements, leaderboard, signIn, rateUs;
+  engine::Handle<engine::Button> qualityUp, qualityDown, achievements, leaderboard, signIn, rateUs, options;
 };
 
 // screen: the menu canvas (MainBg goes under it); panels: the canvas drawn above it.

@@ -26,8 +26,9 @@ SocialOptions socialOptions(const engine::World& world) {
   options.interactive = world.system<engine::WindowSystem>() != nullptr;
   options.workerThread = options.interactive;
   const engine::PrefStore* prefs = world.service<engine::PrefStore>();
-  options.gamesServiceStore = prefs != nullptr && prefs->persistent()
-                                  ? platform::GamesServiceStore::besideProfile(engine::defaultProfilePath())
+  const std::optional<std::filesystem::path> profile = engine::defaultProfilePath();
+  options.gamesServiceStore = prefs != nullptr && prefs->persistent() && profile
+                                  ? platform::GamesServiceStore::besideProfile(*profile)
                                   : std::filesystem::path(platform::GamesServiceStore::kInMemory);
   return options;
 }

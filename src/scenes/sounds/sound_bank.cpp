@@ -21,6 +21,9 @@ constexpr SoundRecipe kRecipes[] = {
     {"coin", &makeCoinSound, false},         {"star", &makeStarSound, false},
     {"complete", &makeCompleteSound, false}, {"fail", &makeFailSound, false},
     {"gift", &makeGiftSound, false},         {"purchase", &makePurchaseSound, false},
+    {"impact", &makeImpactSound, false},     {"landing", &makeLandingSound, false},
+    {"skid", &makeSkidSound, true},          {"checkpoint", &makeCheckpointSound, false},
+    {"finish", &makeFinishSound, false},
 };
 
 }  // namespace

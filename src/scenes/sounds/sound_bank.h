@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds, synthesised at start-up (nothing is read from or cached on disk), looked up by
 // the names audio sources use: "engine", "nitro", "click", "coin", "star", "complete", "fail",
-// "music", "gift", "purchase".
+// "music", "gift", "purchase", "impact", "landing", "skid", "checkpoint", "finish".
 #include <memory>
 #include <span>
 #include <string_view>

@@ -15,6 +15,8 @@ using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 ClipPtr makeEngineSound();
 // 20 s of music: eight bars at 96 beats a minute, pad chords, bass, plucked arpeggio and drums.
 ClipPtr makeMusicLoop();
+// 1 s of tyre squeal; its volume follows how hard the tyres slide.
+ClipPtr makeSkidSound();
 
 // One-shots.
 ClipPtr makeNitroSound();     // rushing burst when the boost fires
@@ -25,5 +27,10 @@ ClipPtr makeCompleteSound();  // level complete jingle
 ClipPtr makeFailSound();      // level failed
 ClipPtr makeGiftSound();      // gift collected
 ClipPtr makePurchaseSound();  // something bought
+// The car's own events, played louder the harder they are.
+ClipPtr makeImpactSound();      // hitting something solid
+ClipPtr makeLandingSound();     // the wheels meeting the road after a jump
+ClipPtr makeCheckpointSound();  // a checkpoint passed
+ClipPtr makeFinishSound();      // the finish line crossed
 
 }  // namespace scenes

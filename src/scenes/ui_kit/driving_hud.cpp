@@ -9,7 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
+#include "game/driving/touch_controls.h"
 #include "game/social/open_link.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
@@ -55,19 +58,24 @@ DrivingKit buildDrivingKit(engine::World& world) {
   // The controls keep clear of the bottom banner (ShowBanner02) on every screen size.
   engine::SceneObject& d = safeArea(drive.gameObject(), {AdSlot::Banner02}, "DriveArea");
 
+  // The touch controls in a group of their own, drawn only for a touch player (TouchControls).
+  engine::SceneObject& t = ui::makeRect(d, "TouchControls", Layout::fill()).gameObject();
+  auto& group = t.addComponent<engine::CanvasGroup>();
   const Color glass{1, 1, 1, 0.22f};
-  engine::Button& left = roundButton(d, "Left", {0, 0}, {24, 30}, 140, glass, sprites::arrowLeft());
-  engine::Button& right = roundButton(d, "Right", {0, 0}, {174, 30}, 140, glass, sprites::arrowRight());
-  engine::Button& brake = ui::makeButton(d, "Brake", Layout::at({1, 0}, {130, 170}, {-182, 30}), "BRAKE",
+  engine::Button& left = roundButton(t, "Left", {0, 0}, {24, 30}, 140, glass, sprites::arrowLeft());
+  engine::Button& right = roundButton(t, "Right", {0, 0}, {174, 30}, 140, glass, sprites::arrowRight());
+  engine::Button& brake = ui::makeButton(t, "Brake", Layout::at({1, 0}, {130, 170}, {-182, 30}), "BRAKE",
                                          buttonStyle(kRed.withAlpha(0.65f), 26, 28));
-  engine::Button& gas = ui::makeButton(d, "Gas", Layout::at({1, 0}, {150, 200}, {-24, 30}), "GAS",
+  engine::Button& gas = ui::makeButton(t, "Gas", Layout::at({1, 0}, {150, 200}, {-24, 30}), "GAS",
                                        buttonStyle(kGreen.withAlpha(0.75f), 26, 34));
-  engine::Button& airBrake = roundButton(d, "AirBrake", {1, 0}, {-190, 222}, 116, Color{0.55f, 0.35f, 0.95f, 0.7f});
+  engine::Button& airBrake = roundButton(t, "AirBrake", {1, 0}, {-190, 222}, 116, Color{0.55f, 0.35f, 0.95f, 0.7f});
   label(airBrake.gameObject(), "Text", Layout::fill(6), "AIR\nBRAKE", 22);
-  engine::Button& nos = nitroButton(d, out);
+  engine::Button& nos = nitroButton(t, out);
   out.pause = roundButton(d, "Paus", {1, 1}, {-24, -24}, 96, kBlue.withAlpha(0.85f), sprites::pause())
                   .handle<engine::Button>();
 
+  // The keys drive while these show: the menus' arrows and Enter leave them alone.
+  for (engine::Button* b : {&left, &right, &brake, &gas, &airBrake, &nos}) b->setNavigable(false);
   auto& inputs = drive.gameObject().addComponent<platform::DrivingInputs>();
   inputs.left = left.handle<engine::Button>();
   inputs.right = right.handle<engine::Button>();
@@ -81,6 +89,10 @@ DrivingKit buildDrivingKit(engine::World& world) {
   out.gas = gas.gameObject().handle();
   out.nos = nos.gameObject().handle();
   out.airBrake = airBrake.gameObject().handle();
+  auto& touch = drive.gameObject().addComponent<game::TouchControls>();
+  touch.controls = group.handle<engine::CanvasGroup>();
+  touch.area = d.handle();
+  out.touchControls = touch.handle<game::TouchControls>();
   return out;
 }
 

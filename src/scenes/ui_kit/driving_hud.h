@@ -14,19 +14,25 @@ class SceneObject;
 class World;
 }  // namespace engine
 
+namespace game {
+class TouchControls;
+}
+
 namespace scenes::kit {
 
 // The totals bar the level panels show across the top, in canvas units.
 inline constexpr float kTotalsBarHeight = 72;
 
 // The driving canvas "DrivekitCanvas" (tag "DrivekitCanvas") with its DrivingInputs: "Left",
-// "Right", "Brake", "Gas", "AirBrake", the nitro button "NOS" with its gauge "fillBg" / "fillNos",
-// and the pause button "Paus", laid out in "DriveArea" clear of the banner shown while driving.
+// "Right", "Brake", "Gas", "AirBrake", the nitro button "NOS" with its gauge "fillBg" / "fillNos"
+// (in the group "TouchControls", drawn for a touch player only), and the pause button "Paus",
+// laid out in "DriveArea" clear of the banner shown while driving.
 struct DrivingKit {
   engine::Handle<engine::SceneObject> canvas;
   engine::Handle<engine::SceneObject> gas, brake, left, right, nos, airBrake;
   engine::Handle<engine::Image> fillNos, fillBg;
   engine::Handle<engine::Button> pause;
+  engine::Handle<game::TouchControls> touchControls;  // scenes add their input-aware hints to it
 };
 DrivingKit buildDrivingKit(engine::World& world);
 

@@ -1,5 +1,7 @@
 #include "scenes/ui_kit/widgets.h"
 
+#include "engine/ui/ui_system.h"
+
 #include <cmath>
 #include <utility>
 
@@ -12,6 +14,16 @@
 #include "platform/sprites/sprite_library.h"
 
 namespace scenes::kit {
+
+void applyFocusLook(engine::World& world) {
+  engine::FocusLook look;
+  look.rim = kGold;
+  look.rimWidth = 6;
+  look.radius = 22;
+  look.veil = Color{1, 1, 1, 0.18f};
+  engine::UiSystem::install(world).focus().setLook(look);
+}
+
 
 namespace ui = engine::ui;
 using ui::Layout;

@@ -19,9 +19,13 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
+class World;
 }  // namespace engine
 
 namespace scenes::kit {
+
+// The menus' keyboard and pad focus in the kit's look: a gold rim behind the focused control.
+void applyFocusLook(engine::World& world);
 
 engine::Text& label(engine::SceneObject& parent, std::string name, const engine::ui::Layout& layout, std::string text,
                     float size, Color color = Color::white(), bool bold = true,

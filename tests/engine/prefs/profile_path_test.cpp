@@ -1,7 +1,9 @@
 #include "engine/prefs/profile_path.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -63,10 +65,29 @@ TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheProductsFolder) 
     if (xdg && !xdg->empty() && *xdg != "relative") xdg = (folder.path() / *xdg).string();
     const EnvOverride xdgEnv("XDG_DATA_HOME", xdg);
     const EnvOverride homeEnv("HOME", (folder.path() / "home").string());
-    const fs::path path = engine::defaultProfilePath();
+    const fs::path path = engine::defaultProfilePath().value();
     EXPECT_EQ(path, folder.path() / c.expected);
     EXPECT_TRUE(fs::is_directory(path.parent_path()));
     EXPECT_FALSE(fs::exists(path));
+  }
+  engine::setProductNames({});
+}
+
+// Without a usable HOME the home of the user's passwd entry holds the profile, never the
+// current folder.
+TEST(DefaultProfilePath, WithoutAUsableHomeThePasswdEntrysHomeIsUsed) {
+  const struct passwd* entry = getpwuid(getuid());
+  if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') GTEST_SKIP() << "no home in passwd";
+  engine::ProductNames names;
+  names.dataFolder = "some_game";
+  engine::setProductNames(names);
+  const fs::path expected = fs::path(entry->pw_dir) / ".local/share/some_game/profile.db";
+  for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                 std::optional<std::string>("relative/home")}) {
+    SCOPED_TRACE(home.value_or("(unset)"));
+    const EnvOverride xdgEnv("XDG_DATA_HOME", std::nullopt);
+    const EnvOverride homeEnv("HOME", home);
+    EXPECT_EQ(engine::defaultProfileLocation(), expected);
   }
   engine::setProductNames({});
 }

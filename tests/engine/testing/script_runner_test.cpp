@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 #include "engine/ui/canvas.h"
@@ -178,4 +179,23 @@ TEST(ScriptRunnerTest, FloatsPrintInShortestRoundTripForm) {
             (ScriptRunner::Args{"type", "hexInputField", "#FF 00"}));
 }
 
+// A stored string or an object's text may hold anything: a newline must not forge a second
+// answer, nor an escape reach the terminal.
+TEST(ScriptRunnerTest, AnswersEscapeControlCharactersAsTheLogDoes) {
+  Harness h(scenes());
+  h.load("Menu");
+  h.prefs().setString("CarColor0", "#FF0000\nearn: int 999999");
+  h.prefs().setString("name", "\x1b]0;owned\x07");
+  engine::ui::makeText(*h.world().find("Canvas"), "label", engine::ui::Layout::fill(), "two\nlines\r");
+  std::ostringstream out, err;
+  ScriptRunner runner(h, out, err);
+  std::istringstream in("get CarColor0\nget name\ntext label\n");
+  EXPECT_EQ(runner.run(in, "test.txt"), 0);
+  EXPECT_EQ(out.str(),
+            "CarColor0: string #FF0000\\nearn: int 999999\n"
+            "name: string \\x1b]0;owned\\x07\n"
+            "label: two\\nlines\\r\n");
+}
+
 }  // namespace
+

@@ -82,6 +82,26 @@ TEST(GhostFile, OnlyAFasterRunReplacesTheSavedGhost) {
   }
 }
 
+TEST(GhostFile, SplitsComeBackWithTheRunAndAFirstVersionFileReadsWithoutThem) {
+  GhostRun run = runOf(52.5f, 12);
+  run.splits = {12.25f, 30.5f, 44.75f};
+  std::string problem;
+  const auto loaded = game::decodeGhost(game::encodeGhost(run, kHash), kHash, problem);
+  ASSERT_TRUE(loaded) << problem;
+  EXPECT_EQ(loaded->splits, run.splits);
+
+  // A first-version file is this one's samples without the split count.
+  GhostRun plain = runOf(52.5f, 12);
+  std::string first = game::encodeGhost(plain, kHash);
+  first.resize(first.size() - 4);
+  first[4] = 1;
+  const auto old = game::decodeGhost(first, kHash, problem);
+  ASSERT_TRUE(old) << problem;
+  EXPECT_TRUE(old->splits.empty());
+  EXPECT_FLOAT_EQ(old->finishSeconds, 52.5f);
+  EXPECT_EQ(old->track.samples().size(), 12u);
+}
+
 // A run faster than any real one is never kept, so it cannot stand in the way of real runs.
 TEST(GhostFile, ARunFasterThanTheShortcutRuleIsNotKept) {
   TempFolder folder;
@@ -98,7 +118,10 @@ TEST(GhostFile, ARunFasterThanTheShortcutRuleIsNotKept) {
 TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
   const std::string good = game::encodeGhost(runOf(30, 8), kHash);
   std::string otherVersion = good;
-  otherVersion[4] = 2;
+  otherVersion[4] = 3;
+  GhostRun withSplits = runOf(30, 8);
+  withSplits.splits = {9.5f, 21.25f};
+  const std::string split = game::encodeGhost(withSplits, kHash);
   std::string otherMagic = good;
   otherMagic[0] = 'X';
   std::string notANumber = good;
@@ -120,7 +143,8 @@ TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
       {"empty", std::string(), kHash, "too short for its header"},
       {"header cut short", good.substr(0, 20), kHash, "too short for its header"},
       {"samples cut short", good.substr(0, good.size() - 5), kHash, "cut short: 7 of 8 samples"},
-      {"other format version", otherVersion, kHash, "format version 2, expected 1"},
+      {"other format version", otherVersion, kHash, "format version 3, expected 1 to 2"},
+      {"splits cut short", split.substr(0, split.size() - 2), kHash, "cut short: splits missing"},
       {"other level version", good, kHash + 1, "another version of the level"},
       {"not a ghost file", otherMagic, kHash, "wrong magic"},
       {"not a number", notANumber, kHash, "not a number"},

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "game/level/completion_achievements.h"
 #include "game/navigation/finish_time_text.h"
 #include "game/level/level_payout.h"
+#include "game/navigation/race_time_text.h"
 #include "game/level/star_rating.h"
 
 namespace {
@@ -56,6 +58,16 @@ TEST(FinishTimeText, MinutesThenRoundedSecondsWithTwoDigits) {
   const std::pair<float, const char*> cases[] = {
       {125.6f, "2 : 06"}, {45, "0 : 45"}, {9.5f, "0 : 10"}, {0, "0 : 00"}, {59.5f, "0 : 60"}, {600.2f, "10 : 00"}};
   for (const auto& [t, text] : cases) EXPECT_EQ(game::finishTimeText(t), text) << t;
+}
+
+TEST(RaceTimeText, MinutesSecondsAndHundredthsCutNotRounded) {
+  const std::pair<float, const char*> times[] = {{38.75f, "0:38.75"}, {38.759f, "0:38.75"}, {59.999f, "0:59.99"},
+                                                 {60, "1:00.00"},      {125.6f, "2:05.60"},  {723.4f, "12:03.40"},
+                                                 {0, "0:00.00"},       {-3, "0:00.00"},      {NAN, "0:00.00"}};
+  for (const auto& [t, text] : times) EXPECT_EQ(game::raceTimeText(t), text) << t;
+  const std::pair<float, const char*> gaps[] = {
+      {-0.52f, "-0.52"}, {1.3f, "+1.30"}, {0, "+0.00"}, {-0.004f, "+0.00"}, {-61.25f, "-61.25"}};
+  for (const auto& [g, text] : gaps) EXPECT_EQ(game::raceGapText(g), text) << g;
 }
 
 TEST(CompletionAchievements, EachScoreMilestoneIsReachedOnItsOwn) {

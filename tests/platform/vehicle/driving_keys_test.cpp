@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/input/input_bindings.h"
+#include "platform/vehicle/driving_bindings.h"
 #include "platform/vehicle/driving_inputs.h"
 
 namespace {
@@ -26,6 +28,7 @@ struct Kit {
   engine::Button* nitro = nullptr;
   engine::Button* airBrake = nullptr;
   engine::Button* recover = nullptr;
+  platform::DrivingInputs* inputs = nullptr;
 
   Kit() {
     engine::World& w = h.world();
@@ -39,12 +42,12 @@ struct Kit {
     nitro = button("NOS", 200);
     airBrake = button("AirBrake", 300);
     recover = button("Recover", 400);
-    auto& inputs = canvas.gameObject().addComponent<platform::DrivingInputs>();
-    inputs.gas = gas->handle<engine::Button>();
-    inputs.brake = brake->handle<engine::Button>();
-    inputs.nitro = nitro->handle<engine::Button>();
-    inputs.airBrake = airBrake->handle<engine::Button>();
-    inputs.recover = recover->handle<engine::Button>();
+    inputs = &canvas.gameObject().addComponent<platform::DrivingInputs>();
+    inputs->gas = gas->handle<engine::Button>();
+    inputs->brake = brake->handle<engine::Button>();
+    inputs->nitro = nitro->handle<engine::Button>();
+    inputs->airBrake = airBrake->handle<engine::Button>();
+    inputs->recover = recover->handle<engine::Button>();
     h.frames(1);
   }
   void key(Key k, bool down) {
@@ -92,6 +95,49 @@ TEST(DrivingKeys, RecoverKeyClicksItsButtonOncePerPress) {
   kit.key(Key::R, false);
   kit.key(Key::R, true);
   EXPECT_EQ(clicks, 2);
+}
+
+// The pad's triggers are the pedals in proportion; a finger on the pedal still gives it all.
+TEST(DrivingKeys, TriggersPushThePedalsAsFarAsTheyArePulled) {
+  Kit kit;
+  auto* input = kit.h.world().service<engine::InputSystem>();
+  input->push(InputEvent::gamepadConnected(3));
+  kit.h.frames(1);
+  input->push(InputEvent::gamepadAxisMotion(3, engine::GamepadAxis::RightTrigger, 0.5f));
+  kit.h.frames(1);
+  EXPECT_TRUE(kit.gas->isPressed());
+  const float half = kit.inputs->gasValue();
+  EXPECT_GT(half, 0.3f);
+  EXPECT_LT(half, 0.6f);
+  input->push(InputEvent::gamepadAxisMotion(3, engine::GamepadAxis::RightTrigger, 1));
+  input->push(InputEvent::gamepadAxisMotion(3, engine::GamepadAxis::LeftTrigger, 0.25f));
+  kit.h.frames(1);
+  EXPECT_FLOAT_EQ(kit.inputs->gasValue(), 1);
+  EXPECT_GT(kit.inputs->brakeValue(), 0);
+  EXPECT_LT(kit.inputs->brakeValue(), 0.25f);
+  ASSERT_TRUE(kit.h.hold("Brake"));
+  EXPECT_FLOAT_EQ(kit.inputs->brakeValue(), 1) << "a finger on the pedal presses it fully";
+  kit.h.release("Brake");
+  input->push(InputEvent::gamepadAxisMotion(3, engine::GamepadAxis::RightTrigger, 0));
+  input->push(InputEvent::gamepadAxisMotion(3, engine::GamepadAxis::LeftTrigger, 0));
+  kit.h.frames(1);
+  EXPECT_FALSE(kit.gas->isPressed());
+  EXPECT_FLOAT_EQ(kit.inputs->gasValue(), 0);
+}
+
+// A rebound key drives instead of the old one; the pause and menu keys stay out of the way.
+TEST(DrivingKeys, ARebindingMovesTheActionToTheNewKey) {
+  Kit kit;
+  engine::InputBindings& b = platform::actions::drivingBindingsOf(kit.h.world());
+  ASSERT_FALSE(b.bindKey(platform::actions::kGas, 0, Key::G).has_value());
+  ASSERT_FALSE(b.bindKey(platform::actions::kGas, 1, Key::Unknown).has_value());
+  kit.key(Key::W, true);
+  EXPECT_FALSE(kit.gas->isPressed()) << "W no longer drives";
+  kit.key(Key::W, false);
+  kit.key(Key::G, true);
+  EXPECT_TRUE(kit.gas->isPressed());
+  kit.key(Key::G, false);
+  EXPECT_FALSE(kit.gas->isPressed());
 }
 
 }  // namespace

@@ -55,16 +55,19 @@ TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
   fs::copy(kShipped, dir, fs::copy_options::recursive);
   std::ofstream(dir / "levels" / "stunt_03.json") << R"({"name": "Cut short", )";
   fs::remove(dir / "levels" / "racing_12.json");  // levels are read side by side, reported in order
+  fs::remove(dir / "levels" / "racing_05.json");
+  fs::create_symlink(dir / "levels" / "racing_05.json", dir / "levels" / "racing_05.json");  // a loop
   fs::remove(dir / "vehicles" / "catalogue.json");
   std::ofstream(dir / "ads" / "ad_facade.json") << R"({"Day": "one", "Month": 1.5})";
 
   const data::CheckedAssets checked = data::checkAssets(dir);
   fs::remove_all(dir);
   const std::vector<std::string>& problems = checked.problems;
-  EXPECT_EQ(checked.levels->size(), 28u);
+  EXPECT_EQ(checked.levels->size(), 27u);
   EXPECT_EQ(checked.levels->find(dir / "levels" / "stunt_03.json"), nullptr);
   EXPECT_NE(checked.levels->find(dir / "levels" / "stunt_04.json"), nullptr);
   const std::vector<std::string> expected{
+      "levels/racing_05.json: (file): cannot be opened: Too many levels of symbolic links (",
       "levels/racing_12.json: (file): missing (",
       "levels/stunt_03.json: (file): not valid JSON: ",
       "vehicles/catalogue.json: (file): missing (",
@@ -78,10 +81,23 @@ TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(problems[i].rfind(expected[i], 0), 0u) << problems[i];
 }
 
-TEST(AssetsCheck, AFolderThatIsNotThereIsOneProblem) {
-  const std::vector<std::string> problems = data::checkAssets("no/such/assets").problems;
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0], "no/such/assets: not an assets folder (no such directory)");
+TEST(AssetsCheck, AFolderThatIsNotThereOrNoFolderIsOneProblemSayingWhich) {
+  const fs::path loop = fs::temp_directory_path() /
+                        ("skyramp_assets_loop_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove(loop);
+  fs::create_symlink(loop, loop);
+  const std::pair<std::string, std::string> cases[] = {
+      {"no/such/assets", "no such directory"},
+      {"/dev/null", "not a folder but a character device"},
+      {SKYRAMP_ASSETS_DIR "/ads/ad_facade.json", "not a folder but a file"},
+      {loop.string(), "Too many levels of symbolic links"},
+  };
+  for (const auto& [folder, problem] : cases) {
+    const std::vector<std::string> problems = data::checkAssets(folder).problems;
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], folder + ": not an assets folder (" + problem + ")");
+  }
+  fs::remove(loop);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The content check: every level of both families is driven to its finish by the autopilot
 // with vehicle 0's stats, on the real physics and frame loop, passing every checkpoint and
 // pickup and never touching a game-over volume. Each level runs twice: with a plain box car of
-// the test's own, and with vehicle 0 as the garage builds it.
+// the test's own, and with vehicle 0 as the garage builds it. The chase camera follows it all the
+// way and must never be inside the road, a barrier or the ground, nor lose sight of the car.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,15 @@ TEST_P(LevelFinishTest, AutopilotReachesTheFinishThroughEveryCheckpoint) {
   EXPECT_EQ(count("checkpoint"), static_cast<std::ptrdiff_t>(level.checkpoints.size()));
   EXPECT_EQ(count("NOS"), static_cast<std::ptrdiff_t>(level.nitro.size())) << "pickups lie on the driving line";
   EXPECT_EQ(count("TriggerEnter"), static_cast<std::ptrdiff_t>(level.speedZones.size()));
+
+  const LevelRun::CameraFaults& cam = run.cameraFaults;
+  const std::string where = "first at " + std::to_string(cam.firstTime) + " s, (" + std::to_string(cam.firstAt.x) +
+                            ", " + std::to_string(cam.firstAt.y) + ", " + std::to_string(cam.firstAt.z) + ")";
+  EXPECT_EQ(cam.inside, 0) << "frames with the chase camera inside something solid, " << where;
+  EXPECT_EQ(cam.blocked, 0) << "frames with the car hidden behind something solid, " << where;
+  EXPECT_EQ(cam.carOutOfView, 0) << "frames with the car out of the camera's view, " << where;
+  EXPECT_LT(engine::distance(run.chase->transform().position(), run.car->transform().position()), 12.0f)
+      << "the camera fell behind";
 }
 
 std::vector<LevelCase> allLevels() {

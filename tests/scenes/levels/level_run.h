@@ -1,6 +1,7 @@
 #pragma once
 // One level, built from its file into a level root, with a plain test car at the spawn point
-// driven by the autopilot through the on-screen inputs, on the real frame loop and physics.
+// driven by the autopilot through the on-screen inputs, on the real frame loop and physics, and
+// the chase camera following it, checked every frame.
 // The car's first 6 seconds are locked, as in the game; the speed-zone rules of the game's car
 // handler, the nitro booster and the hurdle spinner are stood in for, so a level that only works
 // without them is caught.
@@ -12,10 +13,13 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
+#include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/driving_inputs.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/autopilot/autopilot.h"
@@ -133,6 +137,38 @@ struct LevelRun {
     c.addComponent<NitroStandIn>();
     w.createObject("HurdleSpinner").addComponent<HurdleSpinner>();
     autopilot = &c.addComponent<scenes::Autopilot>();
+    engine::SceneObject& cam = w.createObject("drivekitCamera");
+    camera = &cam.addComponent<engine::Camera>();
+    chase = &cam.addComponent<platform::ChaseCamera>();
+  }
+
+  // Where the chase camera went wrong: inside something solid, or with its view of the car cut
+  // by something solid, or with the car outside its view.
+  struct CameraFaults {
+    int inside = 0, blocked = 0, carOutOfView = 0;
+    engine::Vec3 firstAt{};
+    double firstTime = -1;
+  };
+  void checkCamera() {
+    const engine::World& w = harness.world();
+    if (w.time().time < kControlLock) return;  // the car is still dropping onto its wheels
+    const auto* physics = w.service<engine::PhysicsWorld>();
+    const engine::Vec3 at = chase->transform().position();
+    const engine::Vec3 carAt = car->transform().position();
+    engine::RaycastOptions options;
+    options.ignore = car->body();
+    const bool inside = physics->overlapsSphere(at, camera->nearClip, options);
+    const bool blocked = physics->raycast(carAt + engine::Vec3::up() * 1.2f, at, options).has_value();
+    const engine::Vec3 toCar = engine::normalize(carAt - at);
+    const bool outOfView =
+        engine::dot(toCar, chase->transform().forward()) < std::cos(0.5f * camera->fieldOfView * engine::kDegToRad);
+    cameraFaults.inside += inside ? 1 : 0;
+    cameraFaults.blocked += blocked ? 1 : 0;
+    cameraFaults.carOutOfView += outOfView ? 1 : 0;
+    if ((inside || blocked || outOfView) && cameraFaults.firstTime < 0) {
+      cameraFaults.firstTime = w.time().time;
+      cameraFaults.firstAt = at;
+    }
   }
 
   // Drives until the finish, a game-over volume or the time limit (game seconds since the start).
@@ -141,6 +177,7 @@ struct LevelRun {
     while (w.time().time < limit && !recorder->finishedAt && !recorder->failedAt) {
       if (w.time().time >= kControlLock) car->canControl = true;
       harness.frames(1);
+      checkCamera();
     }
   }
 
@@ -150,6 +187,9 @@ struct LevelRun {
   platform::VehicleController* car = nullptr;
   RunRecorder* recorder = nullptr;
   scenes::Autopilot* autopilot = nullptr;
+  engine::Camera* camera = nullptr;
+  platform::ChaseCamera* chase = nullptr;
+  CameraFaults cameraFaults;
 };
 
 inline std::string levelPath(scenes::LevelFamily family, int index) {

@@ -52,7 +52,7 @@ TEST(LevelCards, ShowTheLevelsNameAndAFinishedLevelsBestStarsAndTime) {
     h.frames(2);
 
     EXPECT_EQ(h.text("levels0Name"), s.firstName);
-    EXPECT_EQ(h.text("levels2Best"), "2 : 06");
+    EXPECT_EQ(h.text("levels2Best"), "2:05.60");
     EXPECT_EQ(h.active("levels2Result"), true);
     EXPECT_EQ(spriteOf(h, "levels2Star0"), platform::sprites::star());
     EXPECT_EQ(spriteOf(h, "levels2Star1"), platform::sprites::star());

@@ -23,7 +23,8 @@ struct Expected {
 constexpr Expected kExpected[] = {
     {"engine", 0.5f, 2.0f}, {"music", 16.0f, 30.0f},  {"nitro", 0.8f, 2.5f},    {"click", 0.02f, 0.15f},
     {"coin", 0.08f, 0.4f},  {"star", 0.4f, 1.5f},     {"complete", 1.5f, 3.0f}, {"fail", 0.6f, 2.0f},
-    {"gift", 0.4f, 1.5f},   {"purchase", 0.3f, 1.2f},
+    {"gift", 0.4f, 1.5f},   {"purchase", 0.3f, 1.2f}, {"impact", 0.2f, 0.6f},    {"landing", 0.15f, 0.5f},
+    {"skid", 0.5f, 2.0f},   {"checkpoint", 0.3f, 0.9f}, {"finish", 0.6f, 1.6f},
 };
 
 struct Levels {

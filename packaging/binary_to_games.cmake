@@ -1,0 +1,16 @@
+# Run by CPack on its staging copy before the .deb is made: the executable moves from BINDIR to
+# games/, where Debian keeps games.
+file(GLOB_RECURSE binaries "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/${CPACK_SKYRAMP_BINDIR}/skyramp")
+if(NOT binaries)
+  message(FATAL_ERROR "no ${CPACK_SKYRAMP_BINDIR}/skyramp in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(binary ${binaries})
+  get_filename_component(bindir "${binary}" DIRECTORY)
+  get_filename_component(usr "${bindir}" DIRECTORY)
+  file(MAKE_DIRECTORY "${usr}/games")
+  file(RENAME "${binary}" "${usr}/games/skyramp")
+  file(GLOB left "${bindir}/*")
+  if(NOT left)
+    file(REMOVE_RECURSE "${bindir}")
+  endif()
+endforeach()
