@@ -103,6 +103,17 @@ TEST_F(MenuKeys, ANewPlayerReachesTheSettingsTheGarageAndALevelByKeysAlone) {
   // The panel takes the arrows alone: the main screen below is out of reach.
   choose("QualityDown");
   EXPECT_EQ(h_.active("lowHigh0"), true);
+  choose("Options");
+  choose("OptionFrameCap");
+  EXPECT_EQ(h_.text("OptionFrameCapValue"), "120 FPS");
+  choose("Controls");
+  EXPECT_EQ(h_.active("ControlsPanel"), true);
+  // Esc closes one panel at a time, the top one first.
+  tap(Key::Escape);
+  EXPECT_EQ(h_.active("ControlsPanel"), false);
+  EXPECT_EQ(h_.active("OptionsPanel"), true);
+  tap(Key::Escape);
+  EXPECT_EQ(h_.active("OptionsPanel"), false);
   tap(Key::Escape);
   EXPECT_EQ(h_.active("_settingPanel"), false);
 

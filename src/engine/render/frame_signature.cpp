@@ -1,10 +1,28 @@
 #include "engine/render/frame_signature.h"
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
 namespace engine {
 
+namespace {
+
+// Placements are hashed to a tenth of a millimetre (and rotations to as little): a car at rest
+// on its springs still moves by less than that from frame to frame, which no pixel shows.
+constexpr float kPlacementSteps = 1e4f;
+
+void addPlacement(RunningHash& h, const float* values, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) h.add(static_cast<std::int64_t>(std::llround(values[i] * kPlacementSteps)));
+}
+
+}  // namespace
+
 void addToSignature(RunningHash& h, const FrameDesc& f) {
-  h.add(f.camera.position);
-  h.add(f.camera.rotation);
+  const Vec3& p = f.camera.position;
+  const Quat& q = f.camera.rotation;
+  const float camera[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+  addPlacement(h, camera, std::size(camera));
   h.add(f.camera.fieldOfView);
   h.add(f.camera.nearClip);
   h.add(f.camera.farClip);
@@ -27,7 +45,7 @@ void addToSignature(RunningHash& h, const FrameDesc& f) {
   h.add(f.items.size());
   for (const DrawItem& item : f.items) {
     h.add(item.mesh.get());
-    h.add(item.model);
+    addPlacement(h, item.model.m, std::size(item.model.m));
     const Material& m = item.material;
     h.add(m.color);
     h.add(m.texture.get());

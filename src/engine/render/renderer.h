@@ -28,6 +28,7 @@ struct RenderStats {
   int culled = 0;   // outside the view or beyond the draw distance
   int refused = 0;  // no mesh, or a mesh or texture of another renderer
   std::size_t triangles = 0;
+  bool viewReused = false;  // the 3D picture was the last one's, copied back instead of drawn
 };
 
 class Renderer {
@@ -56,8 +57,9 @@ class Renderer {
   void setDetailOverrides(const DetailOverrides& overrides);
   const DetailOverrides& detailOverrides() const { return overrides_; }
 
-  // The 3D pass's resolution follows the measured frame time (on by default; a player's own
-  // choice of quality or render scale turns it off). Fed by the game's loop, never by scripts.
+  // The 3D pass's resolution follows the measured frame time (on by default; a render scale in
+  // the detail overrides turns it off, and so may the game for a quality the player chose). Fed
+  // by the game's loop, never by scripts.
   RenderScaleGovernor& renderScaleGovernor() { return governor_; }
   const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
 

@@ -42,18 +42,22 @@ struct Field {
   std::function<std::string(const PlayerSettings&)> write;
 };
 
+Field onOff(const char* key, bool PlayerSettings::*member) {
+  return {key,
+          [member](std::string_view v, PlayerSettings& s) -> std::string {
+            const auto b = parseBool(v);
+            if (!b) return "expected on or off";
+            s.*member = *b;
+            return {};
+          },
+          [member](const PlayerSettings& s) { return boolText(s.*member); }};
+}
+
 std::string range(int lo, int hi) { return std::to_string(lo) + ".." + std::to_string(hi); }
 
 const std::vector<Field>& fields() {
   static const std::vector<Field> kFields{
-      {"display.fullscreen",
-       [](std::string_view v, PlayerSettings& s) -> std::string {
-         const auto b = parseBool(v);
-         if (!b) return "expected on or off";
-         s.fullscreen = *b;
-         return {};
-       },
-       [](const PlayerSettings& s) { return boolText(s.fullscreen); }},
+      onOff("display.fullscreen", &PlayerSettings::fullscreen),
       {"display.window_size",
        [](std::string_view v, PlayerSettings& s) -> std::string {
          const std::size_t x = v.find('x');
@@ -66,14 +70,7 @@ const std::vector<Field>& fields() {
          return {};
        },
        [](const PlayerSettings& s) { return std::to_string(s.windowWidth) + "x" + std::to_string(s.windowHeight); }},
-      {"display.vsync",
-       [](std::string_view v, PlayerSettings& s) -> std::string {
-         const auto b = parseBool(v);
-         if (!b) return "expected on or off";
-         s.vsync = *b;
-         return {};
-       },
-       [](const PlayerSettings& s) { return boolText(s.vsync); }},
+      onOff("display.vsync", &PlayerSettings::vsync),
       {"display.frame_cap",
        [](std::string_view v, PlayerSettings& s) -> std::string {
          const auto hz = v == "none" ? std::optional<int>(0) : parseInt(v);
@@ -133,7 +130,7 @@ const std::vector<Field>& fields() {
          const auto pct = parseInt(v);
          const auto known = [&](float f) { return pct && std::lround(f * 100) == *pct; };
          const auto it = std::find_if(std::begin(kUiScales), std::end(kUiScales), known);
-         if (it == std::end(kUiScales)) return "expected 100, 115 or 130";
+         if (it == std::end(kUiScales)) return "expected 100, 110 or 120";
          s.uiScale = *it;
          return {};
        },

@@ -27,7 +27,7 @@ struct PlayerSettings {
 
 // The frame caps and UI scales the Options screen offers; the file accepts the same.
 inline constexpr int kFrameCaps[] = {30, 60, 120, 0};
-inline constexpr float kUiScales[] = {1.0f, 1.15f, 1.3f};
+inline constexpr float kUiScales[] = {1.0f, 1.1f, 1.2f};
 
 struct ReadSettings {
   PlayerSettings settings;

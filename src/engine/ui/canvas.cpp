@@ -38,7 +38,7 @@ void Canvas::setScreenSize(Vec2 pixels) {
 float Canvas::scaleFactor() const {
   const float logWidth = std::log2(screenSize_.x / referenceResolution_.x);
   const float logHeight = std::log2(screenSize_.y / referenceResolution_.y);
-  return std::exp2(lerpf(logWidth, logHeight, match_));
+  return std::exp2(lerpf(logWidth, logHeight, match_)) * uiScale_;
 }
 
 Vec2 Canvas::size() const { return screenSize_ * (1.0f / scaleFactor()); }

@@ -29,6 +29,9 @@ class Canvas : public Component {
   int sortOrder() const { return sortOrder_; }
   void setSortOrder(int order) { sortOrder_ = order; }
 
+  // The player's menu size on top of the fit to the screen (1 = as designed); set by UiSystem.
+  float uiScale() const { return uiScale_; }
+  void setUiScale(float scale) { uiScale_ = scale > 0 ? scale : 1; }
   // Screen pixels per canvas unit.
   float scaleFactor() const;
   // The canvas' extent in canvas units (the screen divided by the scale factor).
@@ -45,6 +48,7 @@ class Canvas : public Component {
   Vec2 referenceResolution_ = kDefaultResolution;
   Vec2 screenSize_ = kDefaultResolution;
   float match_ = 0.5f;
+  float uiScale_ = 1;
   int sortOrder_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -153,6 +154,8 @@ bool UiFocus::press() {
   Selectable* s = focused();
   if (s == nullptr || !shown_) return false;
   if (auto* button = dynamic_cast<Button*>(s)) return button->click();
+  // A text field starts its edit; Enter ends it again (UiSystem routes the keys while it edits).
+  if (auto* field = dynamic_cast<InputField*>(s)) return field->activate();
   return false;
 }
 

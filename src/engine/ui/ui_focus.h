@@ -39,7 +39,7 @@ class UiFocus {
   // Moves the focus; with none yet, the screen's largest control takes it. A focused slider
   // takes left and right as its own value steps.
   void move(NavDirection direction);
-  // Clicks the focused button (or ends at the focused slider); false when nothing was pressed.
+  // Clicks the focused button or starts the focused text field's edit; false when nothing was.
   bool press();
   // The focused control while it can still be reached, else null.
   Selectable* focused() const;

@@ -69,9 +69,23 @@ void UiSystem::setScreenSize(Vec2 pixels) {
   applyScreenSize();
 }
 
+void UiSystem::setUiScale(float scale) { uiScale_ = std::clamp(scale, 1.0f, 2.0f); }
+
+float UiSystem::effectiveUiScale() const {
+  // The smallest canvas the screens are laid out for, in canvas units.
+  constexpr Vec2 kLeast{960, 600};
+  const Vec2 ref = Canvas::kDefaultResolution;
+  const float fit = std::exp2(lerpf(std::log2(screen_.x / ref.x), std::log2(screen_.y / ref.y), 0.5f));
+  const float room = std::min(screen_.x / (fit * kLeast.x), screen_.y / (fit * kLeast.y));
+  return std::clamp(room, 1.0f, uiScale_);
+}
+
 void UiSystem::applyScreenSize() const {
-  for (Canvas* c : world_.findComponents<Canvas>(true))
+  const float scale = effectiveUiScale();
+  for (Canvas* c : world_.findComponents<Canvas>(true)) {
     if (c->screenSize() != screen_) c->setScreenSize(screen_);
+    if (c->uiScale() != scale) c->setUiScale(scale);
+  }
 }
 
 void UiSystem::beginFrame(World& /*world*/) { applyScreenSize(); }
@@ -147,6 +161,7 @@ bool UiSystem::intercepted(int pointerId, Vec2 screenPx, PointerPhase phase) {
 }
 
 void UiSystem::pointerDown(int pointerId, Vec2 screenPx) {
+  focus_.hide();  // a finger or the mouse is in use: the keys' rim steps aside
   // Its release was lost.
   if (pointers_.contains(pointerId) || taken_.contains(pointerId)) pointerCancel(pointerId);
   if (intercepted(pointerId, screenPx, PointerPhase::Down)) return;

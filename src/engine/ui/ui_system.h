@@ -61,6 +61,13 @@ class UiSystem final : public System {
   // not positive is refused with an error line.
   void setScreenSize(Vec2 pixels);
   Vec2 screenSize() const { return screen_; }
+  // The player's menu size: every canvas is drawn this much larger (1 = as designed), as far as
+  // the screen leaves room for the layouts (see effectiveUiScale).
+  void setUiScale(float scale);
+  float uiScale() const { return uiScale_; }
+  // What the canvases use now: the scale, but never so large that a canvas would be narrower or
+  // lower than the screens are laid out for.
+  float effectiveUiScale() const;
   float dragThreshold() const { return dragThreshold_; }
   void setDragThreshold(float pixels) { dragThreshold_ = pixels > 0 ? pixels : 0; }
 
@@ -115,6 +122,7 @@ class UiSystem final : public System {
 
   World& world_;
   Vec2 screen_{1280, 720};
+  float uiScale_ = 1;
   float dragThreshold_ = 10;
   std::map<int, Pointer> pointers_;
   std::vector<std::pair<ListenerId, PointerInterceptor>> interceptors_;

@@ -10,9 +10,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/level/ghost_replay.h"
-#include "game/level/object_toggles.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/level/playercontroller.h"
-#include "game/level/race_time_text.h"
+#include "game/navigation/race_time_text.h"
 
 namespace game {
 

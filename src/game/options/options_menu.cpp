@@ -76,7 +76,7 @@ const std::vector<OptionRow>& optionRows() {
          return it == std::end(engine::kFrameCaps) ? 1 : static_cast<int>(it - std::begin(engine::kFrameCaps));
        },
        [](PlayerSettings& s, int i) { s.frameCapHz = engine::kFrameCaps[i]; }},
-      {"OptionUiScale", "MENU SIZE", {"100%", "115%", "130%"},
+      {"OptionUiScale", "MENU SIZE", {"100%", "110%", "120%"},
        [](const PlayerSettings& s) {
          for (std::size_t i = 0; i < std::size(engine::kUiScales); ++i)
            if (std::fabs(engine::kUiScales[i] - s.uiScale) < 0.01f) return static_cast<int>(i);

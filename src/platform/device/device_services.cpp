@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -78,7 +81,82 @@ void DeviceServices::setPackageInstalled(const std::string& package, bool instal
 
 bool DeviceServices::launchWithDesktopOpener(const std::string& url) { return launchWithOpener("xdg-open", url); }
 
+namespace {
+
+// The openers this process started and has not reaped. One runs at a time; one that is still
+// running after kOpenerBusy (a browser the opener became) is no longer watched by a thread of
+// its own and is reaped when it is found ended at a later press. Never destroyed: a watcher may
+// still be polling as the process ends.
+struct Openers {
+  static constexpr auto kBusy = std::chrono::seconds(3);
+  static constexpr std::size_t kMaxLingering = 4;
+
+  std::mutex mutex;
+  pid_t current = -1;
+  std::chrono::steady_clock::time_point started;
+  std::vector<pid_t> lingering;
+
+  static Openers& instance() {
+    static Openers* openers = new Openers;
+    return *openers;
+  }
+
+  // True when the child has ended (and is reaped now) or is not ours.
+  static bool reaped(pid_t pid) {
+    int status = 0;
+    pid_t r = 0;
+    while ((r = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    return r != 0;
+  }
+
+  // Under the lock: forgets every opener that has ended.
+  void reapEnded() {
+    if (current >= 0 && reaped(current)) current = -1;
+    lingering.erase(std::remove_if(lingering.begin(), lingering.end(), reaped), lingering.end());
+  }
+};
+
+// Reaps the opener as soon as it ends, for at most kBusy; after that it is left to reapEnded.
+void watchOpener(pid_t pid) {
+  std::thread([pid] {
+    Openers& openers = Openers::instance();
+    const auto until = std::chrono::steady_clock::now() + Openers::kBusy;
+    while (std::chrono::steady_clock::now() < until) {
+      {
+        const std::lock_guard lock(openers.mutex);
+        if (openers.current != pid) return;  // reaped by a press meanwhile
+        if (Openers::reaped(pid)) {
+          openers.current = -1;
+          return;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }).detach();
+}
+
+}  // namespace
+
 bool DeviceServices::launchWithOpener(const std::string& program, const std::string& url) {
+  Openers& openers = Openers::instance();
+  const std::lock_guard lock(openers.mutex);
+  openers.reapEnded();
+  // An opener usually hands the address on and ends within milliseconds: a quick second press
+  // waits that long for it rather than being refused.
+  for (int i = 0; i < 20 && openers.current >= 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (Openers::reaped(openers.current)) openers.current = -1;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (openers.current >= 0) {
+    if (now - openers.started < Openers::kBusy || openers.lingering.size() >= Openers::kMaxLingering) {
+      engine::log::error("not opening " + url + ": the opener started for the last address is still running");
+      return false;
+    }
+    openers.lingering.push_back(openers.current);
+    openers.current = -1;
+  }
   // The address is one argument of the opener: no shell ever parses it.
   std::string name = program;
   std::string argument = url;
@@ -88,13 +166,9 @@ bool DeviceServices::launchWithOpener(const std::string& program, const std::str
     engine::log::error("could not start the opener " + program + " for " + url);
     return false;
   }
-  // The opener usually returns at once, but may not: waiting on a thread of its own keeps the
-  // frame loop free and reaps the child whenever it ends.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  openers.current = pid;
+  openers.started = now;
+  watchOpener(pid);
   return true;
 }
 

@@ -55,8 +55,11 @@ class DeviceServices {
 
   // Opens a URL with the desktop's opener program (xdg-open), without a shell.
   static bool launchWithDesktopOpener(const std::string& url);
-  // Opens a URL with the given opener program, the address as its one argument; the child is
-  // waited for on a thread of its own, so none is ever left behind as a zombie.
+  // Opens a URL with the given opener program, the address as its one argument. One opener runs
+  // at a time: a press while the last one runs (for up to a few seconds) is refused with a log
+  // line. The child is reaped as soon as it ends by a short-lived watcher thread; one still
+  // running after those seconds (the opener became the browser) is no longer watched by a
+  // thread and is reaped at a later press once it has ended.
   static bool launchWithOpener(const std::string& program, const std::string& url);
 
  private:

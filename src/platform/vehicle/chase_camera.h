@@ -41,6 +41,7 @@ class ChaseCamera : public engine::Component {
   // The short dip of a hard landing; off leaves the camera steady.
   bool landingKick = true;
   void kick(float strength);  // 0..1
+  bool kicking() const { return kickTime_ >= 0; }
 
   void snap();  // jumps straight to its place behind the target
 
@@ -57,6 +58,7 @@ class ChaseCamera : public engine::Component {
   engine::Vec3 keepClear(engine::SceneObject& car, engine::Vec3 pivot, engine::Vec3 wanted, float dt, bool jump);
 
   bool started_ = false;
+  bool placed_ = false;  // behind a car at least once
   float restDistance_ = 7.5f;
   engine::Vec3 heading_{0, 0, 1};
   float followDistance_ = 7.5f;

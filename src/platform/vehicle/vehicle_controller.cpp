@@ -91,6 +91,8 @@ void VehicleController::killEngine() {
 
 bool VehicleController::wheelGrounded(Wheel wheel) const { return dynamics_ && dynamics_->wheelGrounded(wheel); }
 
+DrivingEvents VehicleController::takeEvents() { return dynamics_ ? dynamics_->takeEvents() : DrivingEvents{}; }
+
 bool VehicleController::anyWheelGrounded() const { return dynamics_ && dynamics_->groundedWheelCount() > 0; }
 
 }  // namespace platform

@@ -18,6 +18,7 @@ class SceneObject;
 namespace platform {
 
 class VehicleDynamics;
+struct DrivingEvents;
 
 class VehicleController : public engine::RigidBody {
  public:
@@ -39,6 +40,8 @@ class VehicleController : public engine::RigidBody {
   void killEngine();
   bool wheelGrounded(Wheel wheel) const;
   bool anyWheelGrounded() const;
+  // Knocks, landings, skids and scrapes since the last call (see DrivingEvents); one reader only.
+  DrivingEvents takeEvents();
   VehicleDynamics* dynamics() const { return dynamics_.get(); }
 
   engine::PhysicsBody* body() const override;

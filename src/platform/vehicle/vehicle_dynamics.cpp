@@ -33,6 +33,14 @@ constexpr float kScrapeSpinDamping = 6.0f;
 constexpr float kScrapeMemory = 0.25f;  // seconds
 // Slower than this (m/s) a car is not drifting, whatever its slip angle.
 constexpr float kMinDriftSpeed = 3.0f;
+// What counts as an event for sounds and effects: a jump is this long in the air at least
+// (seconds), the tyres slide once the slide at the rear axle opens past the first angle, fully at
+// the second (ordinary cornering stays below it).
+constexpr float kMinAirTime = 0.2f;
+constexpr float kSkidFromDeg = 6.0f;
+constexpr float kFullSkidDeg = 20.0f;
+constexpr float kMinSkidSpeed = 5.0f;  // m/s
+constexpr float kKnockNormalY = 0.7f;  // contacts steeper than this (normal's upward part) are knocks
 // Our frame: X right, Y up, Z forward; with the axle along -X Bullet drives and steers the way
 // the car faces.
 constexpr int kRightAxis = 0, kUpAxis = 1, kForwardAxis = 2;
@@ -223,7 +231,38 @@ void VehicleDynamics::fixedStep(engine::PhysicsWorld& world, float dt) {
   rig_->raycaster.beginCasts();
   rig_->vehicle.updateVehicle(dt);
   rig_->raycaster.setWorld(nullptr);
+  noteEvents(forwardSpeed, forwardSpeed > kMinDriftSpeed ? slideDeg(forwardSpeed) : 0.0f, dt);
   velocityAfterStep_ = chassis_->linearVelocity();
+}
+
+DrivingEvents VehicleDynamics::takeEvents() {
+  DrivingEvents out = events_;
+  events_.impactSpeed = 0;
+  events_.landingSpeed = 0;
+  events_.skid = 0;
+  return out;
+}
+
+void VehicleDynamics::noteEvents(float forwardSpeed, float slide, float dt) {
+  const int grounded = groundedWheelCount();
+  const float vy = chassis_->linearVelocity().y;
+  if (grounded == 0) {
+    airTime_ += dt;
+    airFall_ = -vy;
+  } else {
+    if (airTime_ >= kMinAirTime) events_.landingSpeed = std::max(events_.landingSpeed, std::max(0.0f, airFall_));
+    airTime_ = 0;
+  }
+  float onDrag = 0;
+  for (int i = 0; i < kWheelCount; ++i)
+    if (rig_->wheel(i).m_raycastInfo.m_isInContact && rig_->raycaster.surface(i).rollingDrag > 0.0f)
+      onDrag += 1.0f / kWheelCount;
+  events_.offRoad = onDrag;
+  if (grounded > 0 && std::fabs(forwardSpeed) > kMinSkidSpeed) {
+    const float sliding = std::clamp((std::fabs(slide) - kSkidFromDeg) / (kFullSkidDeg - kSkidFromDeg), 0.0f, 1.0f);
+    events_.skid = std::max(events_.skid, sliding);
+  }
+  events_.scraping = scraping_;
 }
 
 float VehicleDynamics::slideDeg(float forwardSpeed) const {
@@ -377,14 +416,21 @@ void VehicleDynamics::applySurfaceDrag(const engine::PhysicsWorld& world, float 
   Vec3 velocity = chassis_->linearVelocity();
   const Vec3 change = velocity - velocityAfterStep_;
   float friction = 0, push = 0;
-  for (const engine::BodyContact& c : world.contacts(*chassis_)) {
+  // A knock is a contact from the front, back or side; one from below is the body bottoming out
+  // on a landing, which the landing itself tells.
+  const std::vector<engine::BodyContact> contacts = world.contacts(*chassis_);
+  if (std::any_of(contacts.begin(), contacts.end(), [](const engine::BodyContact& c) { return std::fabs(c.normal.y) < kKnockNormalY; }))
+    events_.impactSpeed = std::max(events_.impactSpeed, engine::length(change - world.gravity() * dt));
+  for (const engine::BodyContact& c : contacts) {
     if (c.surface.slideFriction <= 0.0f) continue;
+    if (friction <= 0.0f) events_.scrapePoint = c.point;
     Vec3 across{c.normal.x, 0, c.normal.z};
     if (engine::length(across) < 1e-3f) continue;
     across = engine::normalize(across);
     // It takes what still drives into it and gives nothing back.
     const float into = engine::dot(velocity, across);
     if (into < 0.0f) velocity = velocity - across * into;
+    events_.impactSpeed = std::max(events_.impactSpeed, -into);
     friction = std::max(friction, c.surface.slideFriction);
     push = std::max(push, std::max(0.0f, engine::dot(change, across)) + std::max(0.0f, -into));
   }

@@ -37,6 +37,17 @@ struct VehicleInput {
   float handbrake = 0;
 };
 
+// What the car went through since the last takeEvents(), for its sounds and effects (the driving
+// itself never reads it).
+struct DrivingEvents {
+  float impactSpeed = 0;   // m/s: the hardest sudden change of velocity a solid contact gave the body
+  float landingSpeed = 0;  // m/s: the fall speed of the hardest touchdown after a jump
+  float skid = 0;          // 0..1: how hard the tyres slid at most
+  bool scraping = false;   // against a barrier as of the last step ...
+  engine::Vec3 scrapePoint{};  // ... touching it here
+  float offRoad = 0;       // 0..1: share of the wheels on a dragging surface (grass, sand) as of the last step
+};
+
 class VehicleDynamics {
  public:
   // Null (and an error line) when the description is unusable.
@@ -75,6 +86,8 @@ class VehicleDynamics {
   engine::SurfaceMaterial wheelSurface(Wheel wheel) const;
   // The body touches something that drags on a sliding body (a barrier) as of the last step.
   bool scraping() const { return scraping_; }
+  // The events so far, and a fresh start for the next ones; one reader only.
+  DrivingEvents takeEvents();
 
   bool wheelGrounded(Wheel wheel) const;
   int groundedWheelCount() const;
@@ -93,6 +106,7 @@ class VehicleDynamics {
   void drive(float forwardSpeed, float dt);
   void applyAids(float forwardSpeed, float gravity, float dt);
   void applySurfaceDrag(const engine::PhysicsWorld& world, float dt);
+  void noteEvents(float forwardSpeed, float slide, float dt);
 
   VehicleDescription description_;
   float maxSpeedKmh_ = 240.0f;
@@ -107,6 +121,9 @@ class VehicleDynamics {
   float scrapeMemory_ = 0;  // seconds left of the care taken after a barrier contact
   float riseBefore_ = 0;    // upward speed before the last barrier contact
   engine::Vec3 velocityAfterStep_{};  // the body's velocity as the car left it before the last step
+  DrivingEvents events_;
+  float airTime_ = 0;    // seconds with no wheel on the ground
+  float airFall_ = 0;    // the car's fall speed at its last step in the air
 
   // Declared in teardown order: the hook goes first, then Bullet's vehicle, then the chassis.
   std::unique_ptr<engine::PhysicsBody> chassis_;

@@ -60,6 +60,8 @@ constexpr float kRunoutAfterFinish = 10;  // road the car needs beyond the finis
 // The longest level is about 2 km; the track is sampled every 2 m, so a runaway file (thousands
 // of 3 km pieces) would otherwise take gigabytes.
 constexpr float kMaxTrackLength = 50'000;
+// The longest level has under twenty pieces; this many still loads in about a second.
+constexpr std::size_t kMaxPieces = 20'000;
 
 // ---- values ----
 
@@ -352,6 +354,8 @@ void readRoad(ObjectReader& root, LevelData& level) {
   root.forEachObject("pieces", true, 0,
                      [&](ObjectReader& o, size_t) { level.pieces.push_back(readPiece(o, level.family)); });
   if (level.pieces.empty()) root.problem("pieces", "a level needs at least one piece");
+  if (level.pieces.size() > kMaxPieces)
+    root.problem("pieces", fmt::format("{} pieces; at most {}", level.pieces.size(), kMaxPieces));
   float total = 0;
   for (const PieceSpec& p : level.pieces) total += pieceLength(p);
   if (total > kMaxTrackLength)

@@ -18,6 +18,7 @@
 #include "scenes/free_mode/free_mode_map.h"
 #include "scenes/free_mode/free_mode_ui.h"
 #include "scenes/free_mode/gift_box.h"
+#include "scenes/level_scene/car_feedback_wiring.h"
 #include "scenes/level_scene/driving_controls_wiring.h"
 #include "scenes/level_scene/driving_hud_wiring.h"
 #include "scenes/level_scene/level_play_wiring.h"
@@ -119,6 +120,7 @@ void buildFreeModeScene(engine::World& world) {
   chase.addComponent<engine::Camera>();
   chase.addComponent<platform::ChaseCamera>();
   placeCars(world, map, controller);
+  addCarEffects(world);
   fillController(controller, map, ui);
   const engine::Handle<Controller> handle = controller.handle<Controller>();
   bindButtons(ui, handle);

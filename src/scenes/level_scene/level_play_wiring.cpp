@@ -23,6 +23,7 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/level_scene/car_feedback_wiring.h"
 #include "scenes/level_scene/driving_controls_wiring.h"
 #include "scenes/level_scene/intro_camera_flight.h"
 #include "scenes/sounds/sound_bank.h"
@@ -148,6 +149,7 @@ engine::Template playerCarTemplate(int vehicle) {
     SceneObject& car = carTemplate(vehicle)(world);
     car.addComponent<game::playercontroller>();
     car.addComponent<game::Air_Manager>();
+    addCarFeedback(world, car);
     // The body wears the paint the player chose in the garage.
     if (SceneObject* body = car.transform().find("Body")) body->addComponent<game::CarColorChanger>();
     // Held still until the level controller releases the controls.
@@ -167,6 +169,7 @@ LevelPlay addLevelPlayComponents(engine::World& world, LevelPlayContent content)
   play.controller = gpc.handle<game::GamePlayController>();
 
   play.ui = buildLevelUi(world);
+  addCarEffects(world);
   SceneObject& chase = cameraObject(world, "drivekitCamera", kChaseDepth);
   chase.addComponent<platform::ChaseCamera>();
   chase.setActive(false);  // shown by the controller once the car stands at the spawn point

@@ -64,14 +64,44 @@ Profile barrierWallProfile(float halfWidth, float depth) {
   return p;
 }
 
-void buildBarrierWall(const BuildContext& ctx, const RoadPart& part, size_t index, float depth) {
-  const engine::MeshData wall = extrude(barrierWallProfile(part.width * 0.5f, depth), part.path);
-  if (wall.empty()) return;
-  engine::SceneObject& o = ctx.world.createObject(fmt::format("BarrierWall{}", index), &ctx.root);
-  auto& collider = o.addComponent<engine::MeshCollider>();
-  collider.mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(wall));
-  collider.surface = surfaceMaterial(ctx.level.surfaces.barrier);
-}
+// The static bodies of the road: consecutive parts with the same surface share one triangle
+// mesh, up to a size, so a level makes a few bodies rather than one per part (the broadphase
+// grows worse than linearly with its static bodies: 24,000 of them took a minute to insert).
+class RoadBodies {
+ public:
+  RoadBodies(const BuildContext& ctx, std::string prefix) : ctx_(ctx), prefix_(std::move(prefix)) {}
+  ~RoadBodies() { flush(); }
+  RoadBodies(const RoadBodies&) = delete;
+  RoadBodies& operator=(const RoadBodies&) = delete;
+
+  void add(const engine::MeshData& mesh, const engine::SurfaceMaterial& surface) {
+    if (mesh.empty()) return;
+    if (!(surface == surface_) || triangles_.indices.size() + mesh.indices.size() > kMaxIndices) flush();
+    surface_ = surface;
+    const auto base = static_cast<std::uint32_t>(triangles_.vertices.size());
+    for (const engine::Vertex& v : mesh.vertices) triangles_.vertices.push_back(v.position);
+    for (const std::uint32_t i : mesh.indices) triangles_.indices.push_back(base + i);
+  }
+
+ private:
+  // About 2,700 triangles: a few hundred metres of road with its slab.
+  static constexpr std::size_t kMaxIndices = 8192;
+
+  void flush() {
+    if (triangles_.indices.empty()) return;
+    engine::SceneObject& o = ctx_.world.createObject(fmt::format("{}{}", prefix_, count_++), &ctx_.root);
+    auto& collider = o.addComponent<engine::MeshCollider>();
+    collider.mesh = std::make_shared<engine::TriangleMesh>(std::move(triangles_));
+    collider.surface = surface_;
+    triangles_ = {};
+  }
+
+  const BuildContext& ctx_;
+  std::string prefix_;
+  engine::TriangleMesh triangles_;
+  engine::SurfaceMaterial surface_;
+  int count_ = 0;
+};
 
 // The road picture carries its colours; a platform's plain concrete wears the road's colour.
 Rgba surfaceTint(RoadKind k, Rgba road) { return k == RoadKind::Platform ? road : Rgba::white(); }
@@ -103,6 +133,9 @@ float roadThickness(const LevelData& level) { return level.family == LevelFamily
 
 void buildRoads(const BuildContext& ctx) {
   const TrackTextures* t = ctx.textures;
+  RoadBodies roadBodies(ctx, "RoadBody");
+  RoadBodies wallBodies(ctx, "BarrierWall");
+  const engine::SurfaceMaterial barrier = surfaceMaterial(ctx.level.surfaces.barrier);
   for (size_t i = 0; i < ctx.layout.roads.size(); ++i) {
     const RoadPart& part = ctx.layout.roads[i];
     RoadStyle style;
@@ -118,15 +151,12 @@ void buildRoads(const BuildContext& ctx) {
     style.barrierVPerMetre = 0.25f;
     const RoadMeshes meshes = buildRoad(style, part.path);
 
-    engine::MeshData solid = meshes.surface;
-    solid.append(meshes.body);
+    roadBodies.add(meshes.surface, surfaceMaterial(surfaceTraits(ctx.level.surfaces, part.kind)));
+    roadBodies.add(meshes.body, surfaceMaterial(surfaceTraits(ctx.level.surfaces, part.kind)));
+    if (part.barriers) wallBodies.add(extrude(barrierWallProfile(part.width * 0.5f, style.thickness), part.path), barrier);
+    if (t == nullptr) continue;
     const std::string name = fmt::format("{}{}", partName(part.kind), i);
     engine::SceneObject& o = ctx.world.createObject(name, &ctx.root);
-    auto& collider = o.addComponent<engine::MeshCollider>();
-    collider.mesh = std::make_shared<engine::TriangleMesh>(trianglesOf(solid));
-    collider.surface = surfaceMaterial(surfaceTraits(ctx.level.surfaces, part.kind));
-    if (part.barriers) buildBarrierWall(ctx, part, i, style.thickness);
-    if (t == nullptr) continue;
     addMeshRenderer(ctx, o, meshes.surface, texturedMaterial(surfaceTexture(ctx, *t, part.kind), surfaceTint(part.kind, ctx.style.road.surface)));
     addMeshObject(ctx, o, name + "Slab", meshes.body,
                   texturedMaterial(t->concrete, ctx.style.bodyTint, {0.25f, 1}), false);

@@ -3,8 +3,12 @@
 // own material). The surface and slab collide with their own triangles, which wear the level's
 // surface for the part (asphalt, wood, concrete); the slab is thick enough that a fast car never
 // ends up underneath. The barriers do not collide as drawn: each barriered part has a tall,
-// thick, invisible wall "BarrierWall<i>" in their place, so a car neither climbs the low rail nor
-// passes through it at any speed, and scraping it drags (the level's barrier surface).
+// thick, invisible wall in their place, so a car neither climbs the low rail nor passes through
+// it at any speed, and scraping it drags (the level's barrier surface).
+//
+// What collides is gathered into a few static bodies, "RoadBody<n>" and "BarrierWall<n>", each
+// holding the triangles of a run of consecutive parts with one surface, so loading grows linearly
+// with the number of pieces.
 #include "engine/physics/physics_types.h"
 #include "scenes/track/build_context.h"
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/file_replace.h"
 #include "engine/core/log.h"
+#include "support/scratch_folder.h"
 #include "engine/core/regular_file.h"
 
 namespace {
@@ -28,18 +29,7 @@ TEST(Log, ControlCharactersAreEscapedSoALineCannotBeForged) {
   EXPECT_EQ(log.lines()[0].text, "refused 'x\\ny'");
 }
 
-struct Scratch {
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "skyramp-files-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
+using Scratch = testsupport::ScratchFolder;
 
 TEST(RegularFile, OnlyARegularFileWithinItsLimitIsRead) {
   const Scratch s;

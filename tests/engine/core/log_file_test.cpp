@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "support/scratch_folder.h"
 #include "engine/core/log_file.h"
 
 namespace {
@@ -18,18 +19,7 @@ namespace fs = std::filesystem;
 using engine::log::Level;
 using engine::log::LogFile;
 
-struct Scratch {
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "skyramp-log-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
+using Scratch = testsupport::ScratchFolder;
 
 std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

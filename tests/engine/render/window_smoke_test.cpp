@@ -201,6 +201,40 @@ TEST(RenderSmoke, EachSkyHasItsOwnLook) {
   }
 }
 
+TEST(RenderSmoke, AnUnchangedSceneIsCopiedBackAsItWasDrawnAndAChangedOneIsDrawnAgain) {
+  SKYRAMP_NEEDS_DISPLAY("1280x720x24");
+  std::string error;
+  GlRig gl = openGl(WindowConfig{.vsync = false, .hidden = true}, error);
+  ASSERT_TRUE(gl.renderer) << error;
+  Renderer& renderer = *gl.renderer;
+  Scene scene = buildScene(renderer);
+  renderer.setQuality(3);
+  const WindowSize size = gl.window->drawableSize();
+  const auto frame = [&] {
+    renderer.beginFrame(size.width, size.height);
+    renderer.render3D(scene.frame);
+    Bitmap shot = renderer.readPixels();
+    renderer.endFrame();
+    gl.window->swap();
+    return shot;
+  };
+  const Bitmap drawn = frame();
+  EXPECT_FALSE(renderer.stats().viewReused);
+  frame();  // the same scene a second time: kept aside
+  EXPECT_FALSE(renderer.stats().viewReused);
+  const Bitmap reused = frame();
+  EXPECT_TRUE(renderer.stats().viewReused);
+  EXPECT_EQ(meanDifference(drawn, reused), 0.0f);
+
+  scene.frame.camera.position.x += 0.5f;
+  const Bitmap moved = frame();
+  EXPECT_FALSE(renderer.stats().viewReused);
+  EXPECT_GT(meanDifference(drawn, moved), 0.5f);
+  renderer.setQuality(1);
+  frame();
+  EXPECT_FALSE(renderer.stats().viewReused) << "a new preset draws anew";
+}
+
 TEST(RenderSmoke, MeshesOutliveTheirWindowSafely) {
   SKYRAMP_NEEDS_DISPLAY("1280x720x24");
   std::string error;

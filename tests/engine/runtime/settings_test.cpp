@@ -43,7 +43,7 @@ TEST(SettingsFile, GoodLinesSetEveryChoice) {
       "graphics.shadows = off\n"
       "graphics.antialiasing = 4\n"
       "graphics.draw_distance = preset\n"
-      "ui.scale = 130\n"
+      "ui.scale = 120\n"
       "keys.gas = g, up\n"
       "pad.brake = left trigger\n",
       &b);
@@ -58,7 +58,7 @@ TEST(SettingsFile, GoodLinesSetEveryChoice) {
   EXPECT_EQ(s.detail.shadows, false);
   EXPECT_EQ(s.detail.msaaSamples, 4);
   EXPECT_FALSE(s.detail.drawDistance.has_value());
-  EXPECT_FLOAT_EQ(s.uiScale, 1.3f);
+  EXPECT_FLOAT_EQ(s.uiScale, 1.2f);
   EXPECT_EQ(b.find("gas")->keys, (std::vector<Key>{Key::G, Key::Up}));
   EXPECT_EQ(b.find("brake")->pad, std::vector<PadControl>{PadControl::of(engine::GamepadAxis::LeftTrigger)});
 }
@@ -78,7 +78,7 @@ TEST(SettingsFile, EachBadLineIsReportedWithItsLineAndKeepsTheDefault) {
       {"display.frame_cap = 75", "display.frame_cap: expected 30, 60, 120 or none"},
       {"graphics.render_scale = 20", "graphics.render_scale: expected preset or a percentage 50..100"},
       {"graphics.antialiasing = 3", "graphics.antialiasing: expected preset, off, 2 or 4"},
-      {"ui.scale = 999999999999", "ui.scale: expected 100, 115 or 130"},
+      {"ui.scale = 999999999999", "ui.scale: expected 100, 110 or 120"},
       {"display.colour = blue", "display.colour: unknown setting, ignored"},
       {"keys.fly = f", "keys.fly: unknown action 'fly'"},
       {"keys.gas = up, warp", "keys.gas: unknown key 'warp'"},
@@ -115,7 +115,7 @@ TEST(SettingsFile, KeysSwappedBetweenActionsLoadWholeAndEverythingWrittenReadsBa
   s.frameCapHz = 120;
   s.detail.drawDistance = 600;
   s.detail.shadows = true;
-  s.uiScale = 1.15f;
+  s.uiScale = 1.1f;
   const std::string text = engine::formatSettings(engine::settingsEntries(s, &b), "header");
   engine::InputBindings again = drivingLike();
   const engine::ReadSettings back = read(text, &again);

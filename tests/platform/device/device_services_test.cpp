@@ -80,4 +80,38 @@ TEST(DeviceServices, AnOpenerThatCannotStartIsLoggedAndReported) {
   EXPECT_EQ(log.errorCount(), 1);
 }
 
+// An opener that never returns, pressed again and again: the presses while it runs are refused
+// with a line each, no thread is left per press, and once it ends the next press opens again.
+TEST(DeviceServices, OneOpenerRunsAtATimeAndNoThreadStaysPerPress) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("skyramp-opener-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path opener = dir / "opener";
+  const std::filesystem::path done = dir / "done";
+  std::ofstream(opener) << "#!/bin/sh\nwhile [ ! -e '" << done.string() << "' ]; do sleep 0.02; done\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const auto threads = [] {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+  };
+  const std::size_t before = threads();
+  const engine::log::CaptureSink log;
+  EXPECT_TRUE(DeviceServices::launchWithOpener(opener.string(), "https://example.org/0"));
+  for (int i = 1; i < 21; ++i) EXPECT_FALSE(DeviceServices::launchWithOpener(opener.string(), "https://example.org/"));
+  EXPECT_EQ(log.errorCount(), 20);
+  EXPECT_TRUE(log.contains("still running"));
+  EXPECT_EQ(children(false), 1);
+  EXPECT_LE(threads(), before + 1) << "one watcher at most";
+  // Once it has ended (reaped already, or a zombie if its watcher gave up first), the next press
+  // opens again and nothing is left behind.
+  std::ofstream(done) << "";
+  for (int i = 0; i < 500 && children(false) > children(true); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(DeviceServices::launchWithOpener(opener.string(), "https://example.org/again"));
+  for (int i = 0; i < 500 && children(false) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(children(false), 0);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
+

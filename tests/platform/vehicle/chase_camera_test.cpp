@@ -92,9 +92,14 @@ TEST(ChaseCamera, WallBehindTheCarPullsTheCameraInAndItEasesBackOut) {
   t.run(1, 0);
   const float free = t.distance();
   // A wall 3 m behind the car, higher than the camera.
-  SceneObject& wall = t.world.createObject("wall");
-  wall.transform().setPosition(t.car->transform().position() + Vec3{0, 2, -3.5f});
-  wall.addComponent<engine::BoxCollider>().size = {10, 6, 1};
+  SceneObject* made = nullptr;
+  {
+    engine::World::BuildScope scope(t.world);  // the body is made at this size
+    made = &t.world.createObject("wall");
+    made->transform().setPosition(t.car->transform().position() + Vec3{0, 2, -3.5f});
+    made->addComponent<engine::BoxCollider>().size = {10, 6, 1};
+  }
+  SceneObject& wall = *made;
   t.run(0.2, 0);
   const auto* physics = t.world.service<engine::PhysicsWorld>();
   EXPECT_LT(t.distance(), 3.5f);

@@ -203,6 +203,12 @@ const BadLevel kBadLevels[] = {
      "look.palette.buildings: 5 colours; at most 4"},
     {"misspelt look field", kValid, [](json& j) { j["look"] = {{"edgeLight", "#ffffff"}}; },
      "look.edgeLight: is not a known field"},
+    {"too many pieces", kValid,
+     [](json& j) {
+       j["pieces"] = json::array();
+       for (int i = 0; i < 20'001; ++i) j["pieces"].push_back({{"type", "straight"}, {"length", 2}});
+     },
+     "pieces: 20001 pieces; at most 20000"},
     {"escape in the level's name", kValid, [](json& j) { j["name"] = "Loop\x1b]0;x\x07"; },
      "name: 'Loop\\x1b]0;x\\x07' holds the control character 0x1b"},
     {"newline in a field name", kValid, [](json& j) { j["check\npoints"] = json::array(); },

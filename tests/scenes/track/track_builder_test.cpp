@@ -283,9 +283,36 @@ TEST(TrackBuilderTest, WithoutARendererOnlyWhatCollidesIsBuilt) {
   scenes::buildTrack(world, root, r.value());
   world.frame(1.0 / 60);
   EXPECT_TRUE(world.findComponents<engine::MeshRenderer>().empty());
-  EXPECT_GE(world.findComponents<engine::MeshCollider>().size(), r->data.pieces.size());
+  EXPECT_FALSE(world.findComponents<engine::MeshCollider>().empty());
   EXPECT_NE(world.findWithTag("Finish"), nullptr);
   EXPECT_NE(world.find("SpawnPoint"), nullptr);
+}
+
+// The road's static bodies grow with its triangles, not its pieces: 20,000 short straights (the
+// most a level may have) make a few hundred bodies, where one or two per piece made the
+// broadphase take a minute, and the shipped levels make a handful each.
+TEST(TrackBuilderTest, ALevelOfManyShortPiecesMakesFewStaticBodies) {
+  const auto bodiesOf = [](const scenes::LaidOutLevel& level) {
+    engine::World world;
+    engine::PhysicsSystem::install(world);
+    SceneObject& root = world.createObject("Level");
+    scenes::buildTrack(world, root, level);
+    world.frame(1.0 / 60);
+    return world.findComponents<engine::MeshCollider>().size();
+  };
+  std::string text = R"({"name": "Long Straight", "family": "racing", "setting": "city", "pieces": [)";
+  constexpr int kPieces = 20'000;
+  for (int i = 0; i < kPieces; ++i) text += i == 0 ? R"({"type": "straight", "length": 2})" : R"(,{"type": "straight", "length": 2})";
+  text += R"(], "spawn": {"at": 8}, "finish": {"piece": 19900}})";
+  const scenes::data::Result<scenes::LaidOutLevel> many = scenes::data::parseLevel(text, "long.json");
+  ASSERT_TRUE(many) << many.error();
+  EXPECT_LT(bodiesOf(many.value()), 400u);
+  for (const LevelCase& c : allLevels()) {
+    const auto real = scenes::data::loadLevel(std::string(SKYRAMP_SOURCE_DIR) + "/assets/levels/" +
+                                              scenes::data::levelFileName(c.family, c.index));
+    ASSERT_TRUE(real) << real.error();
+    EXPECT_LE(bodiesOf(real.value()), 2 * real->data.pieces.size());
+  }
 }
 
 // Free drive: the loop's scenery as on a level, and the map's own props (the stunt park, signs,

@@ -128,6 +128,15 @@ void menus(Audit& a) {
   a.screen("main", {"top"});
   a.press("Setting");
   a.screen("settings", {"top"});
+  a.press("Options");
+  a.screen("options", {"top"});
+  a.press("Controls");
+  a.screen("controls", {"top"});
+  a.press("Bind_gas_key0");
+  a.screen("controls, waiting for a key", {"top"});
+  a.press("BindCancel");
+  a.press("ControlsBack");
+  a.press("OptionsBack");
   a.press("SettingExit");
   a.press("Exit");
   a.screen("exit panel", {"top"});

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/running_hash.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/gl/gl_mesh.h"
@@ -13,6 +14,8 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/view_cache.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/quality_preset.h"
 #include "engine/window/window.h"
 #include "engine/window/window_native.h"
@@ -88,7 +91,7 @@ class GlRenderer final : public Renderer {
   GlRenderer(gl::ContextRef context, gl::ShaderProgram sky, bool softwareRasteriser)
       : context_(context), sky_(std::move(sky)),
         depth_(context, gl::shaders::kDepthVertex, gl::shaders::kDepthFragment, ""), target_(context),
-        shadow_(context), samplers_(context), softwareRasteriser_(softwareRasteriser) {
+        view_(context), shadow_(context), samplers_(context), softwareRasteriser_(softwareRasteriser) {
     for (int kernel = -1; kernel <= 2; ++kernel)
       lit_.emplace_back(context, gl::shaders::kLitVertex, gl::shaders::kLitFragment, litDefines(kernel));
     GLuint name = 0;
@@ -165,12 +168,14 @@ class GlRenderer final : public Renderer {
   void drawShadowMap(const FrameDesc& frame, const Mat4& lightViewProjection, gl::ShaderProgram& depth);
   void drawItems(const FrameDesc& frame, const std::vector<std::uint32_t>& order, LitProgram& lit);
   void drawSky(const FrameDesc& frame, const Mat4& projection, const Mat4& view);
+  void drawScene(const FrameDesc& frame);
 
   gl::ContextRef context_;
   std::vector<ProgramWhenUsed<LitProgram>> lit_;  // [0] without shadows, then one per shadow kernel
   gl::ShaderProgram sky_;  // built at start: every frame draws the sky
   ProgramWhenUsed<gl::ShaderProgram> depth_;
   gl::SceneTarget target_;
+  gl::ViewCache view_;
   gl::ShadowMap shadow_;
   gl::Samplers samplers_;
   gl::VertexArray emptyVao_;
@@ -186,6 +191,33 @@ class GlRenderer final : public Renderer {
 };
 
 void GlRenderer::render3D(const FrameDesc& frame) {
+  RunningHash hash;
+  hash.add(width_);
+  hash.add(height_);
+  // The preset as the overrides left it: each of its fields changes the picture.
+  hash.add(preset_.level);
+  hash.add(governor_.scale(preset_.renderScale));
+  hash.add(preset_.msaaSamples);
+  hash.add(preset_.drawDistance);
+  hash.add(preset_.shadowMapSize);
+  hash.add(preset_.shadowFilterTaps);
+  hash.add(preset_.shadowDistance);
+  hash.add(preset_.anisotropy);
+  addToSignature(hash, frame);
+  const std::uint64_t signature = hash.value();
+  stats_.viewReused = view_.restore(signature, width_, height_);
+  if (stats_.viewReused) {
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    return;
+  }
+  drawScene(frame);
+  view_.drawn(signature, width_, height_);
+}
+
+void GlRenderer::drawScene(const FrameDesc& frame) {
   const CameraDesc& cam = frame.camera;
   const float farClip = std::min(cam.farClip, preset_.drawDistance);
   const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
