@@ -15,14 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratchFolder() {
-  const fs::path shm("/dev/shm");
-  std::error_code ec;
-  const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
-  const fs::path folder = base / ("skyramp_fuzz_games_service_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
+// A folder of this process's own in memory where there is one, removed when the run ends.
+struct ScratchFolder {
+  ScratchFolder() {
+    const fs::path shm("/dev/shm");
+    std::error_code ec;
+    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+    path = base / ("skyramp_fuzz_games_service_" + std::to_string(::getpid()));
+    fs::create_directories(path);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -36,7 +43,8 @@ bool same(const platform::GamesServiceData& a, const platform::GamesServiceData&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fs::path folder = scratchFolder();
+  static const ScratchFolder scratch;
+  const fs::path& folder = scratch.path;
   const std::string bytes(fuzz::asText(data, size));
   for (const auto& old : fs::directory_iterator(folder)) fs::remove_all(old.path());
   const fs::path file = folder / "games_service.json";
