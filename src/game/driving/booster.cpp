@@ -8,6 +8,7 @@
 #include "game/level/object_toggles.h"
 #include "game/level/playercontroller.h"
 #include "game/model/car_catalogue.h"
+#include "game/model/driving_values.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -87,7 +88,9 @@ void Booster::boosterin() {
       is_Accelarator = false;
       isCameraMove_Zeph = true;
     }
-    if (vc != nullptr) vc->maxSpeed = static_cast<float>(prefs.getInt(profile::nitro(v)));
+    if (vc != nullptr)
+      vc->maxSpeed = model::nitroTopSpeed(v, static_cast<float>(prefs.getInt(profile::speed(v))),
+                                          static_cast<float>(prefs.getInt(profile::nitro(v))));
   }
   // 3. the gauge drains, except in free drive
   if (!freeDrive()) IsFillAmount = true;

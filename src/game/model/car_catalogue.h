@@ -32,7 +32,7 @@ struct StatStart {
 };
 
 // The four upgrade steps of a stat. Values are absolute (a step stores its value whatever was
-// there), and some are lower than the first-run values.
+// there); each is above the one before it (the catalogue's reader refuses a step that is not).
 struct UpgradeRow {
   std::array<float, kUpgradeSteps> value;  // stored as int except for steering
   std::array<int, kUpgradeSteps> priceIncrease;  // added to the price of the next step

@@ -1,5 +1,7 @@
 #include "scenes/data/vehicle_catalogue_loader.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -56,6 +58,11 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
   const size_t steps = o.forEachObject("steps", /*required=*/true, game::model::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
     if (n >= static_cast<size_t>(game::model::kUpgradeSteps)) return;
     t.steps.value[n] = drivingValue(step, f);
+    // Every step is paid for: it has to make the car better than the step before it.
+    const float before = n == 0 ? value : t.steps.value[n - 1];
+    if (step.has("value") && t.steps.value[n] <= before)
+      step.problem("value", fmt::format("{} is not above the value before it ({}): an upgrade step must make the car better",
+                                        t.steps.value[n], before));
     t.steps.priceIncrease[n] = step.requireInt("priceIncrease", kCoins).value_or(0);
     t.steps.rangeText[n] = step.requireName("text");
     step.rejectUnknownKeys();

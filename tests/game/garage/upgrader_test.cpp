@@ -78,7 +78,7 @@ TEST(Upgrader, ABalanceEqualToThePriceBuysTheStepAndLeavesZero) {
   ASSERT_TRUE(g.h.press("nitro"));
   EXPECT_EQ(g.prefs().getInt(keys::kEarn), 0);
   EXPECT_EQ(g.menu().totalCoins.get(), nullptr);  // not in this scene: skipped
-  EXPECT_EQ(g.prefs().getInt(keys::nitro(6)), 195);
+  EXPECT_EQ(g.prefs().getInt(keys::nitro(6)), 270);
   EXPECT_EQ(g.prefs().getInt(keys::nitroCount(6)), 1);
 }
 
