@@ -208,7 +208,7 @@ done
 cores() {
   local span="$1" pid t0 t1
   shift
-  "${two[@]}" "$game" --profile :memory: --duration $((span + 8)) "$@" >/dev/null 2>"$scratch/cores.log" &
+  "${two[@]}" "$game" --verbose --profile :memory: --duration $((span + 8)) "$@" >/dev/null 2>"$scratch/cores.log" &
   pid=$!
   sleep 6
   t0="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"

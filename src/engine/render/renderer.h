@@ -57,8 +57,9 @@ class Renderer {
   void setDetailOverrides(const DetailOverrides& overrides);
   const DetailOverrides& detailOverrides() const { return overrides_; }
 
-  // The 3D pass's resolution follows the measured frame time (on by default; a player's own
-  // choice of quality or render scale turns it off). Fed by the game's loop, never by scripts.
+  // The 3D pass's resolution follows the measured frame time (on by default; a render scale in
+  // the detail overrides turns it off, and so may the game for a quality the player chose). Fed
+  // by the game's loop, never by scripts.
   RenderScaleGovernor& renderScaleGovernor() { return governor_; }
   const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
 

@@ -124,7 +124,6 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   // A game that may not use its profile stops at once: no window, no sound device.
   if (!profileUsable()) options_.headless = true;
   if (!options_.headless) {
-    preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
     config.title = options_.title;
     config.windowClass = options_.windowClass;
@@ -133,6 +132,9 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
     config.height = options_.height;
     config.fullscreen = options_.fullscreen.value_or(chosen.fullscreen);
     config.vsync = options_.vsync;
+    // The font lookup reads the environment on its thread: the window's hints go in first.
+    Window::setProcessHints(config);
+    preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     std::string error;
     window = Window::create(config, error);
     if (!window) {

@@ -54,6 +54,10 @@ class Window {
  public:
   // nullptr with the reason in error when there is no display or no suitable GL context.
   static std::unique_ptr<Window> create(const WindowConfig& config, std::string& error);
+  // Sets the environment hints a window of this config needs (its class for the desktop).
+  // create() does it too; call it first when other threads may read the environment meanwhile
+  // (changing it while another thread reads it can crash that thread).
+  static void setProcessHints(const WindowConfig& config);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -74,7 +74,7 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
 }
 
 std::array<StatTable, keys::kStats.size()> readStats(ObjectReader& entry) {
-  std::array<StatTable, keys::kStats.size()> out{};
+  std::array<StatTable, keys::kStats.size()> out;  // starts at zero (see car_catalogue.h)
   std::optional<ObjectReader> stats = entry.object("stats", /*required=*/true);
   if (!stats) return out;
   for (std::size_t s = 0; s < kStatFields.size(); ++s)
@@ -155,7 +155,7 @@ std::vector<std::string> VehicleCatalogue::prices() const {
 }
 
 game::model::CarCatalogue VehicleCatalogue::cars() const {
-  game::model::CarCatalogue out{};
+  game::model::CarCatalogue out;  // starts at zero (see car_catalogue.h)
   for (size_t v = 0; v < vehicles.size() && v < out.size(); ++v) out[v] = vehicles[v].car;
   return out;
 }

@@ -38,7 +38,7 @@ struct CatalogueVehicle {
   std::string price;          // decimal coins, shown as is
   std::uint32_t color = 0;    // 0xRRGGBB
   std::string starText;       // the star cars' badge text; empty for the others
-  game::model::CarEntry car{};  // what the game's rules read
+  game::model::CarEntry car;  // what the game's rules read
 };
 
 struct VehicleCatalogue {

@@ -194,8 +194,15 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   RunningHash hash;
   hash.add(width_);
   hash.add(height_);
+  // The preset as the overrides left it: each of its fields changes the picture.
   hash.add(preset_.level);
   hash.add(governor_.scale(preset_.renderScale));
+  hash.add(preset_.msaaSamples);
+  hash.add(preset_.drawDistance);
+  hash.add(preset_.shadowMapSize);
+  hash.add(preset_.shadowFilterTaps);
+  hash.add(preset_.shadowDistance);
+  hash.add(preset_.anisotropy);
   addToSignature(hash, frame);
   const std::uint64_t signature = hash.value();
   stats_.viewReused = view_.restore(signature, width_, height_);
