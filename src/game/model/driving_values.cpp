@@ -40,6 +40,11 @@ float stepValue(profile::Stat s, int v, int k) {
   return upgradeRow(s, v).value[static_cast<std::size_t>(std::min(k, kUpgradeSteps) - 1)];
 }
 
+float measuredFigure(profile::Stat s, int v, int k) {
+  if (k <= 0) return firstRunStat(s, v).measured;
+  return upgradeRow(s, v).measured[static_cast<std::size_t>(std::min(k, kUpgradeSteps) - 1)];
+}
+
 float nitroTopSpeed(int v, float plainTopSpeed, float nitroValue) {
   const float push = nitroValue - stepValue(profile::Stat::Speed, v, 0);
   return plainTopSpeed + std::max(push, 0.0f);

@@ -14,6 +14,10 @@ namespace game::model {
 // Stat s of car v (0..9) with k steps bought (0: the first-run value; 1..4: that step's value).
 float stepValue(profile::Stat s, int v, int k);
 
+// The figure the car catalogue measured for stat s of car v with k steps bought: the top speed
+// (km/h) for speed, the 0-100 km/h time (s) for accel; 0 where none is kept.
+float measuredFigure(profile::Stat s, int v, int k);
+
 // The top speed while the nitro is held: the plain top speed plus what the nitro stat stores
 // above the car's first-run top speed, so the nitro never slows a car whose speed was upgraded
 // first, and every nitro step adds to it.

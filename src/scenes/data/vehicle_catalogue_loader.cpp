@@ -36,6 +36,7 @@ constexpr IntRange kCoins{0, 100'000'000};
 constexpr IntRange kStars{1, 100'000};
 constexpr IntRange kAchievements{1, 99};
 constexpr NumberRange kTorque{1, 1'000'000};
+constexpr NumberRange kMeasured{0, 1000};  // km/h or seconds
 
 // A driving value: a whole number but for steering, which is saved as an angle in degrees.
 float drivingValue(ObjectReader& o, const StatField& f) {
@@ -55,6 +56,7 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
   t.start.text = o.requireName("text");
   if (!o.has("fill")) o.problem("fill", "is missing");
   t.start.fillBar = static_cast<float>(o.getNumber("fill", 0, {0, 1}));
+  t.start.measured = static_cast<float>(o.getNumber("measured", 0, kMeasured));
   const size_t steps = o.forEachObject("steps", /*required=*/true, game::model::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
     if (n >= static_cast<size_t>(game::model::kUpgradeSteps)) return;
     t.steps.value[n] = drivingValue(step, f);
@@ -65,6 +67,7 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
                                         t.steps.value[n], before));
     t.steps.priceIncrease[n] = step.requireInt("priceIncrease", kCoins).value_or(0);
     t.steps.rangeText[n] = step.requireName("text");
+    t.steps.measured[n] = static_cast<float>(step.getNumber("measured", 0, kMeasured));
     step.rejectUnknownKeys();
   });
   if (steps > static_cast<size_t>(game::model::kUpgradeSteps))
