@@ -45,6 +45,14 @@ float measuredFigure(profile::Stat s, int v, int k) {
   return upgradeRow(s, v).measured[static_cast<std::size_t>(std::min(k, kUpgradeSteps) - 1)];
 }
 
+StepFigure stepFigure(const engine::PrefStore& prefs, profile::Stat s, int v) {
+  if (carEntry(v) == nullptr) return {};
+  const int k = std::clamp(prefs.getInt(profile::statCount(s, v)), 0, kUpgradeSteps);
+  StepFigure out{measuredFigure(s, v, k), std::nullopt};
+  if (k < kUpgradeSteps) out.next = measuredFigure(s, v, k + 1);
+  return out;
+}
+
 float nitroTopSpeed(int v, float plainTopSpeed, float nitroValue) {
   const float push = nitroValue - stepValue(profile::Stat::Speed, v, 0);
   return plainTopSpeed + std::max(push, 0.0f);

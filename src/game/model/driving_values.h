@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/prefs/pref_rules.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/prefs/pref_value.h"
 #include "game/profile/profile_keys.h"
 
@@ -17,6 +18,14 @@ float stepValue(profile::Stat s, int v, int k);
 // The figure the car catalogue measured for stat s of car v with k steps bought: the top speed
 // (km/h) for speed, the 0-100 km/h time (s) for accel; 0 where none is kept.
 float measuredFigure(profile::Stat s, int v, int k);
+
+// A measured figure of car v as its saved steps stand, and after the next step (none once all
+// four are bought); `now` is 0 where the stat keeps no figure.
+struct StepFigure {
+  float now = 0;
+  std::optional<float> next;
+};
+StepFigure stepFigure(const engine::PrefStore& prefs, profile::Stat s, int v);
 
 // The top speed while the nitro is held: the plain top speed plus what the nitro stat stores
 // above the car's first-run top speed, so the nitro never slows a car whose speed was upgraded
