@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dev_tools.h"
+#include "app/product_names.h"
 #include "app/stop_signals.h"
 #include "app/window_identity.h"
 #include "engine/core/clock.h"
@@ -39,6 +40,7 @@
 #include "scenes/data/assets_check.h"
 #include "game/model/driving_values.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/kept_files.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/game_scenes.h"
 
@@ -95,7 +97,7 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   // The schemes social.json allows, the same list every address of the data files was checked
   // against at start.
   const scenes::data::Result<scenes::data::SocialConfig> socialConfig =
-      scenes::data::loadSocialConfig(scenes::data::assetsFolder() / "social" / "social.json");
+      scenes::data::socialConfig(runtime.world(), scenes::data::assetsFolder() / "social" / "social.json");
   std::set<std::string> schemes = socialConfig ? socialConfig->allowedSchemes : scenes::data::SocialConfig{}.allowedSchemes;
   runtime.world().setService(std::make_shared<platform::DeviceServices>(std::move(schemes), launcher));
   // The games service keeps its own state beside the profile in use (nothing for :memory:).
@@ -194,7 +196,7 @@ int refuseUnusableProfile(engine::Runtime& runtime, const CliOptions& o) {
 // The largest script file read: QA scripts are a few KiB.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
+int runScript(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   // Read before anything starts: a folder, a FIFO or a device stops here with exit code 2.
   std::string text;
   if (o.script != "-") {
@@ -210,8 +212,8 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   if (const int refused = refuseUnusableProfile(harness.runtime(), o)) return refused;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
+  scenes::data::keepCheckedFiles(harness.world(), checked);
   installDeviceServices(harness.runtime(), o);
-  harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -234,11 +236,11 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
 }
 
 // The game's own loop: real time in the window, a simulated clock headless.
-int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
+int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   engine::Runtime runtime(runtimeOptions(o, o.headless), scenes::gameScenes());
   if (const int refused = refuseUnusableProfile(runtime, o)) return refused;
+  scenes::data::keepCheckedFiles(runtime.world(), checked);
   installDeviceServices(runtime, o);
-  runtime.world().setService(levels);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   const auto tools = installDevTools(runtime.world());
   const bool windowed = runtime.windowed();
@@ -304,6 +306,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
 }  // namespace
 
 int runGame(const CliOptions& options) {
+  useGameNames();
   // The first screen's pictures are painted on a worker from the start: the window takes a tenth
   // of a second to open, mostly waiting, and the first frame then finds them ready.
   std::jthread firstPictures;
@@ -323,8 +326,8 @@ int runGame(const CliOptions& options) {
     return 2;
   }
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
-  if (!options.script.empty()) return runScript(options, checked.levels);
-  return runLoop(options, checked.levels);
+  if (!options.script.empty()) return runScript(options, checked);
+  return runLoop(options, checked);
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/core/regular_file.h"
 #include "engine/prefs/profile_lock.h"
 
@@ -377,7 +378,7 @@ Attempt tryOpen(const fs::path& file, Access access, const PrefRules& rules) {
     if (auto failure = exec(db, "PRAGMA journal_mode = WAL")) return failed(std::move(*failure));
     if (auto failure = exec(db, createSchemaSql().c_str())) return failed(std::move(*failure));
   } else if (appId != kApplicationId) {
-    return failed(notAProfile("not a Skyramp profile (another program's database)"));
+    return failed(notAProfile("not a " + productNames().profileOwner + " profile (another program's database)"));
   } else {
     std::int64_t version = 0;
     if (auto failure = queryInt(db, "PRAGMA user_version", version)) return failed(std::move(*failure));

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/core/save_folder.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
@@ -125,7 +126,7 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   if (!profileUsable()) options_.headless = true;
   if (!options_.headless) {
     WindowConfig config;
-    config.title = options_.title;
+    config.title = options_.title.empty() ? productNames().title : options_.title;
     config.windowClass = options_.windowClass;
     config.icon = options_.windowIcon;
     config.width = options_.width;

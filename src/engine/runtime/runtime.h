@@ -35,7 +35,7 @@ struct RuntimeOptions {
   int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
   bool vsync = true;
   int frameCapHz = 60;  // 0 = no cap
-  std::string title = "Skyramp";
+  std::string title;  // the window's; empty: the product's (product_names.h)
   std::string windowClass{};  // see WindowConfig
   WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended

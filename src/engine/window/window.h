@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/product_names.h"
+
 namespace engine {
 
 class SdlEventSink;
@@ -20,7 +22,7 @@ struct WindowIcon {
 };
 
 struct WindowConfig {
-  std::string title = "Skyramp";
+  std::string title = productNames().title;
   // WM_CLASS on X11 and the app id on Wayland: a dock ties the window to the desktop entry
   // whose StartupWMClass (or file name) it matches. Empty: SDL's default, the executable's name.
   std::string windowClass{};
