@@ -74,9 +74,14 @@ std::optional<engine::PrefCorrection> correctedDrivingValue(std::string_view key
   if (steering ? f == nullptr : i == nullptr) return std::nullopt;  // not a type the game saves here
   const float saved = steering ? *f : static_cast<float>(*i);
   if (!(saved < now)) return std::nullopt;
-  const engine::PrefValue corrected =
-      steering ? engine::PrefValue(now) : engine::PrefValue(static_cast<std::int32_t>(std::lround(now)));
-  return engine::PrefCorrection{corrected, fmt::format("is below what {} upgrade steps give now", *k)};
+  engine::PrefCorrection c;
+  if (steering)
+    c.value = now;
+  else
+    c.value = static_cast<std::int32_t>(std::lround(now));
+  c.reason = *k == 0 ? std::string("is below its first-run value")
+                     : fmt::format("is below what upgrade step {} of {} gives now", *k, kUpgradeSteps);
+  return c;
 }
 
 }  // namespace game::model

@@ -82,7 +82,7 @@ TEST(DrivingValues, LoweredSavedValuesAreRaisedOnceWithTheOldOnesKeptAside) {
     EXPECT_EQ(store.getInt(keys::speed(9)), 400);
     EXPECT_EQ(store.getInt(keys::speedCount(7)), 1);
     ASSERT_EQ(log.lines().size(), 3u);
-    for (const char* key : {"\"speed7\": int 120 is below what 1 upgrade steps give now; corrected it to int 250",
+    for (const char* key : {"\"speed7\": int 120 is below what upgrade step 1 of 4 gives now; corrected it to int 250",
                             "\"Nitro6\": int 210", "\"steering7\": float 45"}) {
       bool found = false;
       for (const auto& line : log.lines()) found = found || line.text.find(key) != std::string::npos;
