@@ -63,6 +63,10 @@ class Renderer {
   RenderScaleGovernor& renderScaleGovernor() { return governor_; }
   const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
 
+  // Whether a 3D scene unchanged since the last frames is copied back instead of drawn (on by
+  // default; a benchmark of first frames turns it off).
+  void setKeepsUnchangedView(bool keep) { keepsUnchangedView_ = keep; }
+
   // Whether the display may dim and sleep while the game runs (it may not by default).
   void setScreenSleepAllowed(bool allowed);
   bool screenSleepAllowed() const { return screenSleepAllowed_; }
@@ -77,6 +81,7 @@ class Renderer {
   virtual void applyScreenSleep(bool allowed) = 0;
   RenderStats stats_;
   RenderScaleGovernor governor_;
+  bool keepsUnchangedView_ = true;
 
  private:
   std::uint64_t id_;

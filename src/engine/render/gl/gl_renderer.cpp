@@ -205,7 +205,7 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   hash.add(preset_.anisotropy);
   addToSignature(hash, frame);
   const std::uint64_t signature = hash.value();
-  stats_.viewReused = view_.restore(signature, width_, height_);
+  stats_.viewReused = keepsUnchangedView_ && view_.restore(signature, width_, height_);
   if (stats_.viewReused) {
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
@@ -214,7 +214,8 @@ void GlRenderer::render3D(const FrameDesc& frame) {
     return;
   }
   drawScene(frame);
-  view_.drawn(signature, width_, height_);
+  if (keepsUnchangedView_) view_.drawn(signature, width_, height_);
+  else view_.forget();
 }
 
 void GlRenderer::drawScene(const FrameDesc& frame) {
