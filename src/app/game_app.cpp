@@ -38,6 +38,7 @@
 #include "scenes/autoplay.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
+#include "game/model/driving_values.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/kept_files.h"
 #include "scenes/data/social_config_loader.h"
@@ -71,6 +72,10 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  // Driving values older upgrade tables lowered are raised to what their steps give now, which
+  // the car catalogue says: read it first.
+  scenes::carCatalogue();
+  r.prefRules.corrected = game::model::correctedDrivingValue;
   // The player's own settings file goes with the player's own profile: a run on another profile
   // (tests, QA) neither reads nor changes it unless told to.
   if (!o.settings.empty()) r.settingsFile = o.settings;

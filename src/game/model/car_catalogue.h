@@ -32,14 +32,16 @@ struct StatStart {
   std::int32_t coins = 0;  // price of the first upgrade step
   std::string text;        // shown as is: not derived from value
   float fillBar = 0;       // fraction of a full property bar
+  float measured = 0;      // the figure the value gives in the car physics (km/h or s); 0: none
 };
 
 // The four upgrade steps of a stat. Values are absolute (a step stores its value whatever was
-// there), and some are lower than the first-run values.
+// there); each is above the one before it (the catalogue's reader refuses a step that is not).
 struct UpgradeRow {
   std::array<float, kUpgradeSteps> value{};         // stored as int except for steering
   std::array<int, kUpgradeSteps> priceIncrease{};  // added to the price of the next step
   std::array<std::string, kUpgradeSteps> rangeText;
+  std::array<float, kUpgradeSteps> measured{};  // as StatStart::measured
 };
 
 struct StatTable {

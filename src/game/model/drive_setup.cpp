@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/model/car_catalogue.h"
+#include "game/model/driving_values.h"
 #include "game/profile/profile_keys.h"
 
 namespace game::model {
@@ -38,7 +39,7 @@ std::optional<DriveValues> DriveSetup::values(int v, DriveModifier modifier) con
     if (z.zone == modifier) return DriveValues{z.maxSpeed, out.steerAngle, z.maxEngineTorque};
   if (entry == nullptr) return std::nullopt;
   if (modifier == DriveModifier::Nitro) {
-    out.maxSpeed = static_cast<float>(prefs_.getInt(keys::nitro(v)));
+    out.maxSpeed = nitroTopSpeed(v, out.maxSpeed, static_cast<float>(prefs_.getInt(keys::nitro(v))));
     out.maxEngineTorque = entry->boostTorque;
   }
   return out;

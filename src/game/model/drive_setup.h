@@ -16,7 +16,7 @@ struct DriveValues {
 
 enum class DriveModifier {
   None,            // the saved stats: "speed", "steering" and "accel" + v
-  Nitro,           // the nitro's top speed ("Nitro" + v) and the catalogue's boost torque
+  Nitro,           // the nitro's top speed (nitroTopSpeed of "speed" and "Nitro" + v) and the boost torque
   SpeedZoneEnter,  // a level's "TriggerEnter" volume: a fixed top speed and torque
   SpeedZoneExit,   // its "TriggerExit" volume
 };

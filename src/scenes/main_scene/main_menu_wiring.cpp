@@ -104,6 +104,7 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
     c.*fields.rangeText = g.stats[s].text;
     c.*fields.property = g.stats[s].property;
   }
+  c.figuresText = g.figures;
   c.property = g.property;
   c.disableonUpgrade = g.disableonUpgrade;
   c.loading = g.loading;

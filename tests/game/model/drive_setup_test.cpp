@@ -26,9 +26,10 @@ TEST(DriveSetup, EachModifierCombinesTheSavedStatsTheCatalogueAndTheZonesInOnePl
     DriveModifier modifier;
     float speed, steer, torque;
   };
-  // Car 4's nitro torque is 5000 in the catalogue.
+  // Car 4's nitro torque is 5000 in the catalogue; its nitro adds what it holds above the car's
+  // first-run top speed (240) to the plain top speed.
   const Case cases[] = {{DriveModifier::None, 290, 33.5f, 3900},
-                        {DriveModifier::Nitro, 330, 33.5f, 5000},
+                        {DriveModifier::Nitro, 380, 33.5f, 5000},
                         {DriveModifier::SpeedZoneEnter, 600, 33.5f, 2500},
                         {DriveModifier::SpeedZoneExit, 40, 33.5f, 3000}};
   for (const Case& c : cases) {
