@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
 #include "scenes/game_scenes.h"
 
@@ -34,6 +36,9 @@ Game makeGame(bool windowed) {
   // A window that could not open leaves a headless runtime behind: that is no window figure.
   if (g.harness->runtime().windowed() != windowed) g.error = "no window";
   else if (!g.harness->load("Main")) g.error = "the main screen did not load";
+  // Every repetition's first frame is drawn whole, as a scene's first frame is in the game.
+  if (engine::RenderSystem* render = g.harness->runtime().renderSystem()) render->setSkipUnchanged(false);
+  if (auto* renderer = g.harness->world().service<engine::Renderer>()) renderer->setKeepsUnchangedView(false);
   g.harness->frames(1);
   for (const engine::log::Line& line : g.harness->takeLog())
     if (line.error && !g.error.empty()) g.error += "; " + line.text;

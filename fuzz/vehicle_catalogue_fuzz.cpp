@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(car.model >= 0 && car.model < scenes::kCarModelCount, "a car model out of range", car.name);
     fuzz::check(game::parsePriceText(car.price).has_value(), "a price that is not a number", car.price);
     fuzz::check(car.color <= 0xFFFFFF, "a colour beyond #FFFFFF", car.name);
-    for (const auto& stat : car.stats.stats) {
+    fuzz::check(car.car.boostTorque > 0, "a car without a nitro torque", car.name);
+    fuzz::check((car.car.starsNeeded > 0) == !car.starText.empty(), "stars without a badge text, or a text without stars", car.name);
+    for (const auto& stat : car.car.stats) {
       fuzz::check(stat.start.fillBar >= 0 && stat.start.fillBar <= 1, "a bar fill outside 0..1", car.name);
       fuzz::check(stat.start.coins >= 0 && !stat.start.text.empty(), "a first price below 0 or no range text", car.name);
       for (std::size_t n = 0; n < stat.steps.value.size(); ++n)

@@ -208,7 +208,7 @@ done
 cores() {
   local span="$1" pid t0 t1
   shift
-  "${two[@]}" "$game" --profile :memory: --duration $((span + 8)) "$@" >/dev/null 2>"$scratch/cores.log" &
+  "${two[@]}" "$game" --verbose --profile :memory: --duration $((span + 8)) "$@" >/dev/null 2>"$scratch/cores.log" &
   pid=$!
   sleep 6
   t0="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
@@ -222,7 +222,7 @@ rest="$(cores 10 --scene Main)"
 pair "two cores, at rest on the main screen: cores in use" "$rest" "0.25: the target (a quarter of one core)" "$rest" 0.25
 drive="$(cores 10 --autoplay)"
 frames="$(grep -o 'ran [0-9]* frames' "$scratch/cores.log" | grep -o '[0-9]*' || true)"
-pair "two cores, driving racing 1 under the autopilot (frame cap 60, ${frames:-?} frames in 18 s): cores in use" \
+pair "two cores, driving racing 1 under the autopilot (frame cap 60; ${frames:-?} frames over the run): cores in use" \
   "$drive" "1.5: the target" "$drive" 1.5
 
 run_bench frame_bench

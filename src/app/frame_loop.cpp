@@ -16,13 +16,13 @@
 #include "platform/device/device_services.h"
 #include "platform/overlays/service_overlays.h"
 #include "scenes/autoplay.h"
-#include "scenes/data/level_library.h"
+#include "scenes/data/kept_files.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
 
-FrameLoop::FrameLoop(const CliOptions& options, std::shared_ptr<scenes::data::LevelLibrary> levels)
-    : options_(options), levels_(std::move(levels)) {}
+FrameLoop::FrameLoop(const CliOptions& options, scenes::data::CheckedAssets checked)
+    : options_(options), checked_(std::move(checked)) {}
 
 FrameLoop::~FrameLoop() = default;
 
@@ -31,8 +31,8 @@ std::optional<int> FrameLoop::start() {
   runtime_ = std::make_unique<engine::Runtime>(runtimeOptions(o, o.headless), scenes::gameScenes());
   engine::Runtime& runtime = *runtime_;
   if (const int refused = refuseUnusableProfile(runtime, o)) return refused;
+  scenes::data::keepCheckedFiles(runtime.world(), checked_);
   installDeviceServices(runtime, o);
-  runtime.world().setService(levels_);
   if (runtime.windowed()) platform::installServiceOverlays(runtime.world());
   tools_ = installDevTools(runtime.world());
   windowed_ = runtime.windowed();

@@ -11,9 +11,7 @@
 namespace engine {
 class Runtime;
 }
-namespace scenes::data {
-class LevelLibrary;
-}
+#include "scenes/data/assets_check.h"
 
 namespace app {
 
@@ -21,7 +19,7 @@ struct DevTools;
 
 class FrameLoop {
  public:
-  FrameLoop(const CliOptions& options, std::shared_ptr<scenes::data::LevelLibrary> levels);
+  FrameLoop(const CliOptions& options, scenes::data::CheckedAssets checked);
   ~FrameLoop();
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
@@ -38,7 +36,7 @@ class FrameLoop {
   void finish();  // the loop ran to an end: the closing line and the exit code
 
   CliOptions options_;
-  std::shared_ptr<scenes::data::LevelLibrary> levels_;
+  scenes::data::CheckedAssets checked_;  // the data files read at start, kept for the run
   std::unique_ptr<engine::Runtime> runtime_;
   std::shared_ptr<DevTools> tools_;  // kept for the loop's life
   bool windowed_ = false;

@@ -12,6 +12,7 @@
 
 #include "app/dev_tools.h"
 #include "app/frame_loop.h"
+#include "app/product_names.h"
 #include "app/stop_signals.h"
 #include "app/window_identity.h"
 #include "engine/core/clock.h"
@@ -39,7 +40,9 @@
 #include "scenes/autoplay.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_check.h"
+#include "game/model/driving_values.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/kept_files.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/game_scenes.h"
 
@@ -77,6 +80,10 @@ engine::RuntimeOptions runtimeOptions(const CliOptions& o, bool headless) {
   r.height = o.height;
   r.drawEvery = o.drawEvery;
   r.prefRules = game::profile::savedValueRules();
+  // Driving values older upgrade tables lowered are raised to what their steps give now, which
+  // the car catalogue says: read it first.
+  scenes::carCatalogue();
+  r.prefRules.corrected = game::model::correctedDrivingValue;
   // The player's own settings file goes with the player's own profile: a run on another profile
   // (tests, QA) neither reads nor changes it unless told to.
   if (!o.settings.empty()) r.settingsFile = o.settings;
@@ -96,7 +103,7 @@ void installDeviceServices(engine::Runtime& runtime, const CliOptions& o) {
   // The schemes social.json allows, the same list every address of the data files was checked
   // against at start.
   const scenes::data::Result<scenes::data::SocialConfig> socialConfig =
-      scenes::data::loadSocialConfig(scenes::data::assetsFolder() / "social" / "social.json");
+      scenes::data::socialConfig(runtime.world(), scenes::data::assetsFolder() / "social" / "social.json");
   std::set<std::string> schemes = socialConfig ? socialConfig->allowedSchemes : scenes::data::SocialConfig{}.allowedSchemes;
   runtime.world().setService(std::make_shared<platform::DeviceServices>(std::move(schemes), launcher));
   // The games service keeps its own state beside the profile in use (nothing for :memory:).
@@ -199,7 +206,7 @@ namespace {
 // The largest script file read: QA scripts are a few KiB.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
+int runScript(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
   // Read before anything starts: a folder, a FIFO or a device stops here with exit code 2.
   std::string text;
   if (o.script != "-") {
@@ -215,8 +222,8 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   engine::Harness harness(scenes::gameScenes(), runtimeOptions(o, o.headless));
   if (const int refused = refuseUnusableProfile(harness.runtime(), o)) return refused;
   harness.setTriggerSubjectTag(scenes::kPlayerTag);
+  scenes::data::keepCheckedFiles(harness.world(), checked);
   installDeviceServices(harness.runtime(), o);
-  harness.world().setService(levels);
   if (harness.runtime().windowed()) platform::installServiceOverlays(harness.world());
   const auto tools = installDevTools(harness.world());
   if (!o.scene.empty() ? !harness.load(o.scene) : !harness.load("#0")) {
@@ -238,8 +245,8 @@ int runScript(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibr
   return rc;
 }
 
-int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrary>& levels) {
-  auto loop = std::make_unique<FrameLoop>(o, levels);
+int runLoop(const CliOptions& o, const scenes::data::CheckedAssets& checked) {
+  auto loop = std::make_unique<FrameLoop>(o, checked);
   if (const std::optional<int> failed = loop->start()) return *failed;
   return runFrames(std::move(loop));
 }
@@ -247,6 +254,7 @@ int runLoop(const CliOptions& o, const std::shared_ptr<scenes::data::LevelLibrar
 }  // namespace
 
 int runGame(const CliOptions& options) {
+  useGameNames();
   // The first screen's pictures are painted on a worker from the start: the window takes a tenth
   // of a second to open, mostly waiting, and the first frame then finds them ready.
   std::future<void> firstPictures;  // waited for on every way out
@@ -266,8 +274,8 @@ int runGame(const CliOptions& options) {
     return 2;
   }
   scenes::carCatalogue();  // the cars' stats reach the garage before any scene is built
-  if (!options.script.empty()) return runScript(options, checked.levels);
-  return runLoop(options, checked.levels);
+  if (!options.script.empty()) return runScript(options, checked);
+  return runLoop(options, checked);
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "platform/device/device_services.h"
 #include "platform/games_service/games_service_client.h"
 #include "platform/review/review_service.h"
+#include "scenes/data/kept_files.h"
 
 namespace scenes {
 namespace {
@@ -59,7 +60,7 @@ engine::SceneObject& addSocialObjects(engine::World& world, const data::SocialCo
 
 engine::SceneObject& addSocialObjects(engine::World& world, const std::filesystem::path& configFile,
                                       const SocialOptions& options) {
-  const data::Result<data::SocialConfig> loaded = data::loadSocialConfig(configFile);
+  const data::Result<data::SocialConfig> loaded = data::socialConfig(world, configFile);
   if (loaded) return addSocialObjects(world, loaded.value(), options);
   engine::log::error(loaded.error());
   const data::SocialConfig defaults;

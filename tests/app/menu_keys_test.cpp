@@ -52,7 +52,8 @@ class MenuKeys : public ::testing::Test {
     return s != nullptr && focus().shown() ? s->gameObject().name() : std::string("(none)");
   }
 
-  // As a player looking at the screen would: arrows towards the button until it has the focus.
+  // As a player looking at the screen would: arrows towards the button, up or down to its row and
+  // then along it, until it has the focus.
   // Fails when the arrows cannot reach it.
   void focusOn(const std::string& name, bool pad = false) {
     engine::SceneObject* target = h_.world().find(name);
@@ -64,7 +65,8 @@ class MenuKeys : public ::testing::Test {
       ASSERT_NE(at, nullptr);
       const engine::Vec2 from = at->gameObject().getComponent<engine::RectTransform>()->screenRect().center();
       const float dx = goal.center().x - from.x, dy = goal.center().y - from.y;
-      const bool horizontal = std::fabs(dx) > std::fabs(dy);
+      // To the target's row first, then along it.
+      const bool horizontal = std::fabs(dy) <= goal.height / 2;
       const std::string before = focusedName();
       const auto move = [&](bool alongX) {
         if (pad)

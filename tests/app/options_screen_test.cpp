@@ -14,6 +14,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/settings_store.h"
 #include "engine/testing/harness.h"
+#include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/driving_bindings.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/game_scenes.h"
@@ -87,10 +88,12 @@ TEST_F(OptionsScreen, ChoicesAreSavedAtOnceAndAReboundKeyDrivesALevel) {
     EXPECT_EQ(h->text("OptionVsyncValue"), "ON");
     ASSERT_TRUE(h->press("OptionVsync"));
     ASSERT_TRUE(h->press("OptionRenderScale"));
+    ASSERT_TRUE(h->press("OptionCameraKick"));
     EXPECT_EQ(h->text("OptionVsyncValue"), "OFF");
     EXPECT_EQ(h->text("OptionRenderScaleValue"), "50%");
     EXPECT_NE(file().find("display.vsync = off\n"), std::string::npos);
     EXPECT_NE(file().find("graphics.render_scale = 50\n"), std::string::npos);
+    EXPECT_NE(file().find("camera.landing_kick = off\n"), std::string::npos);
 
     ASSERT_TRUE(h->press("Controls"));
     rebind(*h, "Bind_gas_key0", Key::G);
@@ -111,6 +114,9 @@ TEST_F(OptionsScreen, ChoicesAreSavedAtOnceAndAReboundKeyDrivesALevel) {
   EXPECT_EQ(h->text("OptionVsyncValue"), "OFF");
   ASSERT_TRUE(h->load("LevelsScene"));
   h->waitReal(7);  // the controls are released after the intro
+  const platform::ChaseCamera* chase = h->world().findComponent<platform::ChaseCamera>();
+  ASSERT_NE(chase, nullptr);
+  EXPECT_FALSE(chase->landingKick) << "the camera kick was switched off";
   EXPECT_LT(driveWith(*h, Key::Up, 2), 1.0f) << "the old key no longer drives";
   EXPECT_GT(driveWith(*h, Key::G, 3), 10.0f) << "the new one does";
 }

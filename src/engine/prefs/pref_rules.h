@@ -4,11 +4,21 @@
 // the game can use.
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/prefs/pref_value.h"
 
 namespace engine {
+
+// A usable stored value the game has since corrected, and why (a short clause, logged).
+struct PrefCorrection {
+  PrefValue value;
+  std::string reason;
+};
+
+// The profile's stored value of a key as it was read; null where the key is missing.
+using PrefLookup = std::function<const PrefValue*(std::string_view key)>;
 
 struct PrefRules {
   // The value the key starts with on a first run; nullopt where the game reads the key missing
@@ -17,6 +27,11 @@ struct PrefRules {
   // False for a stored value the game cannot use (a NaN volume, a setting out of its range).
   // Empty: every value that reads back as its type is usable.
   std::function<bool(std::string_view key, const PrefValue& value)> usable;
+  // For a usable value an older game saved that this one gives differently (a value that depends
+  // on other keys, which `stored` reads): what it becomes. nullopt keeps it. Empty: nothing is
+  // corrected. The old value is kept aside like a mended one.
+  std::function<std::optional<PrefCorrection>(std::string_view key, const PrefValue& value, const PrefLookup& stored)>
+      corrected;
 };
 
 }  // namespace engine

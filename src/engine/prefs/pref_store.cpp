@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -115,7 +116,16 @@ PrefStore::Batch::~Batch() {
 
 PrefStore::~PrefStore() {
   if (!backend_ || unsaved_.empty()) return;  // moved from, or nothing waiting
-  if (!saveUnsaved())
+  // The last chance to keep the player's progress: a busy file (another program's write) is
+  // given a few seconds more before the values are given up.
+  constexpr Clock::duration kLastTries = std::chrono::seconds(3);
+  const Clock::time_point giveUp = Clock::now() + kLastTries;
+  bool saved = saveUnsaved();
+  while (!saved && Clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    saved = saveUnsaved();
+  }
+  if (!saved)
     log::error(fmt::format("{}; {} changed values were not saved before the game ended", backend_->problem(),
                            unsaved_.size()));
 }

@@ -62,7 +62,8 @@ class PrefStore {
   // nothing: the store keeps every unsaved key, serves it from memory and saves them all again as
   // one group, first after a short wait and then less often (at most every few seconds), until it
   // lands; later changes join that group. One error line when saving starts failing, one info
-  // line when it works again. A store that dies with unsaved keys tries once more first.
+  // line when it works again. A store that dies with unsaved keys keeps trying for a few seconds
+  // first (and says so in one more line if they are still unsaved).
   class [[nodiscard]] Batch {
    public:
     explicit Batch(PrefStore& store);

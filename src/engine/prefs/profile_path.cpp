@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/product_names.h"
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,7 @@ std::optional<fs::path> defaultProfileLocation() {
     if (!home) return std::nullopt;
     data = *home / ".local" / "share";
   }
-  return *data / "skyramp" / "profile.db";
+  return *data / productNames().dataFolder / "profile.db";
 }
 
 std::optional<fs::path> defaultProfilePath() {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/core/regular_file.h"
 #include "engine/prefs/profile_lock.h"
 
@@ -221,6 +222,7 @@ std::string badRowProblem(sqlite3_stmt* stmt) {
 struct BadValue {
   std::string key;
   std::string problem;
+  std::optional<PrefValue> correction;  // what the game's rules give instead, for a corrected value
 };
 
 std::optional<Failure> loadAll(sqlite3* db, std::vector<PrefEntry>& out, std::vector<BadValue>& bad) {
@@ -232,7 +234,7 @@ std::optional<Failure> loadAll(sqlite3* db, std::vector<PrefEntry>& out, std::ve
     std::string key = rowText(stmt.get(), 0);
     std::optional<PrefValue> value = rowValue(stmt.get());
     if (!value) {
-      bad.push_back(BadValue{std::move(key), badRowProblem(stmt.get())});
+      bad.push_back(BadValue{std::move(key), badRowProblem(stmt.get()), std::nullopt});
       continue;
     }
     out.push_back(PrefEntry{std::move(key), std::move(*value)});
@@ -270,14 +272,27 @@ std::string valueText(const PrefValue& value) {
 
 bool bindValue(sqlite3_stmt* stmt, std::string_view key, const PrefValue& value);
 
-// Mends the bad values one by one: the first-run value where the game has one, else the key is
-// removed; the old row goes to prefs_recovered first. Without a writable file the mends last for
+// Mends the bad values one by one: the corrected value for one the game's rules correct, else the
+// first-run value where the game has one, else the key is removed; the old row goes to
+// prefs_recovered first. Without a writable file the mends last for
 // the session only. One error line per key.
 void mendBadValues(const fs::path& file, Session& s, std::vector<BadValue> bad, const PrefRules& rules) {
   if (rules.usable) {
     for (const PrefEntry& entry : s.entries)
       if (!rules.usable(entry.key, entry.value))
-        bad.push_back(BadValue{entry.key, fmt::format("{} is not a usable value", valueText(entry.value))});
+        bad.push_back(BadValue{entry.key, fmt::format("{} is not a usable value", valueText(entry.value)), std::nullopt});
+  }
+  if (rules.corrected) {
+    const PrefLookup stored = [&s](std::string_view key) -> const PrefValue* {
+      const auto it = std::find_if(s.entries.begin(), s.entries.end(), [key](const PrefEntry& e) { return e.key == key; });
+      return it == s.entries.end() ? nullptr : &it->value;
+    };
+    for (const PrefEntry& entry : s.entries) {
+      const bool alreadyBad = std::any_of(bad.begin(), bad.end(), [&](const BadValue& b) { return b.key == entry.key; });
+      if (alreadyBad) continue;
+      if (std::optional<PrefCorrection> c = rules.corrected(entry.key, entry.value, stored))
+        bad.push_back(BadValue{entry.key, fmt::format("{} {}", valueText(entry.value), c->reason), std::move(c->value)});
+    }
   }
   if (bad.empty()) return;
   sqlite3* db = s.db.get();
@@ -294,7 +309,8 @@ void mendBadValues(const fs::path& file, Session& s, std::vector<BadValue> bad, 
                    keep) &&
           !prepare(db, "DELETE FROM prefs WHERE key = ?1", remove);
   for (const BadValue& b : bad) {
-    const std::optional<PrefValue> firstRun = rules.firstRunValue ? rules.firstRunValue(b.key) : std::nullopt;
+    const std::optional<PrefValue> firstRun =
+        b.correction ? b.correction : rules.firstRunValue ? rules.firstRunValue(b.key) : std::nullopt;
     const auto it = std::find_if(s.entries.begin(), s.entries.end(), [&](const PrefEntry& e) { return e.key == b.key; });
     if (firstRun && it != s.entries.end()) it->value = *firstRun;
     if (firstRun && it == s.entries.end()) s.entries.push_back(PrefEntry{b.key, *firstRun});
@@ -312,8 +328,9 @@ void mendBadValues(const fs::path& file, Session& s, std::vector<BadValue> bad, 
         sqlite3_reset(remove.get());
       }
     }
-    const std::string mend = firstRun ? fmt::format("reset it to its first-run {}", valueText(*firstRun))
-                                      : std::string("removed it");
+    const std::string mend = b.correction ? fmt::format("corrected it to {}", valueText(*b.correction))
+                             : firstRun   ? fmt::format("reset it to its first-run {}", valueText(*firstRun))
+                                          : std::string("removed it");
     log::error(fmt::format("profile {}: \"{}\": {}; {}{}, every other value kept", file.string(), b.key, b.problem,
                            mend, saved ? " (the old value is kept in the table prefs_recovered)" : " for this session"));
   }
@@ -361,7 +378,7 @@ Attempt tryOpen(const fs::path& file, Access access, const PrefRules& rules) {
     if (auto failure = exec(db, "PRAGMA journal_mode = WAL")) return failed(std::move(*failure));
     if (auto failure = exec(db, createSchemaSql().c_str())) return failed(std::move(*failure));
   } else if (appId != kApplicationId) {
-    return failed(notAProfile("not a Skyramp profile (another program's database)"));
+    return failed(notAProfile("not a " + productNames().profileOwner + " profile (another program's database)"));
   } else {
     std::int64_t version = 0;
     if (auto failure = queryInt(db, "PRAGMA user_version", version)) return failed(std::move(*failure));

@@ -40,6 +40,11 @@ std::uint64_t RenderSystem::prepare(World& world, int width, int height) {
   hash.add(width);
   hash.add(height);
   hash.add(renderer_.quality());
+  const DetailOverrides& detail = renderer_.detailOverrides();
+  hash.add(detail.renderScale.value_or(-1.0f));
+  hash.add(detail.shadows ? (*detail.shadows ? 1 : 0) : -1);
+  hash.add(detail.msaaSamples.value_or(-1));
+  hash.add(detail.drawDistance.value_or(-1.0f));
   addToSignature(hash, frame_);
   for (Overlay& overlay : overlays_) overlay.prepare(world, width, height, hash);
   return hash.value();

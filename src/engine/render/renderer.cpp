@@ -40,6 +40,8 @@ void Renderer::setQuality(int level) {
 void Renderer::setDetailOverrides(const DetailOverrides& overrides) {
   if (overrides == overrides_) return;
   overrides_ = overrides;
+  // A scale the player chose is kept as chosen.
+  if (overrides.renderScale.has_value() == governor_.enabled()) governor_.setEnabled(!overrides.renderScale);
   applyQuality(quality_);
 }
 

@@ -57,10 +57,15 @@ class Renderer {
   void setDetailOverrides(const DetailOverrides& overrides);
   const DetailOverrides& detailOverrides() const { return overrides_; }
 
-  // The 3D pass's resolution follows the measured frame time (on by default; a player's own
-  // choice of quality or render scale turns it off). Fed by the game's loop, never by scripts.
+  // The 3D pass's resolution follows the measured frame time (on by default; a render scale in
+  // the detail overrides turns it off, and so may the game for a quality the player chose). Fed
+  // by the game's loop, never by scripts.
   RenderScaleGovernor& renderScaleGovernor() { return governor_; }
   const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
+
+  // Whether a 3D scene unchanged since the last frames is copied back instead of drawn (on by
+  // default; a benchmark of first frames turns it off).
+  void setKeepsUnchangedView(bool keep) { keepsUnchangedView_ = keep; }
 
   // Whether the display may dim and sleep while the game runs (it may not by default).
   void setScreenSleepAllowed(bool allowed);
@@ -76,6 +81,7 @@ class Renderer {
   virtual void applyScreenSleep(bool allowed) = 0;
   RenderStats stats_;
   RenderScaleGovernor governor_;
+  bool keepsUnchangedView_ = true;
 
  private:
   std::uint64_t id_;

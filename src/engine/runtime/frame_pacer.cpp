@@ -5,9 +5,10 @@
 namespace engine {
 
 namespace {
-// A swap that waits for the display makes a frame last most of a refresh period; frames that
-// are done well before that were not held back by it.
-constexpr double kHonouredShare = 0.7;
+// A swap that waits for the display makes a frame last its whole refresh period, give or take
+// a little; frames done before that were not held back by it. A heavy frame just under the
+// period is taken for a waiting one, but it can then outrun the cap by a tenth at most.
+constexpr double kHonouredShare = 0.9;
 }  // namespace
 
 void FramePacer::setFrameCap(int hz) { capHz_ = std::max(0, hz); }

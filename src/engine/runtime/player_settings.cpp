@@ -71,6 +71,7 @@ const std::vector<Field>& fields() {
        },
        [](const PlayerSettings& s) { return std::to_string(s.windowWidth) + "x" + std::to_string(s.windowHeight); }},
       onOff("display.vsync", &PlayerSettings::vsync),
+      onOff("camera.landing_kick", &PlayerSettings::cameraKick),
       {"display.frame_cap",
        [](std::string_view v, PlayerSettings& s) -> std::string {
          const auto hz = v == "none" ? std::optional<int>(0) : parseInt(v);

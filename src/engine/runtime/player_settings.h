@@ -21,6 +21,7 @@ struct PlayerSettings {
   int frameCapHz = 60;  // used when vsync is off or not honoured; 0 = no cap
   DetailOverrides detail;
   float uiScale = 1;    // menus and texts drawn this much larger
+  bool cameraKick = true;  // the driving camera's short dip on a hard landing
 
   bool operator==(const PlayerSettings&) const = default;
 };

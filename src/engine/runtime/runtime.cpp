@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/core/save_folder.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
@@ -125,15 +126,17 @@ Runtime::Runtime(RuntimeOptions options, SceneList scenes)
   // A game that may not use its profile stops at once: no window, no sound device.
   if (!profileUsable()) options_.headless = true;
   if (!options_.headless) {
-    preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     WindowConfig config;
-    config.title = options_.title;
+    config.title = options_.title.empty() ? productNames().title : options_.title;
     config.windowClass = options_.windowClass;
     config.icon = options_.windowIcon;
     config.width = options_.width;
     config.height = options_.height;
     config.fullscreen = options_.fullscreen.value_or(chosen.fullscreen);
     config.vsync = options_.vsync;
+    // The font lookup reads the environment on its thread: the window's hints go in first.
+    Window::setProcessHints(config);
+    preparedFonts_ = prepareUiFonts();  // beside the window's opening, which is mostly waiting
     std::string error;
     window = Window::create(config, error);
     if (!window) {

@@ -23,6 +23,7 @@ namespace engine {
 class PrefStore;
 class RenderSystem;
 class SettingsStore;
+struct PlayerSettings;
 class WindowSystem;
 
 struct RuntimeOptions {
@@ -34,7 +35,7 @@ struct RuntimeOptions {
   int drawEvery = 1;  // windowed: draw one frame in this many (screenshots always draw)
   bool vsync = true;
   int frameCapHz = 60;  // 0 = no cap
-  std::string title = "Skyramp";
+  std::string title;  // the window's; empty: the product's (product_names.h)
   std::string windowClass{};  // see WindowConfig
   WindowIcon windowIcon{};
   PrefRules prefRules;  // how a bad value in the profile is mended
@@ -81,6 +82,7 @@ class Runtime {
   bool screenshot(const std::string& pngPath);
   void resize(int width, int height);
   RenderSystem* renderSystem() const { return renderSystem_; }
+  // The player's settings for this run, kept in the settings file (settings_store.h).
   SettingsStore& settings();
 
  private:
@@ -88,7 +90,7 @@ class Runtime {
   std::unique_ptr<World> world_;
   WindowSystem* windowSystem_ = nullptr;  // owned by the world's systems
   RenderSystem* renderSystem_ = nullptr;
-  void applySettings(const struct PlayerSettings& now, const struct PlayerSettings& before);
+  void applySettings(const PlayerSettings& now, const PlayerSettings& before);
 
   std::future<UiFonts> preparedFonts_;  // made while the window opens, for the UI drawing
   FramePacer pacer_;

@@ -17,7 +17,8 @@ void SaveNotice::install(World& world) {
   Canvas& canvas = ui::makeCanvas(world, "SaveNoticeCanvas", kAboveEverything);
   world.keepAlive(canvas.gameObject());
   canvas.gameObject().addComponent<SaveNotice>();
-  Image& panel = ui::makePanel(canvas.gameObject(), "SaveNotice", ui::Layout::at({0.5f, 1}, {520, 44}, {0, -12}),
+  // Just below where a top banner ad sits: the ads draw over every canvas.
+  Image& panel = ui::makePanel(canvas.gameObject(), "SaveNotice", ui::Layout::at({0.5f, 1}, {520, 44}, {0, -108}),
                                {0.08f, 0.08f, 0.1f, 0.8f}, 10);
   panel.setRaycastTarget(false);  // never takes a touch meant for the screen below
   ui::makeText(panel.gameObject(), "SaveNoticeText", ui::Layout::fill(8), "", {22, Color::white()});

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ constexpr const char* kFamily = "DejaVu Sans";
 
 struct Face {
   bool bold;
-  const char* file;  // its name in $SKYRAMP_FONT_DIR
+  const char* file;  // its name in the product's font folder
 };
 constexpr Face kRegular{false, "DejaVuSans.ttf"};
 constexpr Face kBold{true, "DejaVuSans-Bold.ttf"};
@@ -29,7 +30,8 @@ constexpr Face kBold{true, "DejaVuSans-Bold.ttf"};
 // The override folder first, then fontconfig; a file that is there but unusable says why rather
 // than being passed over for another.
 std::optional<FontBytes> findFont(const Face& face, std::string& error) {
-  if (const char* dir = std::getenv("SKYRAMP_FONT_DIR"); dir && *dir) {
+  const std::string& variable = productNames().fontFolderVariable;
+  if (const char* dir = variable.empty() ? nullptr : std::getenv(variable.c_str()); dir && *dir) {
     const std::string path = (std::filesystem::path(dir) / face.file).string();
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return readFontFile(path, error);
@@ -76,7 +78,7 @@ std::string fontconfigFile(const std::string& family, bool bold) {
   return out;
 }
 #else
-// A build without fontconfig (the browser's) brings its fonts through SKYRAMP_FONT_DIR.
+// A build without fontconfig (the browser's) brings its fonts through the product's font folder.
 std::string fontconfigFile(const std::string&, bool) { return {}; }
 #endif
 

@@ -20,7 +20,8 @@ struct UiFontFiles {
   bool fallback = false;  // the built-in font stands in for a missing file
 };
 
-// $SKYRAMP_FONT_DIR, when set, is searched first for DejaVuSans.ttf and DejaVuSans-Bold.ttf;
+// The folder the product's font variable names (product_names.h), when set, is searched first
+// for DejaVuSans.ttf and DejaVuSans-Bold.ttf;
 // then fontconfig is asked for the family by name.
 UiFontFiles loadUiFonts();
 

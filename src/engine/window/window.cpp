@@ -69,6 +69,13 @@ void setIcon(SDL_Window* window, const WindowIcon& icon) {
 
 }  // namespace
 
+void Window::setProcessHints(const WindowConfig& config) {
+  if (config.windowClass.empty()) return;
+  // SDL reads these as video starts; a class the player set in the environment stays.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", config.windowClass.c_str(), 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.windowClass.c_str(), 0);
+}
+
 std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
   if (!hasDisplayHint()) {
@@ -76,11 +83,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     return nullptr;
   }
 #endif
-  if (!config.windowClass.empty()) {
-    // SDL reads these as video starts; a class the player set in the environment stays.
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", config.windowClass.c_str(), 0);
-    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.windowClass.c_str(), 0);
-  }
+  setProcessHints(config);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on: ") + SDL_GetError();
     return nullptr;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/product_names.h"
+
 namespace engine {
 
 class SdlEventSink;
@@ -20,7 +22,7 @@ struct WindowIcon {
 };
 
 struct WindowConfig {
-  std::string title = "Skyramp";
+  std::string title = productNames().title;
   // WM_CLASS on X11 and the app id on Wayland: a dock ties the window to the desktop entry
   // whose StartupWMClass (or file name) it matches. Empty: SDL's default, the executable's name.
   std::string windowClass{};
@@ -54,6 +56,10 @@ class Window {
  public:
   // nullptr with the reason in error when there is no display or no suitable GL context.
   static std::unique_ptr<Window> create(const WindowConfig& config, std::string& error);
+  // Sets the environment hints a window of this config needs (its class for the desktop).
+  // create() does it too; call it first when other threads may read the environment meanwhile
+  // (changing it while another thread reads it can crash that thread).
+  static void setProcessHints(const WindowConfig& config);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

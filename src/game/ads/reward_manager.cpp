@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "game/level/game_play_controller.h"
+#include "game/ads/level_rewards.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
 #include "platform/services/services.h"
@@ -85,9 +85,7 @@ void RewardManager::payDoubledCoins() {
   if (abFreeTime != 0) return;
   abFreeTime = 1;
   world().setTimeScale(1);
-  if (GamePlayController* level = GamePlayController::instance.get()) {
-    level->Claim2();
-  } else {
+  if (LevelRewards* level = world().service<LevelRewards>(); level == nullptr || !level->payDoubledCoins()) {
     engine::log::error("RewardManager: a doubled payout arrived with no level controller to pay it");
   }
   // Scheduled in every case, so a payout without a level cannot leave the latch closed for good.
@@ -95,9 +93,7 @@ void RewardManager::payDoubledCoins() {
 }
 
 void RewardManager::payRevive() {
-  if (GamePlayController* level = GamePlayController::instance.get()) {
-    level->ReviveReward();
-  } else {
+  if (LevelRewards* level = world().service<LevelRewards>(); level == nullptr || !level->payRevive()) {
     engine::log::error("RewardManager: a revive arrived with no level controller to pay it");
   }
 }

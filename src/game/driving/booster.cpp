@@ -5,9 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/level/object_toggles.h"
-#include "game/level/playercontroller.h"
-#include "game/model/car_catalogue.h"
+#include "game/model/game_model.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
@@ -26,8 +25,7 @@ constexpr float kPullBack = 5;           // metres the camera falls back while b
 constexpr float kPullBackStep = 0.2f;    // per frame
 constexpr float kReturnStep = 0.1f;      // per frame
 
-bool freeDrive() { return playercontroller::activeScene == nav::kFreeModeScene; }
-bool carriesStats(int v) { return v >= 0 && v < profile::kVehicleCount; }
+bool freeDrive(const engine::World& w) { return w.activeSceneName() == nav::kFreeModeScene; }
 }  // namespace
 
 engine::Handle<engine::SceneObject> Booster::BoostBG;
@@ -37,7 +35,6 @@ float Booster::cameraPos1 = 0;
 void Booster::Awake() { instance = handle<Booster>(); }
 
 void Booster::Start() {
-  playercontroller::activeScene = world().activeSceneName();
   isCameraMove_Zeph = false;
   if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playerCar = p->handle();
   is_Accelarator = true;
@@ -73,24 +70,22 @@ void Booster::boosterin() {
   // Pressing the nitro input reports its pointer-down, which may be bound back to this call.
   if (pressing_) return;
   pressing_ = true;
-  engine::PrefStore& prefs = platform::prefs(*this);
   // 1. the nitro input, the sound and the flame
   if (engine::Button* input = nitroInput(); input != nullptr && !input->isPressed()) input->press(kBoosterPointer);
   if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->Play();
   setShown(nosPartical, true);
   // 2. the car: boost torque once per press after a release, the nitro top speed every press
-  const int v = prefs.getInt(profile::kVehical);
-  if (const model::CarEntry* entry = model::carEntry(v)) {
+  if (const auto nitro = model::of(*this).drive().values(model::DriveModifier::Nitro)) {
     platform::VehicleController* vc = car();
     if (is_Accelarator) {
-      if (vc != nullptr) vc->maxEngineTorque = entry->boostTorque;
+      if (vc != nullptr) vc->maxEngineTorque = nitro->maxEngineTorque;
       is_Accelarator = false;
       isCameraMove_Zeph = true;
     }
-    if (vc != nullptr) vc->maxSpeed = static_cast<float>(prefs.getInt(profile::nitro(v)));
+    if (vc != nullptr) vc->maxSpeed = nitro->maxSpeed;
   }
   // 3. the gauge drains, except in free drive
-  if (!freeDrive()) IsFillAmount = true;
+  if (!freeDrive(world())) IsFillAmount = true;
   fillZero = false;
   pressing_ = false;
 }
@@ -110,12 +105,11 @@ void Booster::boosterout() {
 void Booster::PointerUp() { boosterout(); }
 
 void Booster::restoreCar() {
-  engine::PrefStore& prefs = platform::prefs(*this);
-  const int v = prefs.getInt(profile::kVehical);
-  if (!carriesStats(v)) return;
+  const auto values = model::of(*this).drive().values();
+  if (!values) return;
   if (platform::VehicleController* vc = car()) {
-    vc->maxSpeed = static_cast<float>(prefs.getInt(profile::speed(v)));
-    vc->maxEngineTorque = static_cast<float>(prefs.getInt(profile::accel(v)));
+    vc->maxSpeed = values->maxSpeed;
+    vc->maxEngineTorque = values->maxEngineTorque;
   }
   is_Accelarator = true;
   isCameraMove_Zeph = false;
@@ -126,7 +120,7 @@ void Booster::Update() {
   engine::Image* gauge = fillNos.get();
   // 1. refill, always; 2. drain while held outside free drive (the image keeps it within 0..1)
   if (gauge != nullptr) gauge->setFillAmount(gauge->fillAmount() + dt * kRefillPerSecond);
-  if (!freeDrive() && IsFillAmount) {
+  if (!freeDrive(world()) && IsFillAmount) {
     if (gauge != nullptr) gauge->setFillAmount(gauge->fillAmount() - dt * kDrainPerSecond);
     // 3. empty: the button goes until the next nitro bottle
     if (gauge != nullptr && gauge->fillAmount() <= 0) {

@@ -1,6 +1,6 @@
 #pragma once
 // The nitro button (a component on the "NOS" button's object). Held, it raises the car's top
-// speed to its nitro stat and, on the first press after a release, its engine torque to the
+// speed by what its nitro stat adds (model::nitroTopSpeed) and, on the first press after a release, its engine torque to the
 // car's boost torque; the nitro sound plays, the flame shows, the chase camera pulls back and
 // the gauge drains. Outside "FreeMode" the gauge falls by a net 0.02 a second while held (about
 // 50 s from full) and refills at 0.15 a second otherwise; empty, the button hides until the car

@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
-#include "game/level/object_toggles.h"
+#include "game/scene_refs/object_toggles.h"
 
 namespace game {
 

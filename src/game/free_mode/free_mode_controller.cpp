@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/show_sequence.h"
-#include "game/level/object_toggles.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
@@ -113,8 +113,8 @@ void freeModeController::OnDestroy() {
 }
 
 void freeModeController::showCar() {
-  const engine::PrefStore& prefs = platform::prefs(*this);
-  const int v = prefs.getInt(keys::kVehical);
+  const model::DriveSetup drive = model::of(*this).drive();
+  const int v = drive.car();
   engine::SceneObject* car =
       v >= 0 && v < static_cast<int>(vehicals.size()) ? vehicals[static_cast<size_t>(v)].get() : nullptr;
   if (car == nullptr) {
@@ -122,10 +122,11 @@ void freeModeController::showCar() {
     return;
   }
   car->setActive(true);
-  if (auto* vc = car->getComponent<platform::VehicleController>()) {
-    vc->maxSpeed = static_cast<float>(prefs.getInt(keys::speed(v)));
-    vc->steerAngle = prefs.getFloat(keys::steering(v));
-    vc->maxEngineTorque = static_cast<float>(prefs.getInt(keys::accel(v)));
+  auto* vc = car->getComponent<platform::VehicleController>();
+  if (const auto values = drive.values(v); vc != nullptr && values) {
+    vc->maxSpeed = values->maxSpeed;
+    vc->steerAngle = values->steerAngle;
+    vc->maxEngineTorque = values->maxEngineTorque;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/garage/hex_color_text.h"
+#include "game/model/game_model.h"
 #include "game/profile/profile_keys.h"
 #include "platform/services/services.h"
 
@@ -13,7 +14,7 @@ void CarColorChanger::OnEnable() {
   auto* body = gameObject().getComponent<engine::MeshRenderer>();
   if (body == nullptr) return;
   const engine::PrefStore& prefs = platform::prefs(*this);
-  const std::string key = profile::carColor(prefs.getInt(profile::kVehical));
+  const std::string key = profile::carColor(model::of(*this).garage().chosen());
   if (!prefs.hasKey(key)) return;
   if (const auto paint = parseHtmlColor(prefs.getString(key))) body->material.color = toRgba(*paint);
 }

@@ -92,6 +92,9 @@ class MainMenuController : public engine::Component {
   std::vector<engine::Handle<engine::Text>> speedText, speedCoinsText, nitroText, nitroCoinsText;
   std::vector<engine::Handle<engine::Text>> accelText, accelCoinsText, steeringText, steeringCoinsText;
   std::vector<engine::Handle<engine::Image>> speedProperty, nitroProperty, accelProperty, strProperty;
+  // The measured figures beside them (car_figure_texts.h), by vehicle: the performance card's
+  // line, and the upgrade panel's speed and accel rows.
+  std::vector<engine::Handle<engine::Text>> figuresText, speedFigureText, accelFigureText;
   engine::Handle<engine::SceneObject> upgradeHide;       // garage decoration hidden while upgrading
   engine::Handle<engine::SceneObject> property;          // container of the property panels
   engine::Handle<engine::SceneObject> upGradedPanel;     // a step was bought
@@ -187,6 +190,7 @@ class MainMenuController : public engine::Component {
   void onUpgrade(const model::UpgradePressed& p);
   void onTutorial(const model::TutorialAdvanced& t);
   void showStat(profile::Stat stat, int v);
+  void showFigures(int v);
   engine::AudioSource* musicSource() const;
 
   engine::Vec3 carScale{1, 1, 1};

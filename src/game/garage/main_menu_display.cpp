@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/garage/car_figure_texts.h"
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/scene_refs.h"
 #include "game/garage/stat_fields.h"
@@ -37,6 +38,14 @@ void MainMenuController::showStat(keys::Stat stat, int v) {
   const model::StatShown shown = gameModel().garage().shown(stat, v);
   garage::setText(at(this->*s.rangeText, v), shown.text);
   garage::setText(at(this->*s.coinsText, v), std::to_string(shown.price));
+  showFigures(v);
+}
+
+void MainMenuController::showFigures(int v) {
+  const engine::PrefStore& prefs = platform::prefs(*this);
+  garage::setText(at(figuresText, v), garage::carFiguresText(prefs, v));
+  garage::setText(at(speedFigureText, v), garage::stepFigureText(prefs, keys::Stat::Speed, v));
+  garage::setText(at(accelFigureText, v), garage::stepFigureText(prefs, keys::Stat::Accel, v));
 }
 
 void MainMenuController::UpgradCarPrefrenceSetting() {

@@ -26,7 +26,6 @@ class UpgradeLevelInc : public engine::Component {
   // The row of stat (profile::kStats order) for vehicle v; null outside 0..3 and 0..9.
   Bars* levelBars(int stat, int v);
 
-
  protected:
   void Awake() override;
   void Start() override;

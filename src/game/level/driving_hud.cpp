@@ -10,9 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/driving/booster.h"
-#include "game/level/race_time_text.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/playercontroller.h"
+#include "game/navigation/race_time_text.h"
 #include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
 

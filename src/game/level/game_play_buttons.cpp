@@ -10,7 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/reward_manager.h"
 #include "game/level/game_play_controller.h"
-#include "game/level/object_toggles.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/levelselection.h"
 #include "game/navigation/loading_script.h"

@@ -1,5 +1,7 @@
 #include "game/level/game_play_controller.h"
 
+#include <memory>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -8,8 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/level_rewards.h"
 #include "game/level/level_strip_positions.h"
-#include "game/level/object_toggles.h"
+#include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/first_run.h"
@@ -28,6 +31,23 @@ int GamePlayController::coins = 0;
 
 namespace {
 constexpr float kDriveHintSeconds = 8.0f;
+
+// The rewarded ads' payouts, for as long as this level lives.
+class LevelPayouts : public LevelRewards {
+ public:
+  explicit LevelPayouts(engine::Handle<GamePlayController> level) : level_(std::move(level)) {}
+  bool payDoubledCoins() override { return pay(&GamePlayController::Claim2); }
+  bool payRevive() override { return pay(&GamePlayController::ReviveReward); }
+
+ private:
+  bool pay(void (GamePlayController::*payout)()) {
+    GamePlayController* level = level_.get();
+    if (level == nullptr) return false;
+    (level->*payout)();
+    return true;
+  }
+  engine::Handle<GamePlayController> level_;
+};
 }  // namespace
 
 bool GamePlayController::inRacingScene() const { return world().activeSceneName() == nav::kRacingLevels; }
@@ -42,7 +62,10 @@ int GamePlayController::playedLevel() const {
 
 Ostrel::AdManager* GamePlayController::ads() const { return Ostrel::AdManager::Instance(world()).get(); }
 
-void GamePlayController::Awake() { instance = handle<GamePlayController>(); }
+void GamePlayController::Awake() {
+  instance = handle<GamePlayController>();
+  world().setService<LevelRewards>(std::make_shared<LevelPayouts>(instance));
+}
 
 void GamePlayController::Start() {
   engine::World& w = world();
@@ -68,7 +91,8 @@ void GamePlayController::Start() {
   }
   setLabel(levelNumber, "Level : " + std::to_string(levelIndex + 1));
   // 1.6 the car, at the spawn point
-  const int v = prefs.getInt(keys::kVehical);
+  const model::DriveSetup drive = model::of(*this).drive();
+  const int v = drive.car();
   engine::SceneObject* spawn = w.find("SpawnPoint");
   if (v < 0 || v >= static_cast<int>(vehicals.size())) {
     engine::log::error("vehicle " + std::to_string(v) + " has no car template in this scene");
@@ -78,11 +102,13 @@ void GamePlayController::Start() {
     engine::SceneObject& spawned = w.instantiate(vehicals[static_cast<size_t>(v)], spawn->transform().position(),
                                                  spawn->transform().rotation());
     car = spawned.handle();
-    // 1.7 saved stats, the vehicle index read again for each key
+    // 1.7 the saved stats
     if (auto* vc = spawned.getComponent<platform::VehicleController>()) {
-      vc->maxSpeed = static_cast<float>(prefs.getInt(keys::speed(prefs.getInt(keys::kVehical))));
-      vc->steerAngle = prefs.getFloat(keys::steering(prefs.getInt(keys::kVehical)));
-      vc->maxEngineTorque = static_cast<float>(prefs.getInt(keys::accel(prefs.getInt(keys::kVehical))));
+      if (const auto values = drive.values(v)) {
+        vc->maxSpeed = values->maxSpeed;
+        vc->steerAngle = values->steerAngle;
+        vc->maxEngineTorque = values->maxEngineTorque;
+      }
       // 1.8
       vc->setKinematic(false);
       spawned.setActive(true);

@@ -12,6 +12,12 @@ namespace {
 constexpr char kMagic[4] = {'S', 'K', 'G', 'H'};
 constexpr std::size_t kHeaderBytes = 4 + 4 + 8 + 4 + 4 + 4;
 constexpr std::size_t kSampleBytes = 7 * 4;
+// Bounds far beyond any level or recording, so that only a damaged file meets them: past them
+// the replay's sums overflow and the ghost car would be placed at "not a number".
+constexpr float kMaxInterval = 10;          // seconds between samples (the recorder takes 0.1)
+constexpr float kMaxFinish = 24 * 3600;     // seconds
+constexpr float kMaxCoordinate = 1e6f;      // metres from the origin
+constexpr float kMaxRotationPart = 1e3f;    // a saved rotation is normalised: each part within 1
 
 void putU32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xffu));
@@ -105,7 +111,7 @@ std::optional<GhostRun> decodeGhost(std::string_view in, std::uint64_t hash, std
     return std::nullopt;
   }
   const float finish = getF32(in, 16);
-  if (!std::isfinite(finish)) {
+  if (!std::isfinite(finish) || finish > kMaxFinish) {
     problem = "bad finish time";
     return std::nullopt;
   }
@@ -114,7 +120,7 @@ std::optional<GhostRun> decodeGhost(std::string_view in, std::uint64_t hash, std
     return std::nullopt;
   }
   const float interval = getF32(in, 20);
-  if (!std::isfinite(interval) || !(interval > 0)) {
+  if (!std::isfinite(interval) || !(interval > 0) || interval > kMaxInterval) {
     problem = "bad sample interval";
     return std::nullopt;
   }
@@ -138,6 +144,10 @@ std::optional<GhostRun> decodeGhost(std::string_view in, std::uint64_t hash, std
       v[i] = getF32(in, at + static_cast<std::size_t>(i) * 4);
       if (!std::isfinite(v[i])) {
         problem = "sample " + std::to_string(s) + " is not a number";
+        return std::nullopt;
+      }
+      if (std::fabs(v[i]) > (i < 3 ? kMaxCoordinate : kMaxRotationPart)) {
+        problem = "sample " + std::to_string(s) + " is out of range";
         return std::nullopt;
       }
     }

@@ -4,8 +4,9 @@
 //   sample count u32 | per sample: position x y z, rotation x y z w (f32 each)
 //   | split count u32 | per checkpoint passed: the level's time there (f32)      (version 2 on)
 // The level hash is the hash of the level's data file: a ghost recorded on another version of the
-// level is refused, as is one of another format version or one cut short. Version 1 files still
-// read, as runs without splits.
+// level is refused, as is one of another format version, one cut short, and one whose numbers lie
+// far outside any level (they would replay as "not a number"). Version 1 files still read, as
+// runs without splits.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "game/level/game_play_controller.h"
 #include "game/level/ghost_store.h"
 #include "game/level/playercontroller.h"
+#include "game/profile/ghost_setting.h"
 #include "platform/services/services.h"
 #include "platform/vehicle/player_tag.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -31,7 +32,7 @@ int placementsOf(const engine::SceneObject& car) {
 }  // namespace
 
 bool GhostReplay::shownIn(const engine::PrefStore& prefs) {
-  return !prefs.hasKey(profile::kGhostShown) || prefs.getInt(profile::kGhostShown) != 0;
+  return profile::ghostShown(prefs);
 }
 
 void GhostReplay::Start() {

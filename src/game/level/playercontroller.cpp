@@ -11,6 +11,7 @@
 #include "game/free_mode/free_mode_controller.h"
 #include "game/level/game_play_controller.h"
 #include "game/level/stunt_enabler.h"
+#include "game/model/game_model.h"
 #include "game/navigation/loading_script.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -22,6 +23,14 @@ std::string playercontroller::activeScene;
 namespace {
 platform::VehicleController* vehicleOf(engine::SceneObject& car) {
   return car.getComponent<platform::VehicleController>();
+}
+
+// A speed zone sets the top speed and the torque; the steering stays.
+void enterSpeedZone(const model::DriveSetup& drive, platform::VehicleController& vc, model::DriveModifier zone) {
+  if (const auto values = drive.values(zone)) {
+    vc.maxSpeed = values->maxSpeed;
+    vc.maxEngineTorque = values->maxEngineTorque;
+  }
 }
 }  // namespace
 
@@ -84,13 +93,9 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
     LoadingScript::Loading_Index = 1;
     invoke("FinishpanelShow", 0.5f, [this] { FinishpanelShow(); });
   }
-  if (other.name() == "TriggerEnter" && vc) {
-    vc->maxSpeed = 600;
-    vc->maxEngineTorque = 2500;
-  }
+  if (other.name() == "TriggerEnter" && vc) enterSpeedZone(model::of(*this).drive(), *vc, model::DriveModifier::SpeedZoneEnter);
   if (other.name() == "TriggerExit" && vc) {
-    vc->maxSpeed = 40;
-    vc->maxEngineTorque = 3000;
+    enterSpeedZone(model::of(*this).drive(), *vc, model::DriveModifier::SpeedZoneExit);
     other.setActive(false);
   }
   if (other.compareTag("gameover")) GameOver();

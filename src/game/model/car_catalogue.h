@@ -24,19 +24,24 @@ inline constexpr std::array<float, kUpgradeSteps> kStepFill{0.65f, 0.75f, 0.85f,
 using DrivingValue = std::variant<std::int32_t, float>;
 
 // A stat on a fresh profile.
+// Every member starts at zero without an initializer, so tables of these are declared without
+// one: Clang 14 crashes now and then constant-evaluating a braced initializer of a large table of
+// strings.
 struct StatStart {
-  DrivingValue value;  // "speed", "Nitro", "accel", "steering" + v
-  std::int32_t coins;  // price of the first upgrade step
-  std::string text;    // shown as is: not derived from value
-  float fillBar;       // fraction of a full property bar
+  DrivingValue value;      // "speed", "Nitro", "accel", "steering" + v
+  std::int32_t coins = 0;  // price of the first upgrade step
+  std::string text;        // shown as is: not derived from value
+  float fillBar = 0;       // fraction of a full property bar
+  float measured = 0;      // the figure the value gives in the car physics (km/h or s); 0: none
 };
 
 // The four upgrade steps of a stat. Values are absolute (a step stores its value whatever was
-// there), and some are lower than the first-run values.
+// there); each is above the one before it (the catalogue's reader refuses a step that is not).
 struct UpgradeRow {
-  std::array<float, kUpgradeSteps> value;  // stored as int except for steering
-  std::array<int, kUpgradeSteps> priceIncrease;  // added to the price of the next step
+  std::array<float, kUpgradeSteps> value{};         // stored as int except for steering
+  std::array<int, kUpgradeSteps> priceIncrease{};  // added to the price of the next step
   std::array<std::string, kUpgradeSteps> rangeText;
+  std::array<float, kUpgradeSteps> measured{};  // as StatStart::measured
 };
 
 struct StatTable {
@@ -45,7 +50,7 @@ struct StatTable {
 };
 
 struct CarEntry {
-  std::array<StatTable, profile::kStats.size()> stats{};  // in profile::kStats order
+  std::array<StatTable, profile::kStats.size()> stats;  // in profile::kStats order
   int starsNeeded = 0;        // collected stars ("TotalStars") a purchase needs too; 0: coins only
   float boostTorque = 0;      // engine torque while the nitro is pressed
   int purchaseAchievement = 0;  // the games-service achievement number its purchase unlocks; 0: none

@@ -3,6 +3,7 @@
 // telling one event hub. This is the model's only contact with the World: the hub is kept as
 // one of its services, made on first use, so every scene's components hear the same events.
 #include "engine/prefs/pref_store.h"
+#include "game/model/drive_setup.h"
 #include "game/model/events.h"
 #include "game/model/garage.h"
 #include "game/model/tutorial.h"
@@ -22,6 +23,7 @@ class GameModel {
   Wallet wallet() const { return {prefs_, events_}; }
   Garage garage() const { return {prefs_, events_}; }
   Tutorial tutorial() const { return {prefs_, events_}; }
+  DriveSetup drive() const { return DriveSetup(prefs_); }
   [[nodiscard]] Subscription subscribe(Listener listener) const { return events_.subscribe(std::move(listener)); }
 
  private:

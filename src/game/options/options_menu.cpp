@@ -90,6 +90,8 @@ const std::vector<OptionRow>& optionRows() {
                      &engine::DetailOverrides::msaaSamples),
       detailRow<float>("OptionDrawDistance", "DRAW DISTANCE", {"300 M", "600 M", "1200 M"}, {300.0f, 600.0f, 1200.0f},
                        &engine::DetailOverrides::drawDistance),
+      {"OptionCameraKick", "CAMERA KICK", {"OFF", "ON"}, [](const PlayerSettings& s) { return s.cameraKick ? 1 : 0; },
+       [](PlayerSettings& s, int i) { s.cameraKick = i == 1; }},
   };
   return kRows;
 }

@@ -64,6 +64,6 @@ bool usable(std::string_view key, const engine::PrefValue& value) {
 
 }  // namespace
 
-engine::PrefRules savedValueRules() { return engine::PrefRules{&firstRunValue, &usable}; }
+engine::PrefRules savedValueRules() { return engine::PrefRules{&firstRunValue, &usable, {}}; }
 
 }  // namespace game::profile

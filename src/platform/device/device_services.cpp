@@ -105,6 +105,7 @@ namespace {
 // still be polling as the process ends.
 struct Openers {
   static constexpr auto kBusy = std::chrono::seconds(3);
+  static constexpr auto kQuickEnd = std::chrono::milliseconds(250);  // an opener that hands on ends sooner
   static constexpr std::size_t kMaxLingering = 4;
 
   std::mutex mutex;
@@ -159,8 +160,11 @@ bool DeviceServices::launchWithOpener(const std::string& program, const std::str
   const std::lock_guard lock(openers.mutex);
   openers.reapEnded();
   // An opener usually hands the address on and ends within milliseconds: a quick second press
-  // waits that long for it rather than being refused.
-  for (int i = 0; i < 20 && openers.current >= 0; ++i) {
+  // waits that long for it rather than being refused. One that has run longer than that is not
+  // about to end, so a press then is answered at once instead of holding the frame.
+  const bool justStarted =
+      openers.current >= 0 && std::chrono::steady_clock::now() - openers.started < Openers::kQuickEnd;
+  for (int i = 0; justStarted && i < 20 && openers.current >= 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (Openers::reaped(openers.current)) openers.current = -1;
   }

@@ -41,13 +41,20 @@ void ChaseCamera::kick(float strength) {
 
 void ChaseCamera::snap() {
   Start();
-  if (engine::SceneObject* t = findTarget()) track(*t, 0, true);
+  if (engine::SceneObject* t = findTarget()) {
+    track(*t, 0, true);
+    placed_ = true;
+  }
 }
 
 void ChaseCamera::LateUpdate() {
   if (!follow) return;
   Start();
-  if (engine::SceneObject* t = findTarget()) track(*t, world().time().unscaledDeltaTime, false);
+  engine::SceneObject* t = findTarget();
+  if (t == nullptr) return;
+  // The first frame with a car puts the camera straight behind it; later ones follow.
+  track(*t, world().time().unscaledDeltaTime, !placed_);
+  placed_ = true;
 }
 
 void ChaseCamera::track(engine::SceneObject& car, float dt, bool jump) {

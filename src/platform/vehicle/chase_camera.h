@@ -58,6 +58,7 @@ class ChaseCamera : public engine::Component {
   engine::Vec3 keepClear(engine::SceneObject& car, engine::Vec3 pivot, engine::Vec3 wanted, float dt, bool jump);
 
   bool started_ = false;
+  bool placed_ = false;  // behind a car at least once
   float restDistance_ = 7.5f;
   engine::Vec3 heading_{0, 0, 1};
   float followDistance_ = 7.5f;

@@ -34,7 +34,8 @@ constexpr float kScrapeMemory = 0.25f;  // seconds
 // Slower than this (m/s) a car is not drifting, whatever its slip angle.
 constexpr float kMinDriftSpeed = 3.0f;
 // What counts as an event for sounds and effects: a jump is this long in the air at least
-// (seconds), a tyre slides once the slide opens past the first angle and fully at the second.
+// (seconds), the tyres slide once the slide at the rear axle opens past the first angle, fully at
+// the second (ordinary cornering stays below it).
 constexpr float kMinAirTime = 0.2f;
 constexpr float kSkidFromDeg = 6.0f;
 constexpr float kFullSkidDeg = 20.0f;
@@ -252,17 +253,14 @@ void VehicleDynamics::noteEvents(float forwardSpeed, float slide, float dt) {
     if (airTime_ >= kMinAirTime) events_.landingSpeed = std::max(events_.landingSpeed, std::max(0.0f, airFall_));
     airTime_ = 0;
   }
-  float onDrag = 0, grip = 1;
-  for (int i = 0; i < kWheelCount; ++i) {
-    const btWheelInfo& w = rig_->wheel(i);
-    if (!w.m_raycastInfo.m_isInContact) continue;
-    if (rig_->raycaster.surface(i).rollingDrag > 0.0f) onDrag += 1.0f / kWheelCount;
-    grip = std::min(grip, static_cast<float>(w.m_skidInfo));
-  }
+  float onDrag = 0;
+  for (int i = 0; i < kWheelCount; ++i)
+    if (rig_->wheel(i).m_raycastInfo.m_isInContact && rig_->raycaster.surface(i).rollingDrag > 0.0f)
+      onDrag += 1.0f / kWheelCount;
   events_.offRoad = onDrag;
   if (grounded > 0 && std::fabs(forwardSpeed) > kMinSkidSpeed) {
     const float sliding = std::clamp((std::fabs(slide) - kSkidFromDeg) / (kFullSkidDeg - kSkidFromDeg), 0.0f, 1.0f);
-    events_.skid = std::max({events_.skid, sliding, 1.0f - grip});
+    events_.skid = std::max(events_.skid, sliding);
   }
   events_.scraping = scraping_;
 }

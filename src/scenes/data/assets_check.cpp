@@ -131,16 +131,22 @@ CheckedAssets checkAssets(const std::filesystem::path& folder) {
     c.addProblems(std::move(read.problems));
     if (read.level) levels.add(folder / read.name, std::move(*read.level));
   }
-  c.check(std::string("levels/") + kFreeDriveFile,
-          [](std::string_view text, const std::string& name) { return errorOf(parseMapSurfaces(text, name)); });
+  c.check(std::string("levels/") + kFreeDriveFile, [&out](std::string_view text, const std::string& name) {
+    Result<SurfaceTable> surfaces = parseMapSurfaces(text, name);
+    if (surfaces) out.freeDriveSurfaces = std::make_shared<FreeDriveSurfaces>(FreeDriveSurfaces{surfaces.value()});
+    return errorOf(surfaces);
+  });
   c.check("vehicles/catalogue.json",
           [](std::string_view text, const std::string& name) { return errorOf(parseVehicleCatalogue(text, name)); });
   // The schemes social.json allows are the ones the game opens; the other files' addresses are
   // checked against them here rather than refused at the player's click.
   std::optional<std::set<std::string>> schemes;
-  c.check("social/social.json", [&schemes](std::string_view text, const std::string& name) {
+  c.check("social/social.json", [&schemes, &out](std::string_view text, const std::string& name) {
     const Result<SocialConfig> social = parseSocialConfig(text, name);
-    if (social) schemes = social->allowedSchemes;
+    if (social) {
+      schemes = social->allowedSchemes;
+      out.social = std::make_shared<SocialConfig>(social.value());
+    }
     return errorOf(social);
   });
   c.check(std::string("ads/") + kSocialAndAdsSettingFile,

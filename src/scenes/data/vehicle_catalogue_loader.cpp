@@ -1,5 +1,7 @@
 #include "scenes/data/vehicle_catalogue_loader.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -35,6 +37,7 @@ constexpr IntRange kCoins{0, 100'000'000};
 constexpr IntRange kStars{1, 100'000};
 constexpr IntRange kAchievements{1, 99};
 constexpr NumberRange kTorque{1, 1'000'000};
+constexpr NumberRange kMeasured{0, 1000};  // km/h or seconds
 
 // A driving value: a whole number but for steering, which is saved as an angle in degrees.
 float drivingValue(ObjectReader& o, const StatField& f) {
@@ -54,11 +57,18 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
   t.start.text = o.requireName("text");
   if (!o.has("fill")) o.problem("fill", "is missing");
   t.start.fillBar = static_cast<float>(o.getNumber("fill", 0, {0, 1}));
+  t.start.measured = static_cast<float>(o.getNumber("measured", 0, kMeasured));
   const size_t steps = o.forEachObject("steps", /*required=*/true, game::model::kUpgradeSteps, [&](ObjectReader& step, size_t n) {
     if (n >= static_cast<size_t>(game::model::kUpgradeSteps)) return;
     t.steps.value[n] = drivingValue(step, f);
+    // Every step is paid for: it has to make the car better than the step before it.
+    const float before = n == 0 ? value : t.steps.value[n - 1];
+    if (step.has("value") && t.steps.value[n] <= before)
+      step.problem("value", fmt::format("{} is not above the value before it ({}): an upgrade step must make the car better",
+                                        t.steps.value[n], before));
     t.steps.priceIncrease[n] = step.requireInt("priceIncrease", kCoins).value_or(0);
     t.steps.rangeText[n] = step.requireName("text");
+    t.steps.measured[n] = static_cast<float>(step.getNumber("measured", 0, kMeasured));
     step.rejectUnknownKeys();
   });
   if (steps > static_cast<size_t>(game::model::kUpgradeSteps))
@@ -68,7 +78,7 @@ StatTable readStat(ObjectReader& o, const StatField& f) {
 }
 
 std::array<StatTable, keys::kStats.size()> readStats(ObjectReader& entry) {
-  std::array<StatTable, keys::kStats.size()> out{};
+  std::array<StatTable, keys::kStats.size()> out;  // starts at zero (see car_catalogue.h)
   std::optional<ObjectReader> stats = entry.object("stats", /*required=*/true);
   if (!stats) return out;
   for (std::size_t s = 0; s < kStatFields.size(); ++s)
@@ -149,7 +159,7 @@ std::vector<std::string> VehicleCatalogue::prices() const {
 }
 
 game::model::CarCatalogue VehicleCatalogue::cars() const {
-  game::model::CarCatalogue out{};
+  game::model::CarCatalogue out;  // starts at zero (see car_catalogue.h)
   for (size_t v = 0; v < vehicles.size() && v < out.size(); ++v) out[v] = vehicles[v].car;
   return out;
 }

@@ -16,8 +16,11 @@
 //       ... ] }
 //
 // "value" is the driving value: top speed ("speed"), top speed under nitro ("nitro"), engine
-// torque ("accel"), all whole numbers, and the steer angle in degrees ("steering"). A step's
-// "priceIncrease" is added to the price of the next step.
+// torque ("accel"), all whole numbers, and the steer angle in degrees ("steering"); each step's
+// is above the one before it. A step's "priceIncrease" is added to the price of the next step.
+// "measured" (optional, on the first-run value and on each step) is the figure the car shows
+// with that value, measured in its physics: the top speed in km/h for "speed", the seconds from
+// 0 to 100 km/h for "accel" (tests/scenes/cars/car_figures_test.cpp measures and checks them).
 //
 // At most ten cars (vehicles 0..9: the profile keeps stats for those); vehicle 0 is the car every
 // player owns. Every problem reads "<file>: <field>: <problem>", all of them at once.
@@ -38,7 +41,7 @@ struct CatalogueVehicle {
   std::string price;          // decimal coins, shown as is
   std::uint32_t color = 0;    // 0xRRGGBB
   std::string starText;       // the star cars' badge text; empty for the others
-  game::model::CarEntry car{};  // what the game's rules read
+  game::model::CarEntry car;  // what the game's rules read
 };
 
 struct VehicleCatalogue {

@@ -14,6 +14,7 @@
 #include "game/driving/rotator.h"
 #include "game/driving/scroll_texture.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/kept_files.h"
 #include "scenes/data/level_loader.h"
 #include "scenes/free_mode/lamp_glow.h"
 #include "scenes/track/build_context.h"
@@ -241,8 +242,8 @@ FreeModeMap buildFreeModeMap(engine::World& world) {
   SceneObject& root = world.createObject("FreeModeMap");
   map.root = root.handle();
   LevelData loopData = freeModeLoop();
-  // The start-up check has read this file already; a problem here only keeps the defaults.
-  const data::Result<SurfaceTable> surfaces = data::loadMapSurfaces(data::assetsFolder() / "levels" / data::kFreeDriveFile);
+  // Kept from the start-up check; a problem here only keeps the defaults.
+  const data::Result<SurfaceTable> surfaces = data::freeDriveSurfaces(world);
   if (surfaces) {
     loopData.surfaces = surfaces.value();
   } else {

@@ -1,3 +1,4 @@
+#include "scenes/cars/chase_camera_setup.h"
 #include "scenes/free_mode/free_mode_scene.h"
 
 #include <string>
@@ -118,7 +119,7 @@ void buildFreeModeScene(engine::World& world) {
   const FreeModeUi ui = buildFreeModeUi(world);
   SceneObject& chase = world.createObject("drivekitCamera");
   chase.addComponent<engine::Camera>();
-  chase.addComponent<platform::ChaseCamera>();
+  addChaseCamera(chase);
   placeCars(world, map, controller);
   addCarEffects(world);
   fillController(controller, map, ui);

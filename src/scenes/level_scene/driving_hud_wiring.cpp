@@ -110,6 +110,12 @@ game::RaceGaps& buildSplitPanel(SceneObject& canvas, SceneObject& owner, const H
   gaps.splitGapText = kit::label(p, "splitGap", Layout::at({1, 0.5f}, {150, 56}, {-18, 0}), "+0.00", 40,
                                  Color::white(), true, engine::TextAlignment::MiddleRight)
                           .handle<engine::Text>();
+  engine::Image& tag = kit::plate(canvas, "ghostTag", Layout::at({0.5f, 0.5f}, {190, 40}, {0, 0}),
+                                  Color{0, 0, 0, 0.4f}, 20);
+  gaps.ghostTag = tag.gameObject().handle();
+  gaps.ghostTagText = kit::label(tag.gameObject(), "ghostTagText", Layout::fill(4), "BEST +0.00", 26,
+                                 Color::white(), true)
+                          .handle<engine::Text>();
   gaps.ghostPanel = texts.ghostRow;
   gaps.ghostGapText = texts.ghostGap;
   gaps.aheadColor = kit::kGreen;

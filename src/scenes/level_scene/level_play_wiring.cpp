@@ -1,3 +1,4 @@
+#include "scenes/cars/chase_camera_setup.h"
 #include "scenes/level_scene/level_play_wiring.h"
 
 #include <string>
@@ -171,7 +172,7 @@ LevelPlay addLevelPlayComponents(engine::World& world, LevelPlayContent content)
   play.ui = buildLevelUi(world);
   addCarEffects(world);
   SceneObject& chase = cameraObject(world, "drivekitCamera", kChaseDepth);
-  chase.addComponent<platform::ChaseCamera>();
+  addChaseCamera(chase);
   chase.setActive(false);  // shown by the controller once the car stands at the spawn point
   SceneObject& finish = cameraObject(world, "FinishCamera", kFinishDepth);
   finish.setActive(false);

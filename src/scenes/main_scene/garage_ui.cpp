@@ -242,7 +242,7 @@ void loadingPanel(SceneObject& panels, GarageUi& out) {
 }  // namespace
 
 SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out) {
-  engine::Image& box = kit::card(parent, indexed("properties", vehicle), Layout::at({0, 0.5f}, {420, 248}, {28, 36}));
+  engine::Image& box = kit::card(parent, indexed("properties", vehicle), Layout::at({0, 0.5f}, {420, 284}, {28, 36}));
   SceneObject& c = box.gameObject();
   kit::label(c, indexed("PerformanceTitle", vehicle), Layout::at({0.5f, 1}, {360, 36}, {0, -10}), "PERFORMANCE", 24,
               kGold);
@@ -267,6 +267,9 @@ SceneObject& buildPropertyPanel(SceneObject& parent, int vehicle, GarageUi& out)
     out.stats[s].text.push_back(range.handle<engine::Text>());
     y -= 46;
   }
+  engine::Text& figures = kit::label(c, indexed("figuresText", vehicle), Layout::at({0.5f, 1}, {390, 30}, {0, y - 4}), "", 17,
+                                     kGold, false, engine::TextAlignment::MiddleCenter);
+  out.figures.push_back(figures.handle<engine::Text>());
   c.setActive(false);
   return c;
 }

@@ -39,6 +39,7 @@ struct GarageUi {
   std::vector<engine::Handle<engine::SceneObject>> properties, CarsNames;
   std::vector<engine::Handle<engine::Image>> highlighter;
   std::array<GarageStatUi, 4> stats;  // in game::profile::kStats order
+  std::vector<engine::Handle<engine::Text>> figures;  // each card's measured figures line ("figuresText" + v)
   std::vector<engine::Handle<engine::Button>> thumbnails;  // by vehicle
   engine::Handle<engine::Button> back, unlockYes, unlockNo, lockOk, classicGarage;
   engine::Handle<engine::Slider> standOffset;

@@ -17,6 +17,7 @@
 #include "game/social/social_settings.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_folder.h"
+#include "scenes/data/kept_files.h"
 #include "scenes/data/social_config_loader.h"
 #include "scenes/main_scene/button_sprites.h"
 #include "scenes/main_scene/free_coins_wiring.h"
@@ -47,7 +48,7 @@ std::map<std::string, std::string, std::less<>> storePages(const engine::World& 
     pages.insert(settings->promotions.begin(), settings->promotions.end());
   } else {
     const auto file = data::assetsFolder() / "social" / "social.json";
-    const data::Result<data::SocialConfig> loaded = data::loadSocialConfig(file);
+    const data::Result<data::SocialConfig> loaded = data::socialConfig(world, file);
     if (loaded) {
       pages.insert(loaded->links.promotions.begin(), loaded->links.promotions.end());
     } else {
@@ -103,6 +104,7 @@ void fillFields(MainMenuController& c, const MainSceneParts& p) {
     c.*fields.rangeText = g.stats[s].text;
     c.*fields.property = g.stats[s].property;
   }
+  c.figuresText = g.figures;
   c.property = g.property;
   c.disableonUpgrade = g.disableonUpgrade;
   c.loading = g.loading;

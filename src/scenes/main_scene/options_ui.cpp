@@ -45,13 +45,13 @@ engine::Button& settingRow(SceneObject& card, const game::OptionRow& row, Layout
 
 void optionsPanel(SceneObject& panels, engine::Button& open, game::OptionsMenu& menu,
                   engine::Handle<engine::SceneObject>& controlsPanel) {
-  SceneObject& card = kit::modal(panels, "OptionsPanel", {1000, 600}, "OPTIONS", kWithBanner);
+  SceneObject& card = kit::modal(panels, "OptionsPanel", {1000, 620}, "OPTIONS", kWithBanner);
   menu.optionsPanel = kit::panelOf(card);
   menu.controlsPanel = controlsPanel;
   kit::label(card, "DisplayCaption", Layout::at({0.5f, 1}, {440, 36}, {-240, -92}), "DISPLAY", 26, kGold);
-  kit::label(card, "GraphicsCaption", Layout::at({0.5f, 1}, {440, 36}, {240, -92}), "GRAPHICS", 26, kGold);
+  kit::label(card, "GraphicsCaption", Layout::at({0.5f, 1}, {440, 36}, {240, -92}), "GRAPHICS AND CAMERA", 26, kGold);
   const auto& rows = game::optionRows();
-  constexpr std::size_t kLeftColumn = 5;  // display rows and the menu size, then the details
+  constexpr std::size_t kLeftColumn = 5;  // display rows and the menu size, then the details and the camera
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const bool left = i < kLeftColumn;
     const float y = -134 - 78.0f * static_cast<float>(left ? i : i - kLeftColumn);
@@ -62,7 +62,7 @@ void optionsPanel(SceneObject& panels, engine::Button& open, game::OptionsMenu& 
     onClick(b, menu);
   }
   engine::Button& controls =
-      kit::textButton(card, "Controls", Layout::at({0.5f, 1}, {440, 64}, {240, -134 - 78.0f * 4}), "CONTROLS", kBlue, 28);
+      kit::textButton(card, "Controls", Layout::at({0.5f, 0}, {440, 64}, {0, 26}), "CONTROLS", kBlue, 28);
   onClick(controls, menu);
   engine::Button& back = kit::iconButton(card, "OptionsBack", Layout::at({1, 1}, {64, 64}, {20, 20}), sprites::close(), kRed);
   onClick(back, menu);

@@ -63,6 +63,11 @@ UpgradeStatUi statRow(SceneObject& panel, std::size_t stat, int v, float y) {
       .setPreserveAspect(true);
   kit::label(row, std::string(look.key) + "Caption" + n, Layout::at({0, 1}, {140, 36}, {68, -6}), look.caption, 22,
               Color::white(), true, engine::TextAlignment::MiddleLeft);
+  // The measured figure now and after the next step, between the caption and the buy button.
+  if (stat == 0 || stat == 2)
+    out.figure = kit::label(row, std::string(look.key) + "FigureText" + n, Layout::at({0, 1}, {140, 36}, {150, -6}), "",
+                            14, kGold, false, engine::TextAlignment::MiddleRight)
+                     .handle<engine::Text>();
   for (int k = 0; k < kLevelImages; ++k)
     out.levels.push_back(levelPicture(row, std::string(look.key) + "Level" + n + "_" + std::to_string(k), k).handle<engine::Image>());
   ui::makePanel(row, std::string(look.key) + "FillBarTrack" + n, Layout::at({0, 0}, {200, 10}, {68, 12}), kBar, 5);

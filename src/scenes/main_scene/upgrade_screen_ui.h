@@ -28,6 +28,7 @@ struct UpgradeStatUi {
   engine::Handle<engine::Text> price;
   engine::Handle<engine::Image> fill;
   std::vector<engine::Handle<engine::Image>> levels;  // element k shows level k
+  engine::Handle<engine::Text> figure;  // "speedFigureText" + v, "accelFigureText" + v; empty for the others
 };
 
 struct UpgradePanelUi {

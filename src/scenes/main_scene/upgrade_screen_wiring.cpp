@@ -61,6 +61,8 @@ void wireUpgradeScreen(MainMenuController& c, const UpgradeScreenUi& s, const Ga
     const UpgradePanelUi& panel = s.panels[v];
     c.upgradePanel.push_back(panel.panel);
     c.colorPickerList.push_back(panel.paint.picker);
+    c.speedFigureText.push_back(panel.stats[0].figure);
+    c.accelFigureText.push_back(panel.stats[2].figure);
     for (std::size_t st = 0; st < panel.stats.size(); ++st) {
       const UpgradeStatUi& row = panel.stats[st];
       const game::garage::StatFields& fields = game::garage::statFields()[st];

@@ -18,21 +18,6 @@ constexpr double kTwoPi = 6.283185307179586;
 
 std::size_t at(float seconds) { return synth::framesFor(seconds); }
 
-// A sine that falls in pitch as it dies away: the body of a thump.
-Buffer thump(float fromHz, float toHz, float seconds, float halfLife) {
-  Buffer out = Buffer::seconds(seconds);
-  double phase = 0.0;
-  for (std::size_t i = 0; i < out.frames(); ++i) {
-    const float u = static_cast<float>(i) / static_cast<float>(out.frames());
-    phase += static_cast<double>(fromHz + (toHz - fromHz) * u) / synth::kSampleRate;
-    out.samples[i] = static_cast<float>(std::sin(kTwoPi * phase));
-  }
-  instruments::decay(out, halfLife);
-  synth::fadeIn(out, 0.002f);
-  synth::fadeOut(out, seconds / 3);
-  return out;
-}
-
 // A burst of noise through a low-pass, dying quickly: crunch, gravel, a puff of air.
 Buffer burst(std::uint32_t seed, float seconds, float cutoffHz, float halfLife) {
   Buffer out = Buffer::seconds(seconds);
@@ -52,7 +37,7 @@ Buffer burst(std::uint32_t seed, float seconds, float cutoffHz, float halfLife) 
 ClipPtr makeImpactSound() {
   // A dull body thud with a short crunch and one low panel clank on top.
   Buffer out = Buffer::seconds(0.45f);
-  synth::mixInto(out, thump(120.0f, 45.0f, 0.4f, 0.07f), 0, 1.0f);
+  synth::mixInto(out, instruments::glide(120.0f, 45.0f, 0.4f, 0.07f), 0, 1.0f);
   synth::mixInto(out, burst(41, 0.25f, 1800.0f, 0.035f), 0, 0.55f);
   synth::mixInto(out, instruments::bell(310.0f, 0.3f, 0.05f), at(0.005f), 0.18f);
   synth::saturate(out, 1.4f);
@@ -64,7 +49,7 @@ ClipPtr makeImpactSound() {
 ClipPtr makeLandingSound() {
   // The springs taking the car's weight: a deep thump and a soft puff of grit.
   Buffer out = Buffer::seconds(0.35f);
-  synth::mixInto(out, thump(85.0f, 38.0f, 0.33f, 0.08f), 0, 1.0f);
+  synth::mixInto(out, instruments::glide(85.0f, 38.0f, 0.33f, 0.08f), 0, 1.0f);
   synth::mixInto(out, burst(43, 0.2f, 700.0f, 0.04f), 0, 0.35f);
   synth::fadeOut(out, 0.06f);
   synth::normalize(out, 0.7f);

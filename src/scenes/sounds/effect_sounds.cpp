@@ -12,24 +12,7 @@ using synth::Waveform;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 std::size_t at(float seconds) { return synth::framesFor(seconds); }
-
-// A sine that glides from one frequency to another while dying away (thumps, whumps).
-Buffer glide(float fromHz, float toHz, float seconds, float halfLife) {
-  Buffer out = Buffer::seconds(seconds);
-  double phase = 0.0;
-  for (std::size_t i = 0; i < out.frames(); ++i) {
-    const float u = static_cast<float>(i) / static_cast<float>(out.frames());
-    phase += static_cast<double>(fromHz + (toHz - fromHz) * u) / synth::kSampleRate;
-    out.samples[i] = static_cast<float>(std::sin(kTwoPi * phase));
-  }
-  instruments::decay(out, halfLife);
-  synth::fadeIn(out, 0.002f);
-  synth::fadeOut(out, seconds / 4);
-  return out;
-}
 
 }  // namespace
 
@@ -50,7 +33,7 @@ ClipPtr makeNitroSound() {
     out.samples[i] = second.process(first.process(gen.next())) * envelope.level(t, 0.55f);
   }
   synth::normalize(out, 1.0f);
-  synth::mixInto(out, glide(120.0f, 40.0f, 0.5f, 0.12f), 0, 0.7f);
+  synth::mixInto(out, instruments::glide(120.0f, 40.0f, 0.5f, 0.12f), 0, 0.7f);
   synth::saturate(out, 1.3f);
   synth::normalize(out, 0.8f);
   return synth::toClip("nitro", out);

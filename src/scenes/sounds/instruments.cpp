@@ -32,6 +32,20 @@ void highPass(Buffer& buffer, float cutoffHz) {
   for (std::size_t i = 0; i < buffer.samples.size(); ++i) buffer.samples[i] -= low.samples[i];
 }
 
+Buffer glide(float fromHz, float toHz, float seconds, float halfLife) {
+  Buffer out = Buffer::seconds(seconds);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const float u = static_cast<float>(i) / static_cast<float>(out.frames());
+    phase += static_cast<double>(fromHz + (toHz - fromHz) * u) / synth::kSampleRate;
+    out.samples[i] = static_cast<float>(std::sin(6.283185307179586 * phase));
+  }
+  decay(out, halfLife);
+  synth::fadeIn(out, 0.002f);
+  synth::fadeOut(out, seconds / 4);
+  return out;
+}
+
 Buffer pluck(Waveform waveform, float hz, float seconds, float halfLife, float brightHz) {
   Buffer out = Buffer::seconds(seconds);
   synth::Oscillator osc(waveform, hz);

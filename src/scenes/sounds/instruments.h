@@ -16,6 +16,8 @@ void highPass(Buffer& buffer, float cutoffHz);
 
 // A plucked note: quick attack, exponential decay, and a low-pass that closes as the note dies.
 Buffer pluck(engine::synth::Waveform waveform, float hz, float seconds, float halfLife, float brightHz);
+// A sine that glides from one frequency to another while dying away (thumps, whumps).
+Buffer glide(float fromHz, float toHz, float seconds, float halfLife);
 // A struck bell: inharmonic sine partials, the higher ones dying sooner.
 Buffer bell(float hz, float seconds, float halfLife);
 // A soft pad chord in stereo: each note two slightly detuned saws, spread across the field.

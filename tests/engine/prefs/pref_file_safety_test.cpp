@@ -81,7 +81,7 @@ TEST(PrefFileSafety, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
       {"truncated database", writeTruncatedProfile, "malformed"},
       {"another program's database",
        [](const fs::path& f) { writeSqlite(f, "CREATE TABLE scores(name TEXT, points INTEGER);"); },
-       "another program"},
+       "not a game profile (another program"},  // named after the product, which the app sets
       {"our marker but another table layout",
        [](const fs::path& f) {
          writeSqlite(f, "CREATE TABLE prefs(name TEXT); PRAGMA application_id = 1399552338; PRAGMA user_version = 1;");

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
@@ -85,6 +87,30 @@ TEST(PrefSaveRetry, AnotherProgramHoldingTheWriteLockOnlyDelaysTheSave) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_EQ(playThroughAFault(store, file, [&] { sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr); }), "");
   sqlite3_close(other);
+}
+
+// The game ends while another program still holds the write lock for a moment: the last values
+// wait for it rather than being given up.
+TEST(PrefSaveRetry, AStoreEndingWhileTheFileIsBusyWaitsAMomentForIt) {
+  const TempFolder folder;
+  const fs::path file = folder / "profile.db";
+  sqlite3* other = nullptr;
+  std::thread release;
+  {
+    PrefStore store = PrefStore::open(file);
+    store.setInt("earn", 200);
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("earn", 700);
+    EXPECT_TRUE(store.savingFails());
+    release = std::thread([other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+  }
+  release.join();
+  sqlite3_close(other);
+  EXPECT_EQ(storedValue(file, "earn"), "700");
 }
 
 // A real small disk filled to the last byte and then freed (mounting needs root).

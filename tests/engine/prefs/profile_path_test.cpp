@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/product_names.h"
 #include "prefs_test_support.h"
 
 namespace {
@@ -47,12 +48,15 @@ struct PathCase {
   std::string expected;  // relative to the scratch folder
 };
 
-TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheFolders) {
+TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheProductsFolder) {
+  engine::ProductNames names;
+  names.dataFolder = "some_game";
+  engine::setProductNames(names);
   const std::vector<PathCase> cases{
-      {"XDG_DATA_HOME set", "xdg", true, "xdg/skyramp/profile.db"},
-      {"XDG_DATA_HOME unset", std::nullopt, true, "home/.local/share/skyramp/profile.db"},
-      {"XDG_DATA_HOME empty", "", true, "home/.local/share/skyramp/profile.db"},
-      {"XDG_DATA_HOME relative is ignored", "relative", true, "home/.local/share/skyramp/profile.db"},
+      {"XDG_DATA_HOME set", "xdg", true, "xdg/some_game/profile.db"},
+      {"XDG_DATA_HOME unset", std::nullopt, true, "home/.local/share/some_game/profile.db"},
+      {"XDG_DATA_HOME empty", "", true, "home/.local/share/some_game/profile.db"},
+      {"XDG_DATA_HOME relative is ignored", "relative", true, "home/.local/share/some_game/profile.db"},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,6 +70,7 @@ TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheFolders) {
     EXPECT_TRUE(fs::is_directory(path.parent_path()));
     EXPECT_FALSE(fs::exists(path));
   }
+  engine::setProductNames({});
 }
 
 // Without a usable HOME the home of the user's passwd entry holds the profile, never the
@@ -73,7 +78,10 @@ TEST(DefaultProfilePath, PrefersXdgDataHomeThenHomeAndCreatesTheFolders) {
 TEST(DefaultProfilePath, WithoutAUsableHomeThePasswdEntrysHomeIsUsed) {
   const struct passwd* entry = getpwuid(getuid());
   if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') GTEST_SKIP() << "no home in passwd";
-  const fs::path expected = fs::path(entry->pw_dir) / ".local/share/skyramp/profile.db";
+  engine::ProductNames names;
+  names.dataFolder = "some_game";
+  engine::setProductNames(names);
+  const fs::path expected = fs::path(entry->pw_dir) / ".local/share/some_game/profile.db";
   for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>(""),
                                                  std::optional<std::string>("relative/home")}) {
     SCOPED_TRACE(home.value_or("(unset)"));
@@ -81,6 +89,7 @@ TEST(DefaultProfilePath, WithoutAUsableHomeThePasswdEntrysHomeIsUsed) {
     const EnvOverride homeEnv("HOME", home);
     EXPECT_EQ(engine::defaultProfileLocation(), expected);
   }
+  engine::setProductNames({});
 }
 
 }  // namespace

@@ -123,5 +123,17 @@ TEST(QualityPresets, EveryFieldGrowsWithTheLevelAndKeyLevelsDiffer) {
   EXPECT_EQ(softHigh.shadowMapSize, high.shadowMapSize);
 }
 
+TEST_F(NullRendererTest, AChosenRenderScaleStopsTheScaleFromAdapting) {
+  EXPECT_TRUE(renderer.renderScaleGovernor().enabled());
+  DetailOverrides chosen;
+  chosen.renderScale = 0.7f;
+  renderer.setDetailOverrides(chosen);
+  EXPECT_FALSE(renderer.renderScaleGovernor().enabled());
+  DetailOverrides other;
+  other.shadows = false;
+  renderer.setDetailOverrides(other);
+  EXPECT_TRUE(renderer.renderScaleGovernor().enabled());
+}
+
 }  // namespace
 }  // namespace engine

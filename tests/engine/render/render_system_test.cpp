@@ -53,6 +53,12 @@ TEST_F(RenderSystemTest, AFrameThatShowsTheSameAsTheLastIsNeitherDrawnNorSwapped
       {"it is hidden", [this] { box->setEnabled(false); }},
       {"the UI changes", [this] { uiContent = 1; }},
       {"the quality changes", [this] { renderer.setQuality(4); }},
+      {"a detail is overridden",
+       [this] {
+         DetailOverrides d;
+         d.shadows = false;
+         renderer.setDetailOverrides(d);
+       }},
       {"the screen lost its picture", [this] { render->redrawNextFrame(); }},
   };
   for (const auto& c : changes) {

@@ -33,6 +33,7 @@ TEST(FramePacer, HoldsFastFramesToTheCapWhenTheSwapDoesNotWait) {
       {"vsync off, 144 Hz cap", false, 144, 0.002, 144},
       {"vsync honoured: the swap paces", true, 60, kFrame, 60},
       {"frames slower than the cap run as they come", false, 60, 0.025, 40},
+      {"heavy frames under an ignored vsync are still capped", true, 60, 0.014, 60},
   };
   for (const Case& c : cases) {
     FramePacer pacer;

@@ -44,6 +44,7 @@ TEST(SettingsFile, GoodLinesSetEveryChoice) {
       "graphics.antialiasing = 4\n"
       "graphics.draw_distance = preset\n"
       "ui.scale = 120\n"
+      "camera.landing_kick = off\n"
       "keys.gas = g, up\n"
       "pad.brake = left trigger\n",
       &b);
@@ -59,6 +60,7 @@ TEST(SettingsFile, GoodLinesSetEveryChoice) {
   EXPECT_EQ(s.detail.msaaSamples, 4);
   EXPECT_FALSE(s.detail.drawDistance.has_value());
   EXPECT_FLOAT_EQ(s.uiScale, 1.2f);
+  EXPECT_FALSE(s.cameraKick);
   EXPECT_EQ(b.find("gas")->keys, (std::vector<Key>{Key::G, Key::Up}));
   EXPECT_EQ(b.find("brake")->pad, std::vector<PadControl>{PadControl::of(engine::GamepadAxis::LeftTrigger)});
 }

@@ -1,7 +1,6 @@
 // Saving as the runtime wires it: the player is told once, on any screen, when progress stops
 // being saved and once when it is saved again; the game's own files go beside the profile.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -12,23 +11,13 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/save_notice.h"
 #include "engine/testing/harness.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "skyramp-notice-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
+using TempFolder = testsupport::ScratchFolder;
 
 TEST(SaveNotice, ShowsOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
   const TempFolder folder;

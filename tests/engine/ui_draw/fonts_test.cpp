@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/product_names.h"
 #include "engine/ui_draw/font_face.h"
 #include "engine/ui_draw/font_files.h"
 #include "engine/ui_draw/glyph_atlas.h"
@@ -16,8 +17,8 @@
 namespace engine {
 namespace {
 
-// Points the font search somewhere else for one test, and back: SKYRAMP_FONT_DIR, and a
-// fontconfig that knows only the fonts in fontconfigDir.
+// Points the font search somewhere else for one test, and back: the product's font variable
+// (SKYRAMP_FONT_DIR here), and a fontconfig that knows only the fonts in fontconfigDir.
 class FontDirs {
  public:
   FontDirs(const std::optional<std::string>& overrideDir, const std::filesystem::path& fontconfigDir) {
@@ -32,8 +33,12 @@ class FontDirs {
                         << "<fontconfig><dir>" << fontconfigDir.string() << "</dir><cachedir>"
                         << (fontconfigDir / "cache").string() << "</cachedir></fontconfig>\n";
     setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    ProductNames names;
+    names.fontFolderVariable = "SKYRAMP_FONT_DIR";
+    setProductNames(names);
   }
   ~FontDirs() {
+    setProductNames({});
     for (const auto& [name, value] : saved_) {
       if (value) setenv(name, value->c_str(), 1);
       else unsetenv(name);

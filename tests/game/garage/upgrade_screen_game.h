@@ -43,6 +43,8 @@ inline void buildUpgradeScene(engine::World& w) {
       for (auto* list : {&(menu.*f.rangeText), &(menu.*f.coinsText)}) list->push_back(made<engine::Text>(w, "text" + n));
       (menu.*f.property).push_back(made<engine::Image>(w, "property" + n));
     }
+    for (auto* list : {&menu.figuresText, &menu.speedFigureText, &menu.accelFigureText})
+      list->push_back(made<engine::Text>(w, "figure" + n));
   }
   menu.upGradedPanel = w.createObject("upGradedPanel").handle();
   menu.lowBalancePanel = w.createObject("lowBalancePanel").handle();

@@ -78,7 +78,7 @@ TEST(Upgrader, ABalanceEqualToThePriceBuysTheStepAndLeavesZero) {
   ASSERT_TRUE(g.h.press("nitro"));
   EXPECT_EQ(g.prefs().getInt(keys::kEarn), 0);
   EXPECT_EQ(g.menu().totalCoins.get(), nullptr);  // not in this scene: skipped
-  EXPECT_EQ(g.prefs().getInt(keys::nitro(6)), 195);
+  EXPECT_EQ(g.prefs().getInt(keys::nitro(6)), 270);
   EXPECT_EQ(g.prefs().getInt(keys::nitroCount(6)), 1);
 }
 
@@ -214,6 +214,29 @@ TEST(UpgradeLevelInc, StoredLevelsAreShownAtStartAndOutOfRangeCarsDoNothing) {
   upgrader.Upgrade(keys::Stat::Speed, 10);
   EXPECT_FALSE(h.prefs().hasKey(keys::speedLevel(10)));
   EXPECT_EQ(h.prefs().getInt(keys::kEarn), 1'000'000);
+}
+
+}  // namespace
+
+namespace {
+
+// The measured figures beside the range texts follow the steps bought: now and after the next
+// step on the upgrade rows, now on the performance card; the last step leaves only the figure.
+TEST(Upgrader, TheMeasuredFiguresShowWhatTheNextStepBuys) {
+  UpgradeGame g(1'000'000);
+  g.menu().count = 7;
+  const auto& menu = g.menu();
+  EXPECT_EQ(menu.speedFigureText[7]->text(), "240 > 250 km/h");
+  EXPECT_EQ(menu.accelFigureText[7]->text(), "4.88 > 2.77 s");
+  EXPECT_EQ(menu.figuresText[7]->text(), "TOP SPEED 240 km/h   0-100 4.88 s");
+  const char* speedRow[] = {"250 > 265 km/h", "265 > 280 km/h", "280 > 295 km/h", "295 km/h"};
+  for (const char* want : speedRow) {
+    ASSERT_TRUE(g.h.press("speed"));
+    EXPECT_EQ(menu.speedFigureText[7]->text(), want);
+  }
+  EXPECT_EQ(menu.figuresText[7]->text(), "TOP SPEED 295 km/h   0-100 4.88 s");
+  EXPECT_EQ(menu.speedFigureText[0]->text(), "240 > 250 km/h");  // another car's row stays
+  EXPECT_EQ(menu.figuresText[0]->text(), "TOP SPEED 240 km/h   0-100 3.89 s");
 }
 
 }  // namespace

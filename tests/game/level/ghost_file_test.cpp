@@ -2,6 +2,7 @@
 // broken, cut-short, stale or missing files read as no ghost with one log line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -125,6 +126,12 @@ TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
   otherMagic[0] = 'X';
   std::string notANumber = good;
   for (int i = 0; i < 4; ++i) notANumber[28 + i] = static_cast<char>(0xff);
+  // Finite but far off: replaying between such samples overflows to "not a number".
+  auto withFloat = [&good](std::size_t at, float f) {
+    std::string bytes = good;
+    std::memcpy(bytes.data() + at, &f, 4);
+    return bytes;
+  };
   struct Case {
     const char* name;
     std::optional<std::string> bytes;  // nullopt: no file
@@ -141,6 +148,10 @@ TEST(GhostFile, BrokenMissingOrStaleFilesAreIgnoredWithOneLogLine) {
       {"other level version", good, kHash + 1, "another version of the level"},
       {"not a ghost file", otherMagic, kHash, "wrong magic"},
       {"not a number", notANumber, kHash, "not a number"},
+      {"position far off", withFloat(28 + 28, -3e38f), kHash, "sample 1 is out of range"},
+      {"rotation far off", withFloat(28 + 12, 5e33f), kHash, "sample 0 is out of range"},
+      {"interval of ages", withFloat(20, 1e38f), kHash, "bad sample interval"},
+      {"finish of ages", withFloat(16, 1e30f), kHash, "bad finish time"},
       {"finish time 0", game::encodeGhost(runOf(0, 8), kHash), kHash, "0 s is below the shortest possible 10 s"},
       {"finish time -0", game::encodeGhost(runOf(-0.0f, 8), kHash), kHash, "below the shortest possible 10 s"},
       {"finish time 1e-30", game::encodeGhost(runOf(1e-30f, 8), kHash), kHash, "1e-30 s is below"},

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "game/level/completion_achievements.h"
-#include "game/level/finish_time_text.h"
+#include "game/navigation/finish_time_text.h"
 #include "game/level/level_payout.h"
-#include "game/level/race_time_text.h"
+#include "game/navigation/race_time_text.h"
 #include "game/level/star_rating.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The start-up check of an assets folder: the shipped folder is clean, every bad or missing file
-// of a copy is reported in one pass, named by its path in the folder, and the levels that loaded
-// are kept for the run.
+// of a copy is reported in one pass, named by its path in the folder, and the levels, the social
+// configuration and the free-drive surfaces that loaded are kept for the run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "scenes/data/assets_check.h"
+#include "scenes/data/kept_files.h"
 
 namespace {
 
@@ -25,6 +27,25 @@ TEST(AssetsCheck, TheShippedFolderHasNoProblemsAndEveryLevelIsKeptLaidOut) {
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->data.family, scenes::LevelFamily::Stunt);
   EXPECT_EQ(level->layout.pieceStart.size(), level->data.pieces.size());
+}
+
+TEST(AssetsCheck, TheSocialFileAndTheFreeDriveSurfacesAreReadOnceAndKeptOnTheWorld) {
+  const data::CheckedAssets checked = data::checkAssets(kShipped);
+  ASSERT_NE(checked.social, nullptr);
+  ASSERT_NE(checked.freeDriveSurfaces, nullptr);
+  engine::World kept;
+  data::keepCheckedFiles(kept, checked);
+  // A kept file is never read again: a path that does not exist still gives the kept one.
+  const auto social = data::socialConfig(kept, "no/such/social.json");
+  ASSERT_TRUE(social.ok()) << social.error();
+  EXPECT_EQ(social->ids.leaderboard_best_score, checked.social->ids.leaderboard_best_score);
+  EXPECT_TRUE(data::freeDriveSurfaces(kept).ok());
+  EXPECT_EQ(kept.service<data::LevelLibrary>()->size(), 30u);
+  // A world without the check (a test that builds one scene) reads the file.
+  const engine::World bare;
+  const auto missing = data::socialConfig(bare, "no/such/social.json");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().find("no/such/social.json"), std::string::npos) << missing.error();
 }
 
 TEST(AssetsCheck, EveryBadFileOfACopyIsReportedInOnePass) {

@@ -76,9 +76,11 @@ TEST(RaceSplits, TheBestLabelShowsTheGapToThePlayingGhost) {
   Session s(Map::Racing, 0);
   startRun(s);
   EXPECT_EQ(s.harness().active("hudGhost"), false) << "no ghost yet";
+  EXPECT_EQ(s.harness().active("ghostTag"), false);
   s.harness().hold("Gas");
   s.harness().waitGame(4);
   s.harness().release("Gas");
+  s.harness().waitGame(6);  // rolls on: the ghost stays on the road a while
   level().timer = 50;
   ASSERT_TRUE(s.harness().enter("Finish"));
   s.harness().waitGame(0.6);
@@ -97,6 +99,14 @@ TEST(RaceSplits, TheBestLabelShowsTheGapToThePlayingGhost) {
   const std::string behind = *s.harness().text("hudGhostGap");
   EXPECT_EQ(behind.front(), '+') << behind;
   EXPECT_GT(std::stof(behind), 1.0f) << behind;
+  // The ghost drives on ahead, in view: its tag rides over it, inside the screen.
+  s.harness().frames(1);
+  EXPECT_EQ(s.harness().active("ghostTag"), true);
+  EXPECT_EQ(*s.harness().text("ghostTagText"), "BEST " + *s.harness().text("hudGhostGap"));
+  const engine::Rect tag = *s.harness().rect("ghostTag");
+  EXPECT_GT(tag.x, 0);
+  EXPECT_LT(tag.x + tag.width, 1280);
+  EXPECT_GT(tag.y, 360) << "above the middle of the screen: up the road";
 }
 
 }  // namespace

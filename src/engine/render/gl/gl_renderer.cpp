@@ -200,11 +200,18 @@ void GlRenderer::render3D(const FrameDesc& frame) {
   RunningHash hash;
   hash.add(width_);
   hash.add(height_);
+  // The preset as the overrides left it: each of its fields changes the picture.
   hash.add(preset_.level);
   hash.add(governor_.scale(preset_.renderScale));
+  hash.add(preset_.msaaSamples);
+  hash.add(preset_.drawDistance);
+  hash.add(preset_.shadowMapSize);
+  hash.add(preset_.shadowFilterTaps);
+  hash.add(preset_.shadowDistance);
+  hash.add(preset_.anisotropy);
   addToSignature(hash, frame);
   const std::uint64_t signature = hash.value();
-  stats_.viewReused = view_.restore(signature, width_, height_);
+  stats_.viewReused = keepsUnchangedView_ && view_.restore(signature, width_, height_);
   if (stats_.viewReused) {
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
@@ -213,7 +220,8 @@ void GlRenderer::render3D(const FrameDesc& frame) {
     return;
   }
   drawScene(frame);
-  view_.drawn(signature, width_, height_);
+  if (keepsUnchangedView_) view_.drawn(signature, width_, height_);
+  else view_.forget();
 }
 
 void GlRenderer::drawScene(const FrameDesc& frame) {

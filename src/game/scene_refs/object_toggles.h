@@ -1,5 +1,5 @@
 #pragma once
-// Null-safe one-liners for the scene references the level components hold: a reference that is
+// Null-safe one-liners for the scene references the game's components hold: a reference that is
 // empty or already destroyed is skipped, as every field of scene data may be.
 #include <string>
 

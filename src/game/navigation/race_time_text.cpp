@@ -1,4 +1,4 @@
-#include "game/level/race_time_text.h"
+#include "game/navigation/race_time_text.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/level/finish_time_text.h"
+#include "game/navigation/finish_time_text.h"
 
 #include <cmath>
 
