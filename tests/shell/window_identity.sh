@@ -18,7 +18,12 @@ class="$(sed -n 's/^StartupWMClass=//p' "$src/packaging/io.github.skyramp.Skyram
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --profile :memory: --duration 30 >/dev/null 2>"$tmp/err" &
 pid=$!
 for _ in $(seq 150); do xprop -name Skyramp WM_CLASS >"$tmp/class" 2>/dev/null && break; sleep 0.2; done
-xprop -name Skyramp _NET_WM_ICON 2>/dev/null | head -2 >"$tmp/icon"
+# The icon is set just after the window appears with its class: wait for it the same way.
+for _ in $(seq 50); do
+  xprop -name Skyramp _NET_WM_ICON 2>/dev/null | head -2 >"$tmp/icon"
+  grep -q "Icon (128 x 128)" "$tmp/icon" && break
+  sleep 0.2
+done
 kill "$pid"; wait "$pid" 2>/dev/null
 grep -qF "= \"$class\", \"$class\"" "$tmp/class" || fail "WM_CLASS is not '$class': $(cat "$tmp/class") $(tail -3 "$tmp/err")"
 grep -q "Icon (128 x 128)" "$tmp/icon" || fail "the window has no 128 px icon: $(cat "$tmp/icon")"
