@@ -11,7 +11,10 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/level_rewards.h"
+#include "game/level/ghost_replay.h"
 #include "game/level/level_strip_positions.h"
+#include "game/level/playercontroller.h"
+#include "game/level/star_rating.h"
 #include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
@@ -187,7 +190,20 @@ void GamePlayController::Complete() {
     if (auto* source = music->getComponent<engine::AudioSource>()) source->Stop();
   playOnce(completesound);
   istimerRuning = false;
+  recordRun();
   invoke("ShowClaimPanel", 2.0f, [this] { ShowClaimPanel(); });
+}
+
+void GamePlayController::recordRun() {
+  model::RunResult run;
+  run.seconds = timer;
+  run.stars = starRating(timer);
+  if (const playercontroller* handler = playercontroller::instance.get()) run.splits = handler->checkpointTimes;
+  GhostReplay* replay = world().findComponent<GhostReplay>();
+  if (replay != nullptr) run.ghost = replay->endRun();
+  model::of(*this).progress().record(playedFamily(), playedLevel(), run, [replay](const model::RunResult& r) {
+    return replay != nullptr && replay->keep(r);
+  });
 }
 
 void GamePlayController::Fail() { invoke("FailDelay", 3.0f, [this] { FailDelay(); }); }
