@@ -15,6 +15,7 @@
 #include "game/level/level_strip_positions.h"
 #include "game/level/playercontroller.h"
 #include "game/level/star_rating.h"
+#include "game/scene_refs/object_names.h"
 #include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
@@ -96,7 +97,7 @@ void GamePlayController::Start() {
   // 1.6 the car, at the spawn point
   const model::DriveSetup drive = model::of(*this).drive();
   const int v = drive.car();
-  engine::SceneObject* spawn = w.find("SpawnPoint");
+  engine::SceneObject* spawn = w.find(names::kSpawnPoint);
   if (v < 0 || v >= static_cast<int>(vehicals.size())) {
     engine::log::error("vehicle " + std::to_string(v) + " has no car template in this scene");
   } else if (spawn == nullptr) {
