@@ -1,6 +1,6 @@
 #pragma once
 // The figures a player feels, measured in the real car physics: each car's own build (from its
-// design) on a long flat road at the game's fixed step, full throttle from a standstill.
+// design and its catalogue tune) on a long flat road at the game's fixed step, full throttle from a standstill.
 #include <memory>
 
 #include "engine/physics/physics_world.h"
@@ -16,13 +16,12 @@ struct Figures {
   float zeroTo100s = 0;   // seconds from a standstill to 100 km/h; 0 if never reached
 };
 
-inline Figures measure(int model, float maxSpeedKmh, float torque) {
+inline Figures measure(const scenes::CarRig& rig, float maxSpeedKmh, float torque) {
   constexpr float kDt = engine::PhysicsWorld::kFixedStep;
   constexpr int kSteps = 30 * 120;  // 30 s: every car is at its top speed well before then
   constexpr int kLastSecond = 120;
   engine::PhysicsWorld world;
   const vehicle_test::Road road(world, 40, 100.0f, 15.0f);
-  const scenes::CarRig rig = scenes::carRig(scenes::carDesign(model));
   auto car = platform::VehicleDynamics::create(world, rig.description, vehicle_test::at({0, rig.restingHeight + 0.05f, 0}), 7);
   car->setMaxSpeedKmh(maxSpeedKmh);
   car->setMaxEngineTorque(torque);

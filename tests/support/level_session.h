@@ -1,6 +1,7 @@
 #pragma once
 // One level (or free drive) of the real game, headless, driven by a test: the real level scene
-// with its controller, car, trigger handler, recovery and fail flow, on vehicle 0's stats. Holds
+// with its controller, car, trigger handler, recovery and fail flow, on a car's first-run stats
+// (vehicle 0 unless told). Holds
 // the driving buttons as a player's finger would and reports how the run went.
 //
 //   level_session::Session run(level_session::Map::Racing, 0);
@@ -64,13 +65,13 @@ struct Outcome {
 
 class Session {
  public:
-  Session(Map map, int index) : harness_(scenes::gameScenes()) {
+  Session(Map map, int index, int vehicle = 0) : harness_(scenes::gameScenes()) {
     namespace keys = game::profile;
     // The main screen writes the first-run stats the level reads.
     EXPECT_TRUE(harness_.load("Main"));
     harness_.frames(2);
     harness_.prefs().setInt(map == Map::Stunt ? keys::kSelectedLevel1 : keys::kSelectedLevel, index);
-    harness_.prefs().setInt(keys::kVehical, 0);
+    harness_.prefs().setInt(keys::kVehical, vehicle);
     EXPECT_TRUE(harness_.load(sceneOf(map)));
     harness_.frames(2);
   }

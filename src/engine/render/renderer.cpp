@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/log.h"
+#include "engine/core/usable_cores.h"
 #include "engine/render/png_io.h"
 #include "engine/render/quality_preset.h"
 
@@ -40,9 +41,26 @@ void Renderer::setQuality(int level) {
 void Renderer::setDetailOverrides(const DetailOverrides& overrides) {
   if (overrides == overrides_) return;
   overrides_ = overrides;
-  // A scale the player chose is kept as chosen.
-  if (overrides.renderScale.has_value() == governor_.enabled()) governor_.setEnabled(!overrides.renderScale);
+  updateGovernor();
   applyQuality(quality_);
+}
+
+void Renderer::setAdaptiveScale(bool allowed) {
+  adaptiveScale_ = allowed;
+  updateGovernor();
+}
+
+// A scale the player chose, as a detail or through a quality, is kept as chosen.
+void Renderer::updateGovernor() {
+  const bool on = adaptiveScale_ && !overrides_.renderScale;
+  if (on != governor_.enabled()) governor_.setEnabled(on);
+}
+
+bool Renderer::modestMachine() const { return modestMachine(softwareRasteriser(), usableCores()); }
+
+bool Renderer::modestMachine(bool softwareRasteriser, int usableCores) {
+  constexpr int kFewCores = 2;
+  return softwareRasteriser && usableCores <= kFewCores;
 }
 
 void Renderer::setScreenSleepAllowed(bool allowed) {

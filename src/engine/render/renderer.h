@@ -62,6 +62,16 @@ class Renderer {
   // by the game's loop, never by scripts.
   RenderScaleGovernor& renderScaleGovernor() { return governor_; }
   const RenderScaleGovernor& renderScaleGovernor() const { return governor_; }
+  // Whether the scale may follow the frame time at all (on by default): off keeps the preset's
+  // scale whatever the detail overrides hold.
+  void setAdaptiveScale(bool allowed);
+
+  // Whether frames are drawn by the CPU (llvmpipe, softpipe, SwiftShader); never headless.
+  virtual bool softwareRasteriser() const { return false; }
+  // A software rasteriser with two cores or fewer for this process: a machine where every preset
+  // step costs frames, so a new player is better served by a cheaper one.
+  bool modestMachine() const;
+  static bool modestMachine(bool softwareRasteriser, int usableCores);
 
   // Whether a 3D scene unchanged since the last frames is copied back instead of drawn (on by
   // default; a benchmark of first frames turns it off).
@@ -85,8 +95,11 @@ class Renderer {
 
  private:
   std::uint64_t id_;
+  void updateGovernor();
+
   int quality_ = 1;
   DetailOverrides overrides_;
+  bool adaptiveScale_ = true;
   bool screenSleepAllowed_ = false;
 };
 

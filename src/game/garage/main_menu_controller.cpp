@@ -82,7 +82,9 @@ void MainMenuController::Start() {
   // 9
   invoke("TutState", kHintDelay, [this] { TutState(); });
   // 10
-  const profile::PrefDefault qualityDefault[] = {{std::string(keys::kQuality), 1}};
+  engine::Renderer* renderer = w.service<engine::Renderer>();
+  const profile::PrefDefault qualityDefault[] = {
+      {std::string(keys::kQuality), profile::firstRunQuality(renderer != nullptr && renderer->modestMachine())}};
   profile::writeEachIfMissing(prefs, qualityDefault);
   // 11
   invoke("UpgradeState", kHintDelay, [this] { UpgradeState(); });
@@ -95,6 +97,7 @@ void MainMenuController::Start() {
     stored = std::clamp(stored, 0, kHighestQuality);
   }
   applyQuality(stored);
+  if (renderer != nullptr) renderer->setAdaptiveScale(prefs.getInt(keys::kQualityChosen) != 1);
   if (engine::Slider* music = _musicSlider.get()) {
     music->setValueWithoutNotify(prefs.getFloat(keys::kMusic));
     if (engine::AudioSource* m = musicSource()) m->setVolume(music->value());
@@ -231,6 +234,7 @@ void MainMenuController::quality() {
   const int next = std::clamp(current + 1, 0, kHighestQuality);
   if (next != current) applyQuality(next);
   prefs.setInt(keys::kQuality, next);
+  keepChosenQuality();
 }
 
 void MainMenuController::quality1() {
@@ -239,6 +243,13 @@ void MainMenuController::quality1() {
   const int next = std::clamp(current - 1, 0, kHighestQuality);
   if (next != current) applyQuality(next);
   prefs.setInt(keys::kQuality, next);
+  keepChosenQuality();
+}
+
+// The player's quality wins over the adaptive scale, in this run and the later ones.
+void MainMenuController::keepChosenQuality() {
+  platform::prefs(*this).setInt(keys::kQualityChosen, 1);
+  if (auto* renderer = world().service<engine::Renderer>()) renderer->setAdaptiveScale(false);
 }
 
 void MainMenuController::hideBannerIfDue() {

@@ -179,6 +179,7 @@ class MainMenuController : public engine::Component {
   void chooseCar(int v);  // stores the choice; the caller leaves the scene
   void buyLocked(int v);  // BuyVehical on a car not owned yet
   void applyQuality(int level);
+  void keepChosenQuality();
   void setHint(int index, bool shown);
   void hideAllHints();
   void restoreStandOffset();

@@ -32,7 +32,7 @@ const std::vector<PrefDefault>& levelProgress() {
 const std::vector<PrefDefault>& settings() {
   static const std::vector<PrefDefault> values{entry(kMusic, 0.5f),          entry(kSound, 1.0f),
                                                entry(kMainMenuVehical, 0),   entry(kVehical, 0),
-                                               entry(kQuality, 1),           entry(kCarParentPosChanger, 0.0f)};
+                                               entry(kQuality, firstRunQuality(false)),           entry(kCarParentPosChanger, 0.0f)};
   return values;
 }
 
@@ -80,6 +80,8 @@ void writeEachIfMissing(engine::PrefStore& store, std::span<const PrefDefault> v
 }
 
 void writeFirstRunLevelProgress(engine::PrefStore& store) { writeGroupIfMissing(store, kSelectedLevel, levelProgress()); }
+int firstRunQuality(bool modestMachine) { return modestMachine ? 0 : 1; }
+
 void writeFirstRunSettings(engine::PrefStore& store) { writeEachIfMissing(store, settings()); }
 void writeFirstRunTotals(engine::PrefStore& store) { writeGroupIfMissing(store, kScore, totals()); }
 

@@ -29,6 +29,8 @@ void writeEachIfMissing(engine::PrefStore& store, std::span<const PrefDefault> v
 void writeFirstRunLevelProgress(engine::PrefStore& store);
 // Music 0.5, Sound 1.0, MainMenu_Vehical 0, vehical 0, Quality 1, _carParentPosChanger 0.0, each by itself.
 void writeFirstRunSettings(engine::PrefStore& store);
+// A new player's Quality: 1 (medium), or 0 (low) on a modest machine (see Renderer::modestMachine).
+int firstRunQuality(bool modestMachine);
 // "Score", "earn", "TotalStars" = 0 when "Score" is missing.
 void writeFirstRunTotals(engine::PrefStore& store);
 // "UnlockVehical" + n = 0 for n = 1..lastVehicle, each by itself (the simple selection screen stops at 9).

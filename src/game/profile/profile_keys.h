@@ -46,6 +46,9 @@ inline constexpr std::string_view kContainerPos1 = "ContainerPos1";            /
 inline constexpr std::string_view kMusic = "Music";
 inline constexpr std::string_view kSound = "Sound";
 inline constexpr std::string_view kQuality = "Quality";      // 0, 1, 2
+// int: 1 once the player has set Quality with its arrows, which keeps the scene at the chosen
+// quality's own scale; missing or 0 lets the scale follow the frame time.
+inline constexpr std::string_view kQualityChosen = "QualityChosen";
 inline constexpr std::string_view kTutStates = "TutStates";  // tutorial step 0..16
 inline constexpr std::string_view kCarControl = "CarControl";
 inline constexpr std::string_view kRateus = "Rateus";

@@ -31,6 +31,7 @@ const std::unordered_map<std::string, NumberRange>& numberRanges() {
         {std::string(kMusic), {0, 1}},
         {std::string(kSound), {0, 1}},
         {std::string(kQuality), {0, 2}},
+        {std::string(kQualityChosen), {0, 1}},
         {std::string(kTutStates), {0, kTutorialOverStep}},
         {std::string(kVehical), {0, kLastVehicleIndex}},
         {std::string(kMainMenuVehical), {0, kLastVehicleIndex}},

@@ -11,7 +11,7 @@ namespace {
 
 data::VehicleCatalogue starterOnlyCatalogue() {
   data::VehicleCatalogue catalogue;
-  catalogue.vehicles.push_back({"Starter", 0, "0", 0xffffff, {}, {}});
+  catalogue.vehicles.push_back({"Starter", 0, "0", 0xffffff, {}, {}, {}});
   return catalogue;
 }
 

@@ -15,7 +15,7 @@ constexpr float kMassForward = 0.1f;
 
 }  // namespace
 
-CarRig carRig(const CarDesign& design) {
+CarRig carRig(const CarDesign& design, const CarTune& tune) {
   const ChassisBox& c = design.chassis;
   CarRig rig;
   rig.restingHeight = (c.bottom + c.top) * 0.5f;
@@ -25,6 +25,7 @@ CarRig carRig(const CarDesign& design) {
   d.wheelRadius = design.wheels.radius;
   d.suspension = design.suspension;
   d.handling = design.handling;
+  applyTune(d, tune);
   // Each spring carries a quarter of the weight (stiffness is per kilogram), so at rest the hubs
   // sit this much higher on the body than with the springs at their rest length.
   const float sag = kGravity / (4.0f * design.suspension.stiffness);

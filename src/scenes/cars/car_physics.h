@@ -3,6 +3,7 @@
 // placed so the car at rest stands where its design says.
 #include "platform/vehicle/vehicle_description.h"
 #include "scenes/cars/car_design.h"
+#include "scenes/cars/car_tune.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ struct CarRig {
   float restingHeight = 0;
 };
 
-CarRig carRig(const CarDesign& design);
+// The model's build with a car's own tune laid over it.
+CarRig carRig(const CarDesign& design, const CarTune& tune = {});
 
 }  // namespace scenes

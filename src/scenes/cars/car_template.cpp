@@ -78,7 +78,7 @@ SceneObject& buildDrivableCar(engine::World& world, int vehicle, const CarLook& 
   const engine::World::BuildScope scope(world);
   SceneObject& root = world.createObject(rootName(vehicle));
   root.setTag(kPlayerTag);
-  const CarRig rig = carRig(carDesign(look.model));
+  const CarRig rig = carRig(carDesign(look.model), carCatalogue().vehicles[static_cast<std::size_t>(vehicle)].tune);
   auto& controller = root.addComponent<platform::VehicleController>();
   controller.description = rig.description;
   controller.wheels = buildModel(world, root, look, -rig.restingHeight);

@@ -39,6 +39,32 @@ constexpr IntRange kAchievements{1, 99};
 constexpr NumberRange kTorque{1, 1'000'000};
 constexpr NumberRange kMeasured{0, 1000};  // km/h or seconds
 
+// The car's handling fields, where each lands in its tune, and the range a drivable car stays in.
+struct TuneField {
+  std::string_view name;
+  std::optional<float> CarTune::*field;
+  NumberRange range;
+};
+constexpr std::array<TuneField, 6> kTuneFields{{
+    {"mass", &CarTune::mass, {100, 20'000}},
+    {"grip", &CarTune::grip, {0.1, 10}},
+    {"drag", &CarTune::drag, {0, 20}},
+    {"drivePull", &CarTune::drivePull, {0.1, 100}},
+    {"drivePower", &CarTune::drivePower, {1, 100'000}},
+    {"steerRate", &CarTune::steerRate, {0.1, 100}},
+}};
+
+CarTune readTune(ObjectReader& entry) {
+  CarTune tune;
+  std::optional<ObjectReader> h = entry.object("handling");
+  if (!h) return tune;
+  for (const TuneField& f : kTuneFields)
+    if (h->has(f.name))
+      if (const auto value = h->requireNumber(f.name, f.range)) tune.*f.field = static_cast<float>(*value);
+  h->rejectUnknownKeys();
+  return tune;
+}
+
 // A driving value: a whole number but for steering, which is saved as an angle in degrees.
 float drivingValue(ObjectReader& o, const StatField& f) {
   if (!o.has("value")) o.problem("value", "is missing");
@@ -121,6 +147,7 @@ CatalogueVehicle readVehicle(ObjectReader& entry) {
   v.car.boostTorque = static_cast<float>(entry.requireNumber("boostTorque", kTorque).value_or(0));
   v.car.purchaseAchievement = entry.getInt("achievement", 0, kAchievements);
   v.car.stats = readStats(entry);
+  v.tune = readTune(entry);
   entry.rejectUnknownKeys();
   return v;
 }

@@ -22,6 +22,13 @@
 // with that value, measured in its physics: the top speed in km/h for "speed", the seconds from
 // 0 to 100 km/h for "accel" (tests/scenes/cars/car_figures_test.cpp measures and checks them).
 //
+// "handling" (optional, each field optional) is the car's own character over its model's build:
+//   "handling": {"mass": 1050, "grip": 1.5, "drag": 1.2, "drivePull": 2.5, "drivePower": 100,
+//                "steerRate": 5.0}
+// mass in kg, grip per newton of wheel load, drag the m/s^2 of coasting, drivePull the newtons of
+// low-speed pull and drivePower the watts per unit of engine torque, steerRate in steer sweeps per
+// second (scenes/cars/car_tune.h).
+//
 // At most ten cars (vehicles 0..9: the profile keeps stats for those); vehicle 0 is the car every
 // player owns. Every problem reads "<file>: <field>: <problem>", all of them at once.
 #include <cstdint>
@@ -31,6 +38,7 @@
 #include <vector>
 
 #include "game/model/car_catalogue.h"
+#include "scenes/cars/car_tune.h"
 #include "scenes/data/json_reader.h"
 
 namespace scenes::data {
@@ -42,6 +50,7 @@ struct CatalogueVehicle {
   std::uint32_t color = 0;    // 0xRRGGBB
   std::string starText;       // the star cars' badge text; empty for the others
   game::model::CarEntry car;  // what the game's rules read
+  CarTune tune;               // laid over the model's physics build
 };
 
 struct VehicleCatalogue {

@@ -135,5 +135,23 @@ TEST_F(NullRendererTest, AChosenRenderScaleStopsTheScaleFromAdapting) {
   EXPECT_TRUE(renderer.renderScaleGovernor().enabled());
 }
 
+// The game turns adapting off for a quality the player chose: changed details must not turn it
+// back on, and only the game's own word does.
+TEST_F(NullRendererTest, AdaptingTurnedOffStaysOffWhateverTheDetails) {
+  renderer.setAdaptiveScale(false);
+  EXPECT_FALSE(renderer.renderScaleGovernor().enabled());
+  DetailOverrides details;
+  details.shadows = false;
+  renderer.setDetailOverrides(details);
+  details.renderScale = 0.7f;
+  renderer.setDetailOverrides(details);
+  details.renderScale.reset();
+  renderer.setDetailOverrides(details);
+  EXPECT_FALSE(renderer.renderScaleGovernor().enabled());
+  renderer.setAdaptiveScale(true);
+  EXPECT_TRUE(renderer.renderScaleGovernor().enabled());
+  EXPECT_FALSE(renderer.modestMachine()) << "headless never counts as a modest machine";
+}
+
 }  // namespace
 }  // namespace engine

@@ -47,6 +47,40 @@ TEST(MainMenuSettings, QualityArrowsStepWithinLowToHighAndApplyTheirPresets) {
   }
 }
 
+// Pressing either arrow, even one at its end, is the player's choice: the scene keeps that
+// quality's own scale from then on, in this run and in later ones, which start with it saved.
+TEST(MainMenuSettings, AChosenQualityKeepsTheSceneScaleFromAdapting) {
+  const auto adapting = [](GarageGame& g) {
+    return g.h.world().service<engine::Renderer>()->renderScaleGovernor().enabled();
+  };
+  for (const char* arrow : {"QualityUp", "QualityDown"}) {
+    SCOPED_TRACE(arrow);
+    GarageGame g;
+    g.prefs().setInt(keys::kQuality, 2);
+    g.openMain();
+    EXPECT_TRUE(adapting(g));
+    EXPECT_FALSE(g.prefs().hasKey(keys::kQualityChosen));
+    ASSERT_TRUE(g.h.press("Setting"));
+    ASSERT_TRUE(g.h.press(arrow));
+    EXPECT_FALSE(adapting(g));
+    EXPECT_EQ(g.prefs().getInt(keys::kQualityChosen), 1);
+    g.openMain();
+    EXPECT_FALSE(adapting(g)) << "the main screen's start keeps the choice";
+  }
+  const struct {
+    int saved;
+    bool adapts;
+  } later[] = {{1, false}, {0, true}};
+  for (const auto& c : later) {
+    SCOPED_TRACE("saved " + std::to_string(c.saved));
+    GarageGame g;
+    g.h.world().service<engine::Renderer>()->setAdaptiveScale(!c.adapts);  // left over from elsewhere
+    g.prefs().setInt(keys::kQualityChosen, c.saved);
+    g.openMain();
+    EXPECT_EQ(adapting(g), c.adapts);
+  }
+}
+
 // A profile file of its own, removed afterwards.
 struct ProfileFile {
   std::filesystem::path path = std::filesystem::temp_directory_path() /

@@ -227,14 +227,14 @@ TEST(Upgrader, TheMeasuredFiguresShowWhatTheNextStepBuys) {
   g.menu().count = 7;
   const auto& menu = g.menu();
   EXPECT_EQ(menu.speedFigureText[7]->text(), "240 > 250 km/h");
-  EXPECT_EQ(menu.accelFigureText[7]->text(), "4.88 > 2.77 s");
-  EXPECT_EQ(menu.figuresText[7]->text(), "TOP SPEED 240 km/h   0-100 4.88 s");
+  EXPECT_EQ(menu.accelFigureText[7]->text(), "2.65 > 2.51 s");
+  EXPECT_EQ(menu.figuresText[7]->text(), "TOP SPEED 240 km/h   0-100 2.65 s");
   const char* speedRow[] = {"250 > 265 km/h", "265 > 280 km/h", "280 > 295 km/h", "295 km/h"};
   for (const char* want : speedRow) {
     ASSERT_TRUE(g.h.press("speed"));
     EXPECT_EQ(menu.speedFigureText[7]->text(), want);
   }
-  EXPECT_EQ(menu.figuresText[7]->text(), "TOP SPEED 295 km/h   0-100 4.88 s");
+  EXPECT_EQ(menu.figuresText[7]->text(), "TOP SPEED 295 km/h   0-100 2.65 s");
   EXPECT_EQ(menu.speedFigureText[0]->text(), "240 > 250 km/h");  // another car's row stays
   EXPECT_EQ(menu.figuresText[0]->text(), "TOP SPEED 240 km/h   0-100 3.89 s");
 }

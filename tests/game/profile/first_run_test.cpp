@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/prefs/pref_store.h"
+#include "engine/render/renderer.h"
 #include "game/profile/profile_keys.h"
 
 namespace {
@@ -35,6 +36,22 @@ TEST(FirstRun, FreshMainScreenStartsWithNothingOwnedAndDefaultVolumes) {
   EXPECT_EQ(store.getInt(profile::kQuality), 1);
   EXPECT_EQ(store.typeOf(profile::kCarParentPosChanger), PrefType::Float);
   EXPECT_FALSE(store.hasKey(profile::kTutStates));  // the tutorial check writes that later
+}
+
+// A new player's Quality is the cheaper one only where a software rasteriser has two cores or
+// fewer to draw with; a GPU, or enough cores, keeps the medium one.
+TEST(FirstRun, QualityIsLowOnlyOnASoftwareRasteriserWithTwoCoresOrFewer) {
+  struct Case {
+    bool software;
+    int cores;
+    int quality;
+  };
+  const Case cases[] = {{true, 1, 0},  {true, 2, 0},  {true, 3, 1},  {true, 16, 1},
+                        {false, 1, 1}, {false, 2, 1}, {false, 3, 1}, {false, 16, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.software ? "software, " : "GPU, ") + std::to_string(c.cores) + " cores");
+    EXPECT_EQ(profile::firstRunQuality(engine::Renderer::modestMachine(c.software, c.cores)), c.quality);
+  }
 }
 
 // A returning player's values stay: existing keys, including ones holding 0, are not rewritten.

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "game/garage/price_text.h"
 #include "game/model/driving_values.h"
 #include "scenes/cars/car_catalogue.h"
 #include "support/car_figures_drive.h"
@@ -19,6 +21,8 @@ namespace model = game::model;
 
 constexpr float kKmhTolerance = 1.0f;
 constexpr float kSecondsTolerance = 0.05f;
+// The least a dearer car gains on the 0-100 km/h sprint, at first-run values, to feel quicker.
+constexpr float kRankMargin = 0.1f;
 
 TEST(CarFigures, TheKeptFiguresMatchTheCarPhysicsAndEveryStepImprovesItsOwn) {
   const bool print = std::getenv("CAR_FIGURES_PRINT") != nullptr;
@@ -28,11 +32,12 @@ TEST(CarFigures, TheKeptFiguresMatchTheCarPhysicsAndEveryStepImprovesItsOwn) {
     const auto& car = cars[static_cast<std::size_t>(v)];
     SCOPED_TRACE(car.name);
     std::string top, sprint;
+    const scenes::CarRig rig = scenes::carRig(scenes::carDesign(car.model), car.tune);
     for (int k = 0; k <= model::kUpgradeSteps; ++k) {
       // Each stat's figure with the other stats at their first-run values.
-      const car_figures::Figures bySpeed = car_figures::measure(car.model, model::stepValue(Stat::Speed, v, k),
+      const car_figures::Figures bySpeed = car_figures::measure(rig, model::stepValue(Stat::Speed, v, k),
                                                                 model::stepValue(Stat::Accel, v, 0));
-      const car_figures::Figures byAccel = car_figures::measure(car.model, model::stepValue(Stat::Speed, v, 0),
+      const car_figures::Figures byAccel = car_figures::measure(rig, model::stepValue(Stat::Speed, v, 0),
                                                                 model::stepValue(Stat::Accel, v, k));
       char cell[32];
       std::snprintf(cell, sizeof cell, " %6.1f", bySpeed.topSpeedKmh);
@@ -49,6 +54,34 @@ TEST(CarFigures, TheKeptFiguresMatchTheCarPhysicsAndEveryStepImprovesItsOwn) {
     }
     std::printf("%-8s %-38s %s\n", car.name.c_str(), top.c_str(), sprint.c_str());
   }
+}
+
+// What a car costs decides how quick it is: every dearer car reaches 100 km/h sooner than each
+// cheaper one, and a star car sooner than the coin cars priced at or below it.
+TEST(CarFigures, DearerCarsReachOneHundredSoonerByAClearMargin) {
+  const auto& cars = scenes::carCatalogue().vehicles;
+  ASSERT_GE(cars.size(), 2u);
+  struct Ranked {
+    int v;
+    int coins;
+    int stars;
+    float sprint;
+  };
+  std::vector<Ranked> ranked;
+  for (int v = 0; v < static_cast<int>(cars.size()); ++v) {
+    const auto& car = cars[static_cast<std::size_t>(v)];
+    ranked.push_back({v, game::parsePriceText(car.price).value_or(-1), car.car.starsNeeded,
+                      model::measuredFigure(Stat::Accel, v, 0)});
+    EXPECT_GT(ranked.back().sprint, 0) << car.name << ": no 0-100 km/h figure kept";
+  }
+  for (const Ranked& cheap : ranked)
+    for (const Ranked& dear : ranked) {
+      const bool dearer = dear.coins > cheap.coins || (dear.coins == cheap.coins && dear.stars > cheap.stars);
+      if (!dearer) continue;
+      EXPECT_LE(dear.sprint, cheap.sprint - kRankMargin)
+          << cars[static_cast<std::size_t>(dear.v)].name << " (" << dear.sprint << " s) against "
+          << cars[static_cast<std::size_t>(cheap.v)].name << " (" << cheap.sprint << " s)";
+    }
 }
 
 }  // namespace

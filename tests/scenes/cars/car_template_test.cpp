@@ -45,6 +45,12 @@ TEST(CarTemplate, EveryModelIsAPlayerCarWithPaintedBodyWiredWheelsAndEngineSound
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->description.chassisHalfExtents, info.chassisHalfExtents);
     EXPECT_TRUE(platform::describeProblem(controller->description).empty());
+    // The driven car is this car's own tune, not only its model's build.
+    const scenes::CarTune& tune = scenes::carCatalogue().vehicles[static_cast<std::size_t>(v)].tune;
+    ASSERT_TRUE(tune.mass && tune.drivePull && tune.steerRate);
+    EXPECT_EQ(controller->description.mass, *tune.mass);
+    EXPECT_EQ(controller->description.handling.forcePerTorque, *tune.drivePull);
+    EXPECT_EQ(controller->description.handling.steerRate, *tune.steerRate);
 
     const engine::MeshRenderer* body = rendererOf(child(car, "Body"));
     ASSERT_NE(body, nullptr);

@@ -181,6 +181,11 @@ TEST(VehicleCatalogue, BadFilesAreRefusedNamingTheFieldAndTheProblem) {
       {one(car(a, stats(), "")), "vehicles[0].boostTorque: is missing"},
       {one(car(a, stats(), "0")), "vehicles[0].boostTorque: 0 is outside"},
       {one(car(a + R"(, "achievement": 0)")), "vehicles[0].achievement: 0 is outside"},
+      {one(car(a + R"(, "handling": {"mass": 0})")), "vehicles[0].handling.mass: 0 is outside"},
+      {one(car(a + R"(, "handling": {"grip": "high"})")), "vehicles[0].handling.grip"},
+      {one(car(a + R"(, "handling": {"drivePull": -1})")), "vehicles[0].handling.drivePull: -1 is outside"},
+      {one(car(a + R"(, "handling": {"topSpeed": 300})")), "vehicles[0].handling.topSpeed: is not a known field"},
+      {one(car(a + R"(, "handling": 5)")), "vehicles[0].handling"},
       {R"({"vehicles": [)" + eleven + "]}", "11 cars listed"},
       {R"({"vehicles": [)" + car0 + R"(], "extra": 1})", "extra"},
       {"{ not json", "cars.json"},
@@ -250,6 +255,21 @@ TEST(VehicleCatalogue, AShortListStopsBeforeTheFirstStarCarAndHasNoStarTexts) {
   EXPECT_FLOAT_EQ(std::get<float>(loaded->vehicles[1].car.stats[3].start.value), 30.0f);
   EXPECT_TRUE(loaded->carStars().empty());
   EXPECT_EQ(loaded->prices(), (std::vector<std::string>{"0", "99"}));
+}
+
+TEST(VehicleCatalogue, HandlingFieldsAreTheCarsOwnAndThoseLeftOutKeepTheModels) {
+  const auto loaded = data::parseVehicleCatalogue(
+      R"({"vehicles": [)" +
+          car(R"("name": "A", "model": 0, "price": "0", "color": "#A0B0C0", "handling": {"mass": 900, "drivePull": 3.5})") +
+          "," + car(R"("name": "B", "model": 1, "price": "9", "color": "#A0B0C0")") + "]}",
+      "tuned.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  const scenes::CarTune& a = loaded->vehicles[0].tune;
+  EXPECT_EQ(a.mass, 900.0f);
+  EXPECT_EQ(a.drivePull, 3.5f);
+  EXPECT_FALSE(a.grip || a.drag || a.drivePower || a.steerRate);
+  const scenes::CarTune& b = loaded->vehicles[1].tune;
+  EXPECT_FALSE(b.mass || b.grip || b.drag || b.drivePull || b.drivePower || b.steerRate);
 }
 
 }  // namespace

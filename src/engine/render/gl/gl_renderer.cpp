@@ -105,6 +105,8 @@ class GlRenderer final : public Renderer {
     applyScreenSleep(screenSleepAllowed());
   }
 
+  bool softwareRasteriser() const override { return softwareRasteriser_; }
+
   MeshHandle createMesh(const MeshData& data) override {
     if (const std::string problem = validateMesh(data); !problem.empty()) {
       log::error("mesh refused: " + problem);
