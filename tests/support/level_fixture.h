@@ -144,13 +144,15 @@ class LevelGame {
     ASSERT_NE(car(), nullptr);
   }
 
-  // The car crosses the finish and the finish sequence runs to its end (Complete, 0.5 s later),
-  // which stopped the timer at a finishing time of `seconds`.
+  // The car crosses the finish and the finish sequence runs to its end (Complete, 0.5 s later)
+  // with the level's clock held at `seconds`, so the run is recorded with that finishing time.
   void finishAt(float seconds) {
+    gpc().timer = seconds;
+    gpc().istimerRuning = false;
     ASSERT_TRUE(h.enter("Finish"));
     h.waitGame(0.6);
     ASSERT_FALSE(gpc().istimerRuning);
-    gpc().timer = seconds;
+    ASSERT_EQ(gpc().timer, seconds);
   }
   // ... and the claim panel opens 2 s later.
   void finishAndOpenClaim(float seconds) {

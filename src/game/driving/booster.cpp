@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/model/game_model.h"
+#include "game/scene_refs/object_names.h"
 #include "game/scene_refs/object_toggles.h"
 #include "game/navigation/scene_names.h"
 #include "game/profile/profile_keys.h"
@@ -38,8 +39,8 @@ void Booster::Start() {
   isCameraMove_Zeph = false;
   if (engine::SceneObject* p = world().findWithTag(platform::kPlayerTag)) playerCar = p->handle();
   is_Accelarator = true;
-  engine::SceneObject* flame = world().find("NosPartical");
-  if (flame == nullptr) flame = world().findIncludingInactive("NosPartical");
+  engine::SceneObject* flame = world().find(names::kNitroFlame);
+  if (flame == nullptr) flame = world().findIncludingInactive(names::kNitroFlame);
   nosPartical = flame ? flame->handle() : engine::Handle<engine::SceneObject>{};
   setShown(nosPartical, false);
   if (platform::ChaseCamera* cam = chaseCamera()) {

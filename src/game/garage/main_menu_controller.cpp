@@ -13,6 +13,7 @@
 #include "game/garage/scene_refs.h"
 #include "game/profile/first_run.h"
 #include "game/profile/profile_keys.h"
+#include "game/scene_refs/object_names.h"
 #include "game/social/gpg_manager.h"
 #include "platform/services/services.h"
 
@@ -29,8 +30,6 @@ constexpr float kHintDelay = 0.5f;
 // "Quality" 0, 1, 2 (low, medium, high) select these of the renderer's six presets.
 constexpr std::array<int, 3> kQualityPresets{1, 3, 5};
 constexpr int kHighestQuality = static_cast<int>(kQualityPresets.size()) - 1;
-// The splash's music object, kept alive for the whole run.
-constexpr std::string_view kMusicObject = "music";
 
 struct ButtonAction {
   std::string_view name;
@@ -197,7 +196,7 @@ engine::AudioSource* MainMenuController::clickSource() const {
 }
 
 engine::AudioSource* MainMenuController::musicSource() const {
-  engine::SceneObject* o = world().find(kMusicObject);
+  engine::SceneObject* o = world().find(names::kMusic);
   return o != nullptr ? o->getComponentInChildren<engine::AudioSource>() : nullptr;
 }
 

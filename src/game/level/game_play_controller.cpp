@@ -11,7 +11,11 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/level_rewards.h"
+#include "game/level/ghost_replay.h"
 #include "game/level/level_strip_positions.h"
+#include "game/level/playercontroller.h"
+#include "game/level/star_rating.h"
+#include "game/scene_refs/object_names.h"
 #include "game/scene_refs/object_toggles.h"
 #include "game/model/game_model.h"
 #include "game/navigation/scene_names.h"
@@ -93,7 +97,7 @@ void GamePlayController::Start() {
   // 1.6 the car, at the spawn point
   const model::DriveSetup drive = model::of(*this).drive();
   const int v = drive.car();
-  engine::SceneObject* spawn = w.find("SpawnPoint");
+  engine::SceneObject* spawn = w.find(names::kSpawnPoint);
   if (v < 0 || v >= static_cast<int>(vehicals.size())) {
     engine::log::error("vehicle " + std::to_string(v) + " has no car template in this scene");
   } else if (spawn == nullptr) {
@@ -187,7 +191,20 @@ void GamePlayController::Complete() {
     if (auto* source = music->getComponent<engine::AudioSource>()) source->Stop();
   playOnce(completesound);
   istimerRuning = false;
+  recordRun();
   invoke("ShowClaimPanel", 2.0f, [this] { ShowClaimPanel(); });
+}
+
+void GamePlayController::recordRun() {
+  model::RunResult run;
+  run.seconds = timer;
+  run.stars = starRating(timer);
+  if (const playercontroller* handler = playercontroller::instance.get()) run.splits = handler->checkpointTimes;
+  GhostReplay* replay = world().findComponent<GhostReplay>();
+  if (replay != nullptr) run.ghost = replay->endRun();
+  model::of(*this).progress().record(playedFamily(), playedLevel(), run, [replay](const model::RunResult& r) {
+    return replay != nullptr && replay->keep(r);
+  });
 }
 
 void GamePlayController::Fail() { invoke("FailDelay", 3.0f, [this] { FailDelay(); }); }

@@ -141,6 +141,8 @@ class GamePlayController : public engine::Component {
  private:
   engine::Routine WAitCanControl();
   void playOnce(const std::shared_ptr<const engine::AudioClip>& clip);
+  // At the finish: the run's best time, stars, splits and ghost, recorded as one.
+  void recordRun();
   bool inRacingScene() const;
   Ostrel::AdManager* ads() const;
   // The facade's sequence calls; a sequence the ad settings lack is logged, not thrown on.

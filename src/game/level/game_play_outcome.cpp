@@ -18,7 +18,6 @@
 #include "game/level/star_rating.h"
 #include "game/model/game_model.h"
 #include "game/navigation/loading_script.h"
-#include "game/profile/best_results.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/saturating_add.h"
 #include "game/social/gpg_manager.h"
@@ -108,8 +107,6 @@ void GamePlayController::CompletePanelDelay() {
   // 1. the next level of the played family opens
   const int unlocked = prefs.getInt(familyKeys.unlock);
   if (level == unlocked && unlocked <= 13) prefs.setInt(familyKeys.unlock, unlocked + 1);
-  // the level's best result, saved with the payout
-  profile::recordFinish(prefs, family, level, timer, rating);
   // 2, 3, 4
   setShown(car, false);
   isScoreRound = true;

@@ -6,9 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/pref_store.h"
-#include "game/level/game_play_controller.h"
 #include "game/level/ghost_store.h"
-#include "game/level/playercontroller.h"
 #include "game/profile/ghost_setting.h"
 #include "platform/services/services.h"
 #include "platform/vehicle/player_tag.h"
@@ -41,9 +39,10 @@ void GhostReplay::Start() {
   shown_ = shownIn(prefs);
   level_ = prefs.getInt(profile::levelFamilyKeys(family).selectedLevel);
   if (level_ < 0 || level_ >= static_cast<int>(levelHashes.size())) {
-    offered_ = true;  // a level this scene does not have: nothing to record or replay
+    ended_ = true;  // a level this scene does not have: nothing to record or replay
     return;
   }
+  hasLevel_ = true;
   levelHash_ = levelHashes[static_cast<std::size_t>(level_)];
   ghost_ = GhostStore::of(world()).load(family, level_, levelHash_);
 }
@@ -60,41 +59,47 @@ void GhostReplay::release(engine::SceneObject& car) {
   }
 }
 
-void GhostReplay::finish(float finishSeconds) {
-  offered_ = true;
-  recorder_.stop();
-  GhostRun run;
-  run.finishSeconds = finishSeconds;
-  run.track = recorder_.track();
-  if (const playercontroller* handler = playercontroller::instance.get()) run.splits = handler->checkpointTimes;
+engine::PoseTrack GhostReplay::endRun() {
   gap_.reset();
-  GhostStore::of(world()).offer(family, level_, levelHash_, std::move(run));
+  if (ended_ || !released_) {
+    ended_ = true;
+    return engine::PoseTrack(kSampleInterval);
+  }
+  ended_ = true;
+  recorder_.stop();
+  return recorder_.track();
+}
+
+bool GhostReplay::keep(const model::RunResult& run) {
+  if (!hasLevel_) return false;
+  GhostRun ghost;
+  ghost.finishSeconds = run.seconds;
+  ghost.track = run.ghost;
+  ghost.splits = run.splits;
+  return GhostStore::of(world()).offer(family, level_, levelHash_, std::move(ghost));
 }
 
 void GhostReplay::Update() {
   engine::SceneObject* car = platform::playerCar(world(), car_);
   if (car == nullptr) return;
   if (!released_) {
-    if (offered_) return;
+    if (ended_) return;
     const auto* vc = car->getComponent<platform::VehicleController>();
     if (vc == nullptr || !vc->canControl) return;
     release(*car);
     return;
   }
   const float dt = world().time().deltaTime;
-  if (!offered_) {
+  if (!ended_) {
     if (const int placements = placementsOf(*car); placements != carPlacements_) {
       carPlacements_ = placements;
       recorder_.putBack(poseOf(*car));
     }
     recorder_.advance(dt, poseOf(*car));
-    // The controller's one-shot latch drops at the finish; its timer is the run's finish time.
-    if (GamePlayController* gpc = GamePlayController::instance.get(); gpc != nullptr && !gpc->islevelComplete)
-      finish(gpc->timer);
   }
   if (!playing()) return;
   playTime_ += dt;
-  if (!offered_) measureGap(*car);
+  if (!ended_) measureGap(*car);
   if (engine::SceneObject* g = ghostCar.get()) {
     place(*g, ghost_->track.at(playTime_));
     // The ghost stays at its finish for a moment, then leaves the road to the player.

@@ -1,8 +1,9 @@
 #pragma once
 // The ghost of the level's best run. From the release of the controls it records the player car's
 // pose at a fixed rate and replays the best run saved for the level on `ghostCar` (a model
-// without collider or triggers), interpolated between samples. At the finish the run is offered to
-// the ghost store, which keeps it when it beats the saved one on the level's finish time.
+// without collider or triggers), interpolated between samples. At the finish the level's
+// controller ends the recording and records the run through the game's progress, which hands it
+// back here to be kept when it holds the level's best time.
 //
 // The ghost shows unless the player turned it off ("GhostShown" 0); the recording runs either way.
 //
@@ -18,6 +19,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/pose_track.h"
 #include "game/level/ghost_file.h"
+#include "game/model/progress.h"
 #include "game/profile/profile_keys.h"
 
 namespace engine {
@@ -26,8 +28,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace game {
-
-class GamePlayController;
 
 class GhostReplay : public engine::Component {
  public:
@@ -51,13 +51,18 @@ class GhostReplay : public engine::Component {
   // ghost plays and the run goes on.
   std::optional<float> gapToGhost() const { return gap_; }
 
+  // At the finish: stops recording and returns the run's track; empty when nothing was recorded
+  // (the controls never released, a level this scene does not have).
+  engine::PoseTrack endRun();
+  // Offers a finished run to the level's ghost store. True when kept.
+  bool keep(const model::RunResult& run);
+
  protected:
   void Start() override;
   void Update() override;
 
  private:
   void release(engine::SceneObject& car);
-  void finish(float finishSeconds);
   void measureGap(const engine::SceneObject& car);
 
   int level_ = 0;
@@ -68,7 +73,8 @@ class GhostReplay : public engine::Component {
   std::optional<GhostRun> ghost_;
   bool shown_ = true;
   bool released_ = false;
-  bool offered_ = false;
+  bool ended_ = false;
+  bool hasLevel_ = false;
   float playTime_ = 0;
   std::optional<float> gap_;
   std::size_t gapCursor_ = 0;  // the ghost sample last found nearest the player

@@ -13,6 +13,7 @@
 #include "game/level/stunt_enabler.h"
 #include "game/model/game_model.h"
 #include "game/navigation/loading_script.h"
+#include "game/scene_refs/object_names.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -37,14 +38,14 @@ void enterSpeedZone(const model::DriveSetup& drive, platform::VehicleController&
 void playercontroller::Start() {
   instance = handle<playercontroller>();
   activeScene = world().activeSceneName();
-  if (engine::SceneObject* nos = world().find("NOS")) Boost = nos->handle();
+  if (engine::SceneObject* nos = world().find(names::kNitro)) Boost = nos->handle();
   if (auto* vc = vehicleOf(gameObject())) vc->setEnabled(true);
-  if (engine::SceneObject* spawn = world().find("SpawnPoint")) checkPosition = spawn->handle();
+  if (engine::SceneObject* spawn = world().find(names::kSpawnPoint)) checkPosition = spawn->handle();
 }
 
 void playercontroller::Update() {
   if (!Boost)
-    if (engine::SceneObject* nos = world().find("NOS")) Boost = nos->handle();
+    if (engine::SceneObject* nos = world().find(names::kNitro)) Boost = nos->handle();
 }
 
 void playercontroller::FixedUpdate() {
@@ -64,7 +65,7 @@ void playercontroller::OnTriggerEnter(engine::SceneObject& other) {
   GamePlayController* level = GamePlayController::instance.get();
   platform::VehicleController* vc = vehicleOf(gameObject());
   // Each test stands on its own: one volume may match several.
-  if (other.compareTag("NOS")) {
+  if (other.compareTag(names::kNitro)) {
     other.setActive(false);
     if (engine::SceneObject* b = Boost.get()) b->setActive(true);
     if (Booster* booster = Booster::instance.get())
@@ -136,7 +137,7 @@ void playercontroller::Gameoverenabler() { isgameover = true; }
 void playercontroller::Revive() {
   auto* vc = vehicleOf(gameObject());
   engine::SceneObject* point = checkPosition.get();
-  if (point == nullptr) point = world().findIncludingInactive("SpawnPoint");
+  if (point == nullptr) point = world().findIncludingInactive(names::kSpawnPoint);
   if (vc == nullptr || point == nullptr) return;
   vc->setKinematic(true);
   vc->moveTo(point->transform().position(), point->transform().rotation());

@@ -6,6 +6,7 @@
 #include "game/model/drive_setup.h"
 #include "game/model/events.h"
 #include "game/model/garage.h"
+#include "game/model/progress.h"
 #include "game/model/tutorial.h"
 #include "game/model/wallet.h"
 
@@ -24,6 +25,7 @@ class GameModel {
   Garage garage() const { return {prefs_, events_}; }
   Tutorial tutorial() const { return {prefs_, events_}; }
   DriveSetup drive() const { return DriveSetup(prefs_); }
+  Progress progress() const { return Progress(prefs_); }
   [[nodiscard]] Subscription subscribe(Listener listener) const { return events_.subscribe(std::move(listener)); }
 
  private:

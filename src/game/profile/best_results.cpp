@@ -24,8 +24,8 @@ std::optional<BestResult> bestResult(const engine::PrefStore& prefs, LevelFamily
   return best;
 }
 
-void recordFinish(engine::PrefStore& prefs, LevelFamily family, int level, float seconds, int stars) {
-  if (!validLevel(level) || !validTime(seconds) || !validStars(stars)) return;
+bool recordFinish(engine::PrefStore& prefs, LevelFamily family, int level, float seconds, int stars) {
+  if (!validLevel(level) || !validTime(seconds) || !validStars(stars)) return false;
   BestResult best{seconds, stars};
   if (const auto saved = bestResult(prefs, family, level)) {
     best.seconds = std::min(best.seconds, saved->seconds);
@@ -33,6 +33,7 @@ void recordFinish(engine::PrefStore& prefs, LevelFamily family, int level, float
   }
   prefs.setFloat(bestTime(family, level), best.seconds);
   prefs.setInt(bestStars(family, level), best.stars);
+  return seconds <= best.seconds;
 }
 
 }  // namespace game::profile

@@ -19,7 +19,8 @@ struct BestResult {
 std::optional<BestResult> bestResult(const engine::PrefStore& prefs, LevelFamily family, int level);
 
 // Keeps a finish: a faster time replaces the saved one, the stars keep their maximum. A finish
-// that earned no stars (a shortcut) is not a result and changes nothing.
-void recordFinish(engine::PrefStore& prefs, LevelFamily family, int level, float seconds, int stars);
+// that earned no stars (a shortcut) is not a result and changes nothing. True when the finish
+// counted and its time is the level's best (new, or equal to the saved one).
+bool recordFinish(engine::PrefStore& prefs, LevelFamily family, int level, float seconds, int stars);
 
 }  // namespace game::profile

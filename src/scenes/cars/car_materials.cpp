@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/scene_refs/object_names.h"
+
 namespace scenes {
 namespace {
 
@@ -17,7 +19,7 @@ struct SlotLook {
 // Paint and stripe colours come from the design; trim and chrome take their shades from vertex
 // colours, so their material is white.
 constexpr std::array<SlotLook, kCarSlotCount> kSlotLooks{{
-    {"Body", Rgba::white(), 0.75f, 0},
+    {game::names::kCarBody, Rgba::white(), 0.75f, 0},
     {"Glass", Rgba::hex(0x18212b), 0.95f, 0},
     {"Trim", Rgba::white(), 0.2f, 0},
     {"Chrome", Rgba::white(), 1.0f, 0},

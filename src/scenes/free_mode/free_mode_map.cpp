@@ -13,6 +13,7 @@
 #include "game/driving/light_behavior_auto.h"
 #include "game/driving/rotator.h"
 #include "game/driving/scroll_texture.h"
+#include "game/scene_refs/object_names.h"
 #include "scenes/data/assets_folder.h"
 #include "scenes/data/kept_files.h"
 #include "scenes/data/level_loader.h"
@@ -261,7 +262,7 @@ FreeModeMap buildFreeModeMap(engine::World& world) {
   buildSpinningSigns(ctx);
   buildBeacons(ctx, centre);
   map.giftPos = buildGiftSpots(ctx, centre);
-  if (SceneObject* spawn = world.findIncludingInactive("SpawnPoint")) map.spawn = spawn->handle();
+  if (SceneObject* spawn = world.findIncludingInactive(game::names::kSpawnPoint)) map.spawn = spawn->handle();
   return map;
 }
 

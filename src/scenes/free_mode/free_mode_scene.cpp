@@ -13,6 +13,7 @@
 #include "game/driving/booster.h"
 #include "game/driving/test_script.h"
 #include "game/free_mode/free_mode_controller.h"
+#include "game/scene_refs/object_names.h"
 #include "platform/vehicle/chase_camera.h"
 #include "scenes/autoplay.h"
 #include "scenes/cars/car_catalogue.h"
@@ -84,7 +85,7 @@ void bindAdTests(const FreeModeUi& ui) {
 void addSound(engine::World& w) {
   w.createObject("soundPlay").addComponent<engine::AudioSource>().clip = SoundBank::shared().clip("click");
   // The splash's music plays on through every scene; a free drive started without it plays its own.
-  if (w.findIncludingInactive("music") != nullptr) return;
+  if (w.findIncludingInactive(game::names::kMusic) != nullptr) return;
   auto& music = w.createObject("bg").addComponent<engine::AudioSource>();
   music.clip = SoundBank::shared().clip("music");
   music.loop = true;

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "game/scene_refs/object_names.h"
 #include "scenes/track/intro_camera_path.h"
 
 namespace scenes {
@@ -33,7 +34,7 @@ void IntroCameraFlight::LateUpdate() {
   elapsed_ += world().time().deltaTime;
   const IntroCameraPath* path = path_.get();
   if (path == nullptr || path->points.empty()) {
-    const engine::SceneObject* spawn = world().find("SpawnPoint");
+    const engine::SceneObject* spawn = world().find(game::names::kSpawnPoint);
     const Vec3 centre = spawn ? spawn->transform().position() : Vec3{};
     const float a = elapsed_ * kOrbitDegreesPerSecond * engine::kDegToRad;
     transform().setPosition(centre + Vec3{std::sin(a) * kOrbitRadius, kOrbitHeight, -std::cos(a) * kOrbitRadius});

@@ -20,6 +20,7 @@
 #include "game/garage/car_color_changer.h"
 #include "game/level/playercontroller.h"
 #include "game/level/stunt_enabler.h"
+#include "game/scene_refs/object_names.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/cars/car_catalogue.h"
@@ -152,7 +153,7 @@ engine::Template playerCarTemplate(int vehicle) {
     car.addComponent<game::Air_Manager>();
     addCarFeedback(world, car);
     // The body wears the paint the player chose in the garage.
-    if (SceneObject* body = car.transform().find("Body")) body->addComponent<game::CarColorChanger>();
+    if (SceneObject* body = car.transform().find(game::names::kCarBody)) body->addComponent<game::CarColorChanger>();
     // Held still until the level controller releases the controls.
     if (auto* vc = car.getComponent<platform::VehicleController>()) vc->canControl = false;
     return car;
@@ -183,7 +184,7 @@ LevelPlay addLevelPlayComponents(engine::World& world, LevelPlayContent content)
   SceneObject& soundPlay = soundObject(world, "soundPlay", "click", false, engine::AudioGroup::Effects).gameObject();
   // The splash's music plays on through every scene; only a level started without it (a test, the
   // demo) plays the loop itself, so there are never two tracks at once.
-  const bool runMusic = world.findIncludingInactive("music") != nullptr;
+  const bool runMusic = world.findIncludingInactive(game::names::kMusic) != nullptr;
   auto& music = soundObject(world, "bg", "music", true, engine::AudioGroup::Music);
   music.playOnAwake = !runMusic;
   if (runMusic) music.clip.reset();

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "game/scene_refs/object_names.h"
 #include "platform/vehicle/player_tag.h"
 
 namespace scenes {
@@ -62,7 +63,7 @@ void NitroFlame::LateUpdate() {
 
 engine::SceneObject& makeNitroFlame(engine::World& world) {
   engine::World::BuildScope scope(world);
-  engine::SceneObject& root = world.createObject("NosPartical");
+  engine::SceneObject& root = world.createObject(std::string(game::names::kNitroFlame));
   for (int i = 0; i < 2; ++i) addFlameMesh(world, world.createObject("NosPipe" + std::to_string(i), &root));
   root.addComponent<NitroFlame>();
   root.setActive(false);

@@ -14,6 +14,7 @@
 #include "game/garage/main_menu_controller.h"
 #include "game/garage/stat_fields.h"
 #include "game/navigation/scene_names.h"
+#include "game/scene_refs/object_names.h"
 #include "game/social/social_settings.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/data/assets_folder.h"
@@ -161,7 +162,7 @@ engine::Template standCarTemplate(int vehicle) {
     engine::SceneObject& car = model3d(world);
     car.setName("instantiatedCar");
     // The garage car wears the saved paint (and saves its authored one the first time).
-    if (engine::SceneObject* body = car.transform().find("Body")) body->addComponent<game::hexColorGetter>();
+    if (engine::SceneObject* body = car.transform().find(game::names::kCarBody)) body->addComponent<game::hexColorGetter>();
     return car;
   };
 }

@@ -11,6 +11,7 @@
 #include "game/garage/stat_fields.h"
 #include "game/garage/upgrade_level_inc.h"
 #include "game/garage/upgrader.h"
+#include "game/scene_refs/object_names.h"
 #include "platform/colorpicker/color_picker.h"
 
 namespace scenes {
@@ -34,7 +35,7 @@ void bindPaintToStandCar(MainMenuController& menu, const std::vector<engine::Han
   if (v < 0 || static_cast<std::size_t>(v) >= testers.size()) return;
   game::ColorPickerTester* tester = testers[static_cast<std::size_t>(v)].get();
   engine::SceneObject* car = menu.instantiatedCar.get();
-  engine::SceneObject* body = car != nullptr ? car->transform().find("Body") : nullptr;
+  engine::SceneObject* body = car != nullptr ? car->transform().find(game::names::kCarBody) : nullptr;
   auto* paint = body != nullptr ? body->getComponent<engine::MeshRenderer>() : nullptr;
   if (tester == nullptr || paint == nullptr) return;
   game::Array2D& section = tester->colorSections[static_cast<std::size_t>(v)];

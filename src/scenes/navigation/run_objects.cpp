@@ -9,6 +9,7 @@
 #include "engine/prefs/profile_path.h"
 #include "engine/window/window_system.h"
 #include "game/profile/profile_keys.h"
+#include "game/scene_refs/object_names.h"
 #include "platform/games_service/games_service_store.h"
 #include "scenes/ads_objects.h"
 #include "scenes/data/assets_folder.h"
@@ -36,9 +37,9 @@ SocialOptions socialOptions(const engine::World& world) {
 engine::SceneObject& addMusic(engine::World& world) {
   // The splash can load again (the simple selection screen's Back): the music kept alive from
   // the first one plays on instead of a second track starting over it.
-  if (engine::SceneObject* running = world.findIncludingInactive("music")) return *running;
+  if (engine::SceneObject* running = world.findIncludingInactive(game::names::kMusic)) return *running;
   const engine::World::BuildScope scope(world);
-  engine::SceneObject& music = world.createObject("music");
+  engine::SceneObject& music = world.createObject(std::string(game::names::kMusic));
   auto& source = music.addComponent<engine::AudioSource>();
   source.clip = SoundBank::shared().clip("music");
   source.loop = true;

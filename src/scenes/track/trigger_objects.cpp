@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/mesh_builder.h"
+#include "game/scene_refs/object_names.h"
 #include "scenes/track/mesh_objects.h"
 
 namespace scenes {
@@ -55,7 +56,7 @@ MeshData roadStrip(float halfWidth, float length, float base, Rgba color) {
 
 void buildSpawnPoint(const BuildContext& ctx) {
   const TrackSample s = ctx.path.at(ctx.level.spawn.distance);
-  engine::SceneObject& o = ctx.world.createObject("SpawnPoint", &ctx.root);
+  engine::SceneObject& o = ctx.world.createObject(std::string(game::names::kSpawnPoint), &ctx.root);
   o.transform().setLocalPosition(s.position + s.right * ctx.level.spawn.side + Vec3::up() * kSpawnHeight);
   // Level, whatever the road does there: the car is dropped, not placed on a slope.
   const Vec3 flat = engine::normalize(Vec3{s.forward.x, 0, s.forward.z});
@@ -80,7 +81,7 @@ void buildNitroPickups(const BuildContext& ctx) {
   for (size_t i = 0; i < ctx.level.nitro.size(); ++i) {
     const Placement& n = ctx.level.nitro[i];
     const RoadPose p = roadPose(ctx.path, n.distance, n.side, 1.1f);
-    engine::SceneObject& o = addVolume(ctx, "NosPickup", "NOS", p.position, p.rotation, {2.6f, 2.6f, 2.6f});
+    engine::SceneObject& o = addVolume(ctx, "NosPickup", std::string(game::names::kNitro), p.position, p.rotation, {2.6f, 2.6f, 2.6f});
     addMeshRenderer(ctx, o, canister, glowingMaterial(Rgba::white(), Rgba::hex(0x1a3a8a)));
   }
 }

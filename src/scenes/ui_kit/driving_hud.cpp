@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
 #include "game/driving/touch_controls.h"
+#include "game/scene_refs/object_names.h"
 #include "game/social/open_link.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/vehicle/driving_inputs.h"
@@ -32,7 +33,7 @@ namespace {
 // (a radial fill) around the flame face.
 engine::Button& nitroButton(engine::SceneObject& canvas, DrivingKit& out) {
   engine::Button& nos =
-      ui::makeButton(canvas, "NOS", Layout::at({1, 0}, {164, 164}, {-20, 248}), "", buttonStyle(Color::clear(), 82));
+      ui::makeButton(canvas, std::string(game::names::kNitro), Layout::at({1, 0}, {164, 164}, {-20, 248}), "", buttonStyle(Color::clear(), 82));
   engine::SceneObject& n = nos.gameObject();
   engine::Image& bg = picture(n, "fillBg", Layout::fill(), sprites::circle(), Color{0.04f, 0.08f, 0.18f, 0.85f});
   engine::Image& gauge = picture(n, "fillNos", Layout::fill(), sprites::circle(), kBarFill);

@@ -87,4 +87,27 @@ TEST(GhostReplay, TheSettingsSwitchHidesTheGhost) {
   EXPECT_TRUE(ghostCar(g)->activeSelf());
 }
 
+// The best time and the ghost are saved together at the finish: a run left before "Claim" still
+// leaves them in agreement, a slower one changes neither, and the claim pays as it always did.
+TEST(GhostReplay, TheFinishSavesTheBestTimeWithItsGhostBeforeAnyClaim) {
+  LevelGame g(withGhost());
+  g.h.prefs().setInt(keys::kEarn, 0);
+  const std::string timeKey = keys::bestTime(keys::LevelFamily::Racing, 2);
+  const auto agree = [&](float seconds, const char* when) {
+    EXPECT_NEAR(savedFinish(g), seconds, 0.05) << when;
+    EXPECT_FLOAT_EQ(g.h.prefs().getFloat(timeKey), savedFinish(g)) << when;
+  };
+  finishedRun(g, 40);
+  agree(40.5f, "a finish, then the level left before the claim");
+  finishedRun(g, 55);
+  agree(40.5f, "a slower run changes neither");
+  finishedRun(g, 31, 1.0);
+  g.h.waitGame(2.05);
+  ASSERT_TRUE(g.h.active("completePanel"));
+  g.claimAndComplete();
+  agree(31.5f, "a faster one replaces both, and the claim leaves them be");
+  EXPECT_EQ(g.pref(keys::kEarn), 1575) << "the claim pays level three's three stars";
+  EXPECT_EQ(g.pref(keys::kTotalStars), 3) << "only the claimed run's stars";
+}
+
 }  // namespace
