@@ -25,7 +25,11 @@ mkdir -p "$shots" || fail "cannot make $shots"
 # The software GL driver keeps allocations until exit in libraries it has unloaded by then.
 # Drawing is most of a windowed frame's cost and the screenshots draw their own frames: the run
 # draws two frames a second of its five simulated minutes, enough to watch it go by.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" ${display[@]+"${display[@]}"} \
+# Two cores of a software GL are a machine the game starts cheaper on; a script must print the
+# same there too, so the run is held to two cores where taskset can do it.
+cores=()
+if command -v taskset > /dev/null 2>&1 && taskset -c 0,1 true 2> /dev/null; then cores=(taskset -c 0,1); fi
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" ${display[@]+"${display[@]}"} ${cores[@]+"${cores[@]}"} \
   "$game" --profile "$tmp/profile.db" --screenshot-dir "$shots" --draw-every 30 --script "$script" \
   > "$tmp/out" 2> "$tmp/err" || fail "the window run exited $?: $(tail -n 20 "$tmp/err")"
 

@@ -56,7 +56,7 @@ void Renderer::updateGovernor() {
   if (on != governor_.enabled()) governor_.setEnabled(on);
 }
 
-bool Renderer::modestMachine() const { return modestMachine(softwareRasteriser(), usableCores()); }
+bool Renderer::modestMachine() const { return !scripted_ && modestMachine(softwareRasteriser(), usableCores()); }
 
 bool Renderer::modestMachine(bool softwareRasteriser, int usableCores) {
   constexpr int kFewCores = 2;

@@ -70,8 +70,12 @@ class Renderer {
   virtual bool softwareRasteriser() const { return false; }
   // A software rasteriser with two cores or fewer for this process: a machine where every preset
   // step costs frames, so a new player is better served by a cheaper one.
+  // Never in a scripted run (see setScripted).
   bool modestMachine() const;
   static bool modestMachine(bool softwareRasteriser, int usableCores);
+  // A scripted run prints the same on every machine, so it takes none of the choices made from
+  // the machine it runs on.
+  void setScripted(bool scripted) { scripted_ = scripted; }
 
   // Whether a 3D scene unchanged since the last frames is copied back instead of drawn (on by
   // default; a benchmark of first frames turns it off).
@@ -100,6 +104,7 @@ class Renderer {
   int quality_ = 1;
   DetailOverrides overrides_;
   bool adaptiveScale_ = true;
+  bool scripted_ = false;
   bool screenSleepAllowed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/stop_request.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ RuntimeOptions Harness::headlessInMemory() {
 }
 
 Harness::Harness(SceneList scenes, RuntimeOptions options)
-    : sink_(/*quiet=*/true), runtime_(std::make_unique<Runtime>(std::move(options), std::move(scenes))) {}
+    : sink_(/*quiet=*/true), runtime_(std::make_unique<Runtime>(std::move(options), std::move(scenes))) {
+  // A script in the window must print what it prints headless, on any machine.
+  if (Renderer* renderer = runtime_->world().service<Renderer>()) renderer->setScripted(true);
+}
 
 bool Harness::load(std::string_view scene) {
   const PrefStore::Batch batch = prefs().batch();
